@@ -1,0 +1,32 @@
+# The entry points a person types; see README.md.
+BUILD ?= build
+BUILD_TYPE ?= Release
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test test-slow bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run-main-job $(BUILD)
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE slow
+
+test-slow: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L slow
+
+bench: build
+	@$(BUILD)/bench/ovik_bench
+
+clean:
+	@rm -rf $(BUILD)
