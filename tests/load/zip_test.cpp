@@ -1,0 +1,289 @@
+#include "zip.h"
+
+#include "osdepend.h"
+#include "support/zip_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> pattern(size_t n, uint8_t seed)
+{
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = uint8_t(seed + i * 7 + (i >> 5));
+    return v;
+}
+
+uint32_t crc_of(const std::vector<uint8_t>& v)
+{
+    return uint32_t(crc32(0, v.data(), uInt(v.size())));
+}
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct ZipTest : testing::Test {
+    fs::path dir = make_temp_dir("zip");
+    fs::path log = dir / "error.log";
+    void SetUp() override { error_log_open(log.c_str()); }
+    void TearDown() override
+    {
+        error_log_close();
+        zip_cache_clear();
+        fs::remove_all(dir);
+    }
+    std::string write_zip(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        fs::path p = dir / name;
+        write_file(p, bytes);
+        return p.string();
+    }
+};
+
+} // namespace
+
+TEST_F(ZipTest, FindsMembersByNameIgnoringCaseAndByCrcText)
+{
+    std::vector<uint8_t> stored = pattern(300, 1), deflated = pattern(70000, 3);
+    std::string path = write_zip("set.zip", zip_build({{"roms/abc.bin", stored, ZipMethod::stored},
+                                                        {"big.rom", deflated, ZipMethod::deflated}}).bytes);
+    char crc_text[16], crc_upper[16];
+    std::snprintf(crc_text, sizeof crc_text, "%08x", crc_of(deflated));
+    std::snprintf(crc_upper, sizeof crc_upper, "%08X", crc_of(deflated));
+
+    struct Case {
+        const char* ask;
+        const std::vector<uint8_t>* expect;  // null: not found
+    } cases[] = {{"ABC.BIN", &stored}, {"abc.bin", &stored}, {"roms/abc.bin", nullptr},
+                 {"Big.Rom", &deflated}, {crc_text, &deflated}, {"other.bin", nullptr}};
+    bool upper_differs = std::string(crc_text) != crc_upper;
+    for (const Case& c : cases) {
+        uint8_t* data = nullptr;
+        uint32_t length = 0;
+        int result = load_zipped_file(path.c_str(), c.ask, &data, &length);
+        if (!c.expect) {
+            EXPECT_EQ(result, -1) << c.ask;
+            continue;
+        }
+        ASSERT_EQ(result, 0) << c.ask;
+        EXPECT_EQ(std::vector<uint8_t>(data, data + length), *c.expect) << c.ask;
+        delete[] data;
+    }
+    if (upper_differs) {
+        uint8_t* data = nullptr;
+        uint32_t length = 0;
+        EXPECT_EQ(load_zipped_file(path.c_str(), crc_upper, &data, &length), -1);
+    }
+
+    uint32_t length = 0, crc = 0;
+    ASSERT_EQ(checksum_zipped_file(path.c_str(), "ABC.bin", &length, &crc), 0);
+    EXPECT_EQ(length, 300u);
+    EXPECT_EQ(crc, crc_of(stored));
+    crc = crc_of(deflated);
+    ASSERT_EQ(checksum_zipped_file(path.c_str(), "renamed.rom", &length, &crc), 0);
+    EXPECT_EQ(length, 70000u);
+    crc = 0;
+    EXPECT_EQ(checksum_zipped_file(path.c_str(), "renamed.rom", &length, &crc), -1);
+}
+
+TEST_F(ZipTest, BackslashIsNoSeparator)
+{
+    std::string path = write_zip("bs.zip", zip_build({{"dir\\x.bin", pattern(4, 0)}}).bytes);
+    uint8_t* data = nullptr;
+    uint32_t length = 0;
+    EXPECT_EQ(load_zipped_file(path.c_str(), "x.bin", &data, &length), -1);
+    ASSERT_EQ(load_zipped_file(path.c_str(), "DIR\\X.BIN", &data, &length), 0);
+    delete[] data;
+}
+
+TEST_F(ZipTest, EndRecordBehindLongCommentIsFound)
+{
+    // 1300 bytes: the doubled window passes the file's size and must be clamped to it; 5000: two retries.
+    for (size_t comment_length : {1300u, 5000u}) {
+        std::vector<uint8_t> data = pattern(10, 9);
+        std::string path = write_zip(std::to_string(comment_length) + ".zip",
+                                     zip_build({{"a.bin", data}}, std::string(comment_length, 'c')).bytes);
+        ZipFile* zip = zip_open(path.c_str());
+        ASSERT_NE(zip, nullptr) << comment_length;
+        EXPECT_EQ(zip->zipfile_comment_length, comment_length);
+        const ZipEntry* entry = zip_read_next_entry(zip);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->name, "a.bin");
+        EXPECT_EQ(zip_read_next_entry(zip), nullptr);
+        zip_close(zip);
+    }
+    std::string text = slurp(log);
+    size_t retries = 0;
+    for (size_t at = 0; (at = text.find("Retry reading of zip ecd", at)) != std::string::npos; ++at)
+        ++retries;
+    EXPECT_EQ(retries, 1u + 3u);  // 1024 -> file; 1024 -> 2048 -> 4096 -> file
+}
+
+TEST_F(ZipTest, DamagedArchivesAreClearErrors)
+{
+    std::vector<uint8_t> data = pattern(200, 5);
+    const ZipLayout good = zip_build({{"a.bin", data, ZipMethod::stored}});
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* user_text;
+        const char* step;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"21 bytes", std::vector<uint8_t>(good.bytes.end() - 21, good.bytes.end()),
+                     "seems to be corrupt", "Reading ECD"});
+    {
+        std::vector<uint8_t> b(good.bytes.begin(), good.bytes.begin() + good.end_record_offset);
+        cases.push_back({"no end record", b, "seems to be corrupt", "Reading ECD"});
+    }
+    {
+        std::vector<uint8_t> b = good.bytes;
+        put_u32(b, good.end_record_offset + 16, uint32_t(b.size()) + 100);
+        cases.push_back({"directory past the end", b, "seems to be corrupt", "central directory"});
+    }
+    {
+        std::vector<uint8_t> b = good.bytes;
+        put_u32(b, good.end_record_offset + 12, 0xfffffff0u);
+        cases.push_back({"directory size past the end", b, "seems to be corrupt", "Reading central directory"});
+    }
+    {
+        std::vector<uint8_t> b = good.bytes;
+        put_u16(b, good.end_record_offset + 8, 2);
+        cases.push_back({"spans disks", b, "not supported", "Cannot span disks"});
+    }
+    cases.push_back({"empty", {}, "seems to be corrupt", "Empty file"});
+    for (const Case& c : cases) {
+        std::string path = write_zip("bad.zip", c.bytes);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(zip_open(path.c_str()), nullptr) << c.what;
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find("Error in zipfile " + path), std::string::npos) << c.what;
+        EXPECT_NE(out.find(c.user_text), std::string::npos) << c.what << ": " << out;
+        EXPECT_NE(slurp(log).find(c.step), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(ZipTest, DamagedMembersGiveTheirResult)
+{
+    std::vector<uint8_t> data = pattern(5000, 2);
+    const ZipLayout good = zip_build({{"s.bin", data, ZipMethod::stored}, {"d.bin", data, ZipMethod::deflated}});
+    const uint32_t stored_cd = good.central_entry_offsets[0], deflated_cd = good.central_entry_offsets[1];
+    struct Case {
+        const char* what;
+        uint32_t patch_at;
+        uint32_t value;
+        bool wide;
+        const char* member;
+        int result;
+        const char* step;
+    } cases[] = {
+        {"stored sizes differ", stored_cd + 24, 4999, true, "s.bin", -3, "Wrong uncompressed size"},
+        {"local header past the end", stored_cd + 42, uint32_t(good.bytes.size()), true, "s.bin", -1, "Seeking to header"},
+        {"unknown method", stored_cd + 10, 12, false, "s.bin", -2, "Compression method unsupported"},
+        {"version too new", deflated_cd + 6, 0x2d, false, "d.bin", -2, "Version too new"},
+        {"deflated output short", deflated_cd + 24, 6000, true, "d.bin", -3, "zip size mismatch"},
+        {"deflated input short", deflated_cd + 20, 10, true, "d.bin", -3, "compressed size too small"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> b = good.bytes;
+        if (c.wide)
+            put_u32(b, c.patch_at, c.value);
+        else
+            put_u16(b, c.patch_at, c.value);
+        std::string path = write_zip("m.zip", b);
+        ZipFile* zip = zip_open(path.c_str());
+        ASSERT_NE(zip, nullptr) << c.what;
+        const ZipEntry* entry = nullptr;
+        while ((entry = zip_read_next_entry(zip)) && entry->name != c.member) {
+        }
+        ASSERT_NE(entry, nullptr) << c.what;
+        std::vector<uint8_t> out(entry->uncompressed_size + 1);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(zip_read_member(zip, entry, out.data()), c.result) << c.what;
+        testing::internal::GetCapturedStdout();
+        EXPECT_NE(slurp(log).find(c.step), std::string::npos) << c.what;
+        zip_close(zip);
+    }
+}
+
+TEST_F(ZipTest, LocalDataPastTheEndIsRefused)
+{
+    std::vector<uint8_t> data = pattern(64, 2);
+    ZipLayout z = zip_build({{"s.bin", data}});
+    // The local header's name length pushes the data beyond the file.
+    put_u16(z.bytes, z.local_header_offsets[0] + 26, 0xffff);
+    std::string path = write_zip("l.zip", z.bytes);
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load_zipped_file(path.c_str(), "s.bin", &buffer, &length), -1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(slurp(log).find("Seeking to compressed data"), std::string::npos);
+}
+
+TEST_F(ZipTest, DirectoryEntryNameBeyondTheDirectoryStopsTheWalk)
+{
+    ZipLayout z = zip_build({{"a.bin", pattern(8, 1)}, {"b.bin", pattern(8, 2)}});
+    put_u16(z.bytes, z.central_entry_offsets[1] + 28, 500);
+    std::string path = write_zip("n.zip", z.bytes);
+    ZipFile* zip = zip_open(path.c_str());
+    ASSERT_NE(zip, nullptr);
+    EXPECT_NE(zip_read_next_entry(zip), nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(zip_read_next_entry(zip), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("seems to be corrupt"), std::string::npos);
+    EXPECT_NE(slurp(log).find("Invalid filename length in directory"), std::string::npos);
+    zip_close(zip);
+}
+
+TEST_F(ZipTest, FailedExtractionDropsTheArchiveFromTheCache)
+{
+    std::vector<uint8_t> data = pattern(3000, 4);
+    ZipLayout z = zip_build({{"d.bin", data, ZipMethod::deflated}});
+    std::vector<uint8_t> bad = z.bytes;
+    put_u32(bad, z.central_entry_offsets[0] + 24, 3001);
+    std::string path = write_zip("d.zip", bad);
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load_zipped_file(path.c_str(), "d.bin", &buffer, &length), -1);
+    testing::internal::GetCapturedStdout();
+    write_file(path, z.bytes);  // a cached directory would still claim 3001 bytes
+    ASSERT_EQ(load_zipped_file(path.c_str(), "d.bin", &buffer, &length), 0);
+    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + length), data);
+    delete[] buffer;
+}
+
+TEST_F(ZipTest, CacheKeepsFiveMostRecentArchives)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i)
+        paths.push_back(write_zip(std::to_string(i) + ".zip", zip_build({{"a.bin", pattern(4, uint8_t(i))}}).bytes));
+    std::vector<ZipFile*> opened;
+    for (const std::string& p : paths)
+        opened.push_back(zip_cache_open(p.c_str()));
+    fs::remove(paths[0]);
+    fs::remove(paths[1]);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(zip_cache_open(paths[0].c_str()), nullptr);  // closed by the sixth, gone from disk
+    testing::internal::GetCapturedStdout();
+    ZipFile* second = zip_cache_open(paths[1].c_str());
+    EXPECT_EQ(second, opened[1]);  // still cached although the file is gone
+    // The second is now the most recent: five more opens are needed to push it out.
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(zip_cache_open(paths[i].c_str()), opened[i]);
+    EXPECT_EQ(zip_cache_open(paths[1].c_str()), second);
+}
