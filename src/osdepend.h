@@ -11,3 +11,44 @@ void error_log_vprintf(const char* format, va_list args);
 bool error_log_open(const char* path);
 void error_log_close();
 bool error_log_is_open();
+
+// Files by kind. ROM and sample files are read whole into memory (from a set's directory or zip archive);
+// the other kinds are stdio files in their option's directory.
+#include <cstdint>
+
+struct FakeFileHandle;
+struct Bitmap;
+
+enum FileKind : int {
+    FILEKIND_ROM = 1,
+    FILEKIND_SAMPLE = 2,
+    FILEKIND_NVRAM = 3,
+    FILEKIND_STATE = 8,
+    FILEKIND_SCREENSHOT = 11,
+};
+
+FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int write);
+uint32_t osd_fread(FakeFileHandle* file, void* buffer, uint32_t length);
+uint32_t osd_fwrite(FakeFileHandle* file, const void* buffer, uint32_t length);
+int osd_fseek(FakeFileHandle* file, int64_t offset, int whence);
+void osd_fclose(FakeFileHandle* file);
+uint64_t osd_fsize(FakeFileHandle* file);
+uint32_t osd_fcrc(FakeFileHandle* file);
+int osd_file_exists(const char* name, int kind);
+
+// Progress line of the ROM loader; always 0.
+int osd_show_loading(const char* name, int loaded, int total);
+
+// Host start and stop, the display and the per-frame host work.
+int osd_init();
+void osd_exit();
+int osd_create_display(int width, int height, int depth, int fps, uint32_t attributes, int orientation);
+void osd_close_display();
+void osd_set_visible_area(int min_x, int max_x, int min_y, int max_y);
+void osd_mark_dirty(int x1, int y1, int x2, int y2);
+int osd_skip_this_frame();
+void osd_update_video_and_audio(Bitmap* display, Bitmap* debugger, uint32_t leds);
+
+// Host colours of the palette's pens; the snapshot writer reads them to store real colours.
+void osd_modify_pen(int pen, unsigned char red, unsigned char green, unsigned char blue);
+void osd_get_pen(int pen, unsigned char* red, unsigned char* green, unsigned char* blue);

@@ -1,0 +1,5 @@
+#include "driver.h"
+
+const GameDefinition* const drivers[] = {
+    nullptr,
+};

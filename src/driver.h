@@ -1,0 +1,6 @@
+// The game list: GameDefinition pointers ending in a null pointer; a game index is a position in it.
+#pragma once
+
+struct GameDefinition;
+
+extern const GameDefinition* const drivers[];
