@@ -1,0 +1,199 @@
+// Helpers shared by the Z80 opcode tables: fetches, bus access, stack, register selectors, flag rules.
+#pragma once
+
+#include "cpu/z80/z80.h"
+#include "memory.h"
+
+#include <cstdint>
+
+namespace z80 {
+
+constexpr uint8_t FLAG_S = 0x80, FLAG_Z = 0x40, FLAG_5 = 0x20, FLAG_H = 0x10, FLAG_3 = 0x08,
+                  FLAG_PV = 0x04, FLAG_N = 0x02, FLAG_C = 0x01;
+
+inline Z80Context& Z = z80_context;
+
+constexpr int nmi_line = 127;
+
+inline uint8_t& A() { return Z.af.b.h; }
+inline uint8_t& F() { return Z.af.b.l; }
+
+inline uint8_t read_opcode(uint32_t address) { return opcode_base[address & memory_address_mask]; }
+inline uint8_t read_arg(uint32_t address) { return opcode_arg_base[address & memory_address_mask]; }
+inline uint8_t read_mem(uint32_t address) { return static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF)); }
+inline void write_mem(uint32_t address, uint8_t value) { mem_write_byte_a16_d8(address & 0xFFFF, value); }
+inline uint8_t read_port(uint32_t port) { return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF)); }
+inline void write_port(uint32_t port, uint8_t value) { port_write_byte_a16_d8(port & 0xFFFF, value); }
+
+inline uint16_t read_mem16(uint32_t address)
+{
+    uint8_t low = read_mem(address);
+    return static_cast<uint16_t>(low | read_mem((address + 1) & 0xFFFF) << 8);
+}
+inline void write_mem16(uint32_t address, uint16_t value)
+{
+    write_mem(address, value & 0xFF);
+    write_mem((address + 1) & 0xFFFF, value >> 8);
+}
+
+// Operands from the instruction stream.
+inline uint8_t fetch_arg8()
+{
+    uint8_t value = read_arg(Z.pc.w.l);
+    Z.pc.w.l++;
+    return value;
+}
+inline uint16_t fetch_arg16()
+{
+    uint8_t low = fetch_arg8();
+    return static_cast<uint16_t>(low | fetch_arg8() << 8);
+}
+inline uint8_t fetch_opcode()
+{
+    uint8_t op = read_opcode(Z.pc.w.l);
+    Z.pc.w.l++;
+    return op;
+}
+
+inline void change_pc()
+{
+    if (memory_read_lookup[(Z.pc.d & memory_address_mask) >> 4] != opcode_entry)
+        mem_set_op_base_a16_d8(Z.pc.d);
+}
+
+inline void push16(uint16_t value)
+{
+    Z.sp.w.l -= 2;
+    write_mem16(Z.sp.w.l, value);
+}
+inline uint16_t pop16()
+{
+    uint16_t value = read_mem16(Z.sp.w.l);
+    Z.sp.w.l += 2;
+    return value;
+}
+
+inline int cycles(Z80CycleTableIndex table, unsigned op) { return z80_cycle_tables[table][op]; }
+inline void charge(Z80CycleTableIndex table, unsigned op) { z80_icount -= cycles(table, op); }
+
+// Which pair stands in for HL: the unprefixed and ED tables use HL, the DD and FD tables IX and IY.
+enum Index { USE_HL, USE_IX, USE_IY };
+
+template <Index X> inline Z80Pair& index_pair()
+{
+    if constexpr (X == USE_HL)
+        return Z.hl;
+    else if constexpr (X == USE_IX)
+        return Z.ix;
+    else
+        return Z.iy;
+}
+
+// The 3-bit register field: 0 B, 1 C, 2 D, 3 E, 4 H, 5 L, 7 A (6, the memory operand, is handled by callers).
+template <int R, Index X = USE_HL> inline uint8_t& reg8()
+{
+    static_assert(R >= 0 && R <= 7 && R != 6);
+    if constexpr (R == 0) return Z.bc.b.h;
+    else if constexpr (R == 1) return Z.bc.b.l;
+    else if constexpr (R == 2) return Z.de.b.h;
+    else if constexpr (R == 3) return Z.de.b.l;
+    else if constexpr (R == 4) return index_pair<X>().b.h;
+    else if constexpr (R == 5) return index_pair<X>().b.l;
+    else return Z.af.b.h;
+}
+
+// The pair field of LD rr,nn and friends: 0 BC, 1 DE, 2 HL (or IX/IY), 3 SP.
+template <int P, Index X = USE_HL> inline Z80Pair& pair16()
+{
+    if constexpr (P == 0) return Z.bc;
+    else if constexpr (P == 1) return Z.de;
+    else if constexpr (P == 2) return index_pair<X>();
+    else return Z.sp;
+}
+
+// Eight-bit arithmetic and logic, selected by bits 3-5 of the ALU opcodes.
+enum AluOp { ALU_ADD, ALU_ADC, ALU_SUB, ALU_SBC, ALU_AND, ALU_XOR, ALU_OR, ALU_CP };
+
+template <AluOp Op> inline void alu(uint8_t x)
+{
+    const unsigned a = A();
+    if constexpr (Op == ALU_ADD || Op == ALU_ADC) {
+        const unsigned carry = Op == ALU_ADC ? (F() & FLAG_C) : 0;
+        const unsigned r = a + x + carry;
+        F() = static_cast<uint8_t>(z80_sign_zero_flags[r & 0xFF] | ((a ^ x ^ r) & FLAG_H) |
+                                   (((a ^ ~static_cast<unsigned>(x)) & (a ^ r) & 0x80) >> 5) | ((r >> 8) & FLAG_C));
+        A() = static_cast<uint8_t>(r);
+    } else if constexpr (Op == ALU_SUB || Op == ALU_SBC || Op == ALU_CP) {
+        const unsigned borrow = Op == ALU_SBC ? (F() & FLAG_C) : 0;
+        const unsigned r = a - x - borrow;
+        uint8_t flags = static_cast<uint8_t>(z80_sign_zero_flags[r & 0xFF] | ((a ^ x ^ r) & FLAG_H) |
+                                             (((a ^ x) & (a ^ r) & 0x80) >> 5) | FLAG_N | ((r >> 8) & FLAG_C));
+        if constexpr (Op == ALU_CP) {
+            F() = static_cast<uint8_t>((flags & ~(FLAG_5 | FLAG_3)) | (x & (FLAG_5 | FLAG_3)));
+        } else {
+            F() = flags;
+            A() = static_cast<uint8_t>(r);
+        }
+    } else if constexpr (Op == ALU_AND) {
+        A() = static_cast<uint8_t>(a & x);
+        F() = z80_sign_zero_parity_flags[A()] | FLAG_H;
+    } else if constexpr (Op == ALU_XOR) {
+        A() = static_cast<uint8_t>(a ^ x);
+        F() = z80_sign_zero_parity_flags[A()];
+    } else {
+        A() = static_cast<uint8_t>(a | x);
+        F() = z80_sign_zero_parity_flags[A()];
+    }
+}
+
+inline uint8_t inc8(uint8_t v)
+{
+    uint8_t r = static_cast<uint8_t>(v + 1);
+    F() = static_cast<uint8_t>((F() & FLAG_C) | z80_inc_flags[r]);
+    return r;
+}
+inline uint8_t dec8(uint8_t v)
+{
+    uint8_t r = static_cast<uint8_t>(v - 1);
+    F() = static_cast<uint8_t>((F() & FLAG_C) | z80_dec_flags[r]);
+    return r;
+}
+
+inline void add16(Z80Pair& dst, uint16_t src)
+{
+    const uint32_t d = dst.w.l;
+    const uint32_t r = d + src;
+    F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_PV)) | (((d ^ src ^ r) >> 8) & FLAG_H) |
+                               ((r >> 16) & FLAG_C) | ((r >> 8) & (FLAG_5 | FLAG_3)));
+    dst.w.l = static_cast<uint16_t>(r);
+}
+
+// Rotates and shifts of the CB tables, selected by bits 3-5; F from the result and the carry out.
+template <int Kind> inline uint8_t shift_rotate(uint8_t v)
+{
+    unsigned r, carry;
+    if constexpr (Kind == 0) { r = (v << 1) | (v >> 7); carry = v >> 7; }                    // RLC
+    else if constexpr (Kind == 1) { r = (v >> 1) | (v << 7); carry = v & 1; }                // RRC
+    else if constexpr (Kind == 2) { r = (v << 1) | (F() & FLAG_C); carry = v >> 7; }         // RL
+    else if constexpr (Kind == 3) { r = (v >> 1) | ((F() & FLAG_C) << 7); carry = v & 1; }   // RR
+    else if constexpr (Kind == 4) { r = v << 1; carry = v >> 7; }                            // SLA
+    else if constexpr (Kind == 5) { r = (v >> 1) | (v & 0x80); carry = v & 1; }              // SRA
+    else if constexpr (Kind == 6) { r = (v << 1) | 1; carry = v >> 7; }                      // SLL
+    else { r = v >> 1; carry = v & 1; }                                                      // SRL
+    const uint8_t result = static_cast<uint8_t>(r);
+    F() = static_cast<uint8_t>(z80_sign_zero_parity_flags[result] | carry);
+    return result;
+}
+
+// The DD and FD tables' log line for an opcode without an index form.
+void log_illegal_index_opcode();
+
+} // namespace z80
+
+// Declares and defines the 256 named handlers of one table from a per-opcode template.
+#define Z80_HEX_ROW(M, h) M(h, 0) M(h, 1) M(h, 2) M(h, 3) M(h, 4) M(h, 5) M(h, 6) M(h, 7) \
+    M(h, 8) M(h, 9) M(h, a) M(h, b) M(h, c) M(h, d) M(h, e) M(h, f)
+#define Z80_HEX_ALL(M) Z80_HEX_ROW(M, 0) Z80_HEX_ROW(M, 1) Z80_HEX_ROW(M, 2) Z80_HEX_ROW(M, 3) \
+    Z80_HEX_ROW(M, 4) Z80_HEX_ROW(M, 5) Z80_HEX_ROW(M, 6) Z80_HEX_ROW(M, 7) Z80_HEX_ROW(M, 8) \
+    Z80_HEX_ROW(M, 9) Z80_HEX_ROW(M, a) Z80_HEX_ROW(M, b) Z80_HEX_ROW(M, c) Z80_HEX_ROW(M, d) \
+    Z80_HEX_ROW(M, e) Z80_HEX_ROW(M, f)

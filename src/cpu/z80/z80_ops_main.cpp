@@ -1,0 +1,106 @@
+// The unprefixed opcode table, HALT, EI and the busy-loop shortcuts.
+#include "cpu/z80/z80_ops.h"
+
+using namespace z80;
+
+#define Z80_MAIN_HANDLER(h, l) void z80_op_main_##h##l() { main_instruction<USE_HL, 0x##h##l>(); }
+Z80_HEX_ALL(Z80_MAIN_HANDLER)
+#undef Z80_MAIN_HANDLER
+
+namespace z80 {
+
+#define Z80_MAIN_ENTRY(h, l) z80_op_main_##h##l,
+const Z80OpHandler main_table[256] = {Z80_HEX_ALL(Z80_MAIN_ENTRY)};
+#undef Z80_MAIN_ENTRY
+
+void execute_halt()
+{
+    Z.pc.w.l--;   // stay on the HALT byte: every pass of the loop executes it again
+    Z.halt = 1;
+    if (!z80_after_ei)
+        z80_burn(z80_icount);
+}
+
+void execute_ei()
+{
+    if (Z.iff1) {
+        Z.iff2 = 1;
+        return;
+    }
+    Z.iff1 = Z.iff2 = 1;
+    // Another EI follows: let the loop run it as a step of its own, so memory full of EI bytes cannot hold the
+    // execute call. IFF1 stays 0 until the run ends, so no interrupt slips in between.
+    if (read_opcode(Z.pc.w.l) == 0xFB) {
+        Z.iff1 = 0;
+        return;
+    }
+    Z.prev_pc = Z.pc.d;
+    Z.r++;
+    const uint8_t op = fetch_opcode();
+    charge(Z80_CYCLES_MAIN, op);
+    if (Z.irq_state || Z.request_irq >= 0) {
+        z80_after_ei = 1;
+        main_table[op]();
+        z80_after_ei = 0;
+        z80_accept_interrupt();
+    } else {
+        main_table[op]();
+    }
+}
+
+// DEC BC/DE/HL followed by a test of the pair and a jump back to the DEC: charge whole iterations at once.
+void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or)
+{
+    const uint32_t pc = Z.pc.w.l;
+    if (pair.w.l <= 1 || pc > 0xFFFB)
+        return;
+    const uint8_t o1 = read_opcode(pc), o2 = read_opcode(pc + 1), o3 = read_opcode(pc + 2);
+    const bool tests_pair = (o1 == first_load && o2 == first_or) || (o1 == first_load + 1 && o2 == first_or - 1);
+    if (!tests_pair)
+        return;
+    int per_iteration;
+    if (o3 == 0x20 && read_opcode(pc + 3) == 0xFB) {
+        per_iteration = cycles(Z80_CYCLES_MAIN, first_load) + cycles(Z80_CYCLES_MAIN, first_or) +
+                        cycles(Z80_CYCLES_MAIN, 0x20) + cycles(Z80_CYCLES_EXCEPTION, 0x20);
+    } else if (o3 == 0xC2 && (read_arg(pc + 3) | read_arg(pc + 4) << 8) == static_cast<int>(pc - 1)) {
+        per_iteration = cycles(Z80_CYCLES_MAIN, first_load) + cycles(Z80_CYCLES_MAIN, first_or) +
+                        cycles(Z80_CYCLES_MAIN, 0xC2) + cycles(Z80_CYCLES_EXCEPTION, 0xC2);
+    } else {
+        return;
+    }
+    while (pair.w.l != 0 && z80_icount > per_iteration) {
+        if (per_iteration > 0) {
+            Z.r = static_cast<uint8_t>(Z.r + 4);
+            z80_icount -= per_iteration;
+        }
+        if (--pair.w.l == 0)
+            break;
+    }
+}
+
+// JR or JP to itself, or back to a NOP, EI or LD SP,nn just before it: an idle loop, charged in bulk.
+void jump_shortcut(uint16_t jump_address, uint8_t opcode)
+{
+    if (z80_after_ei)
+        return;
+    const int k = cycles(Z80_CYCLES_MAIN, opcode);
+    const uint16_t target = Z.pc.w.l;
+    auto skip = [](int rest, int per_pass, int instructions) {
+        if (rest <= 0 || per_pass <= 0)
+            return;
+        const int n = rest / per_pass;
+        Z.r = static_cast<uint8_t>(Z.r + instructions * n);
+        z80_icount -= n * per_pass;
+    };
+    if (target == jump_address) {
+        skip(z80_icount, k, 1);
+    } else if (target == static_cast<uint16_t>(jump_address - 1)) {
+        const uint8_t before = read_opcode(target);
+        if (before == 0x00 || before == 0xFB)
+            skip(z80_icount - cycles(Z80_CYCLES_MAIN, 0x00), cycles(Z80_CYCLES_MAIN, 0x00) + k, 2);
+    } else if (target == static_cast<uint16_t>(jump_address - 3) && read_opcode(target) == 0x31) {
+        skip(z80_icount - cycles(Z80_CYCLES_MAIN, 0x31), cycles(Z80_CYCLES_MAIN, 0x31) + k, 2);
+    }
+}
+
+} // namespace z80
