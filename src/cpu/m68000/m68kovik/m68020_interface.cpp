@@ -1,60 +1,235 @@
-// Placeholder row until the general 68000-family core is built: its parameters are real, its operations fail cleanly
-// (init logs that the core is missing; get_context answers 0, so cpunum_init_core refuses the CPU).
+// The CPU_68020 row: the general 68000-family core in its 68020 setting, and its 32-bit-bus memory interfaces.
+#include "cpu/m68000/m68kovik/m68kovik_ea.h"
+#include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "cpuintrf.h"
-#include "cpu/m68000/m68k_memory_interface.h"
 #include "memory.h"
-#include "osdepend.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
 
-void placeholder_init() { error_log_printf("the general 68000-family core is not built\n"); }
-void placeholder_reset(void*) {}
-int placeholder_execute(int cycles) { return cycles; }
-unsigned placeholder_get_context(void*) { return 0; }
-void placeholder_set_context(void*) {}
-unsigned placeholder_get_reg(int) { return 0; }
-void placeholder_set_reg(int, unsigned) {}
-void placeholder_set_irq_line(int, int) {}
-void placeholder_set_irq_callback(IrqAckCallback) {}
-
-const char* placeholder_info(void*, int code)
+// Unaligned words and longs are split into aligned bus accesses, most significant part first.
+template <uint32_t (*Byte)(uint32_t), uint32_t (*Word)(uint32_t)> uint32_t read16_split(uint32_t a)
 {
-    switch (code) {
-    case CORE_INFO_NAME: return "68020";
-    case CORE_INFO_FILE: return __FILE__;
-    default: return "";
+    if (!(a & 1)) return Word(a);
+    return Byte(a) << 8 | Byte(a + 1);
+}
+template <uint32_t (*Byte)(uint32_t), uint32_t (*Word)(uint32_t), uint32_t (*Long)(uint32_t)> uint32_t read32_split(uint32_t a)
+{
+    if (!(a & 3)) return Long(a);
+    if (!(a & 1)) return Word(a) << 16 | Word(a + 2);
+    return Byte(a) << 24 | Word(a + 1) << 8 | Byte(a + 3);
+}
+template <void (*Byte)(uint32_t, uint32_t), void (*Word)(uint32_t, uint32_t)> void write16_split(uint32_t a, uint32_t v)
+{
+    if (!(a & 1)) { Word(a, v & 0xffff); return; }
+    Byte(a, (v >> 8) & 0xff);
+    Byte(a + 1, v & 0xff);
+}
+template <void (*Byte)(uint32_t, uint32_t), void (*Word)(uint32_t, uint32_t), void (*Long)(uint32_t, uint32_t)>
+void write32_split(uint32_t a, uint32_t v)
+{
+    if (!(a & 3)) { Long(a, v); return; }
+    if (!(a & 1)) {
+        Word(a, v >> 16);
+        Word(a + 2, v & 0xffff);
+        return;
     }
+    Byte(a, v >> 24);
+    Word(a + 1, (v >> 8) & 0xffff);
+    Byte(a + 3, v & 0xff);
 }
 
-unsigned placeholder_dasm(char* buffer, unsigned)
+template <int PageShift, void (*SetOpBase)(uint32_t)> void change_pc_paged(uint32_t address)
 {
-    strcpy(buffer, "???");
-    return 4;
+    if (memory_read_lookup && memory_read_lookup[(address & memory_address_mask) >> PageShift] == opcode_entry) return;
+    SetOpBase(address);
 }
 
 } // namespace
 
-void m68k_set_reset_hook(void (*)()) {}
+uint32_t m68020_read16_bus32(uint32_t a) { return read16_split<mem_read_byte_a32_d32be, mem_read_word_a32_d32be>(a); }
+uint32_t m68020_read32_bus32(uint32_t a)
+{
+    return read32_split<mem_read_byte_a32_d32be, mem_read_word_a32_d32be, mem_read_dword_a32_d32be>(a);
+}
+void m68020_write16_bus32(uint32_t a, uint32_t v) { write16_split<mem_write_byte_a32_d32be, mem_write_word_a32_d32be>(a, v); }
+void m68020_write32_bus32(uint32_t a, uint32_t v)
+{
+    write32_split<mem_write_byte_a32_d32be, mem_write_word_a32_d32be, mem_write_dword_a32_d32be>(a, v);
+}
+void m68020_change_pc_bus32(uint32_t a) { change_pc_paged<15, mem_set_op_base_a32_d32be>(a); }
+uint32_t m68020_read16_bus24(uint32_t a) { return read16_split<mem_read_byte_a24_d32be, mem_read_word_a24_d32be>(a); }
+uint32_t m68020_read32_bus24(uint32_t a)
+{
+    return read32_split<mem_read_byte_a24_d32be, mem_read_word_a24_d32be, mem_read_dword_a24_d32be>(a);
+}
+void m68020_write16_bus24(uint32_t a, uint32_t v) { write16_split<mem_write_byte_a24_d32be, mem_write_word_a24_d32be>(a, v); }
+void m68020_write32_bus24(uint32_t a, uint32_t v)
+{
+    write32_split<mem_write_byte_a24_d32be, mem_write_word_a24_d32be, mem_write_dword_a24_d32be>(a, v);
+}
+void m68020_change_pc_bus24(uint32_t a) { change_pc_paged<11, mem_set_op_base_a24_d32be>(a); }
+
+const M68kMemoryInterface m68020_memory_interface_bus32 = {
+    2, mem_read_byte_a32_d32be, m68020_read16_bus32, m68020_read32_bus32, mem_write_byte_a32_d32be,
+    m68020_write16_bus32, m68020_write32_bus32, m68020_change_pc_bus32, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+const M68kMemoryInterface m68020_memory_interface_bus24 = {
+    2, mem_read_byte_a24_d32be, m68020_read16_bus24, m68020_read32_bus24, mem_write_byte_a24_d32be,
+    m68020_write16_bus24, m68020_write32_bus24, m68020_change_pc_bus24, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+namespace {
+
+// Interface register ids and the core registers they reach.
+int core_register_of(int id)
+{
+    static const int map[30] = {-1, M68K_COREREG_PC, M68K_COREREG_SP, M68K_COREREG_ISP, M68K_COREREG_USP,
+                                M68K_COREREG_MSP, M68K_COREREG_SR, M68K_COREREG_VBR, M68K_COREREG_SFC,
+                                M68K_COREREG_DFC, M68K_COREREG_CACR, M68K_COREREG_CAAR, M68K_COREREG_PREF_ADDR,
+                                M68K_COREREG_PREF_DATA, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    if (id == CPUREG_PREV_PC) return M68K_COREREG_PPC;
+    if (id == CPUREG_PC) return M68K_COREREG_PC;
+    if (id == CPUREG_SP) return M68K_COREREG_SP;
+    if (id >= 1 && id < 30) return map[id];
+    return -1;
+}
+
+void m68020_init()
+{
+    m68k_core_init();
+    m68k_select_model(M68K_TYPE_68020);
+    m68k_memory = m68020_memory_interface_bus32;
+    m68k_state_register("m68020");
+}
+
+void m68020_reset(void*) { m68k_reset_cpu(); }
+void m68020_exit() {}
+int m68020_execute(int cycles) { return m68k_execute(cycles); }
+unsigned m68020_get_context(void* destination) { return m68k_get_context(destination); }
+
+void m68020_set_context(void* source)
+{
+    if (m68k_memory.read8 != mem_read_byte_a32_d32be) m68k_memory = m68020_memory_interface_bus32;
+    m68k_set_context(source);
+}
+
+unsigned m68020_get_reg(int id)
+{
+    if (id <= CPUREG_STACK_BASE) {
+        uint32_t address = m68k_cpu.dar[15] + 4 * uint32_t(CPUREG_STACK_BASE - id);
+        return address > 0x00fffffc ? 0 : m68k_memory.read32(address);
+    }
+    int core = core_register_of(id);
+    return core < 0 ? 0 : m68k_get_reg(nullptr, core);
+}
+
+void m68020_set_reg(int id, unsigned value)
+{
+    if (id <= CPUREG_STACK_BASE) {
+        uint32_t address = m68k_cpu.dar[15] + 4 * uint32_t(CPUREG_STACK_BASE - id);
+        if (address <= 0x00fffffc) m68k_memory.write32(address, value);
+        return;
+    }
+    int core = core_register_of(id);
+    if (core >= 0) m68k_set_reg(core, value);
+}
+
+void m68020_set_irq_line(int line, int state)
+{
+    if (state == 0) m68k_set_irq_level(0);
+    else m68k_set_irq_level(line == 127 ? 7 : uint32_t(line));
+}
+
+void m68020_set_irq_callback(IrqAckCallback callback) { m68k_set_int_ack_hook(callback); }
+
+const char* m68020_info(void* context, int code)
+{
+    static char buffers[32][48];
+    static int which = 0;
+    which = (which + 1) % 32;
+    char* out = buffers[which];
+    out[0] = 0;
+    auto reg = [context](int id) { return unsigned(m68k_get_reg(context, id)); };
+    static const char* const names[16] = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7",
+                                          "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7"};
+    if (code >= 14 && code <= 29) {
+        std::snprintf(out, 48, "%s :%08X", names[code - 14], reg(code - 14));
+        return out;
+    }
+    switch (code) {
+    case 1: std::snprintf(out, 48, "PC :%08X", reg(M68K_COREREG_PC)); break;
+    case 2: std::snprintf(out, 48, "SP :%08X", reg(M68K_COREREG_SP)); break;
+    case 3: std::snprintf(out, 48, "ISP:%08X", reg(M68K_COREREG_ISP)); break;
+    case 4: std::snprintf(out, 48, "USP:%08X", reg(M68K_COREREG_USP)); break;
+    case 5: std::snprintf(out, 48, "MSP:%08X", reg(M68K_COREREG_MSP)); break;
+    case 6: std::snprintf(out, 48, "SR :%04X", reg(M68K_COREREG_SR)); break;
+    case 7: std::snprintf(out, 48, "VBR:%08X", reg(M68K_COREREG_VBR)); break;
+    case 8: std::snprintf(out, 48, "SFC:%X", reg(M68K_COREREG_SFC)); break;
+    case 9: std::snprintf(out, 48, "DFC:%X", reg(M68K_COREREG_DFC)); break;
+    case 10: std::snprintf(out, 48, "CCR:%08X", reg(M68K_COREREG_CACR)); break;
+    case 11: std::snprintf(out, 48, "CAR:%08X", reg(M68K_COREREG_CAAR)); break;
+    case 12: std::snprintf(out, 48, "PAR:%08X", reg(M68K_COREREG_PREF_ADDR)); break;
+    case 13: std::snprintf(out, 48, "PDA:%08X", reg(M68K_COREREG_PREF_DATA)); break;
+    case CORE_INFO_FLAGS: {
+        unsigned sr = reg(M68K_COREREG_SR);
+        static const char letters[] = "TtSM?III???XNZVC";
+        for (int i = 0; i < 16; ++i) out[i] = (sr & (0x8000u >> i)) ? letters[i] : '.';
+        out[16] = 0;
+        break;
+    }
+    case CORE_INFO_NAME: return "68020";
+    case CORE_INFO_FAMILY: return "Motorola 68K";
+    case CORE_INFO_VERSION: return "3.2";
+    case CORE_INFO_FILE: return "src/cpu/m68000/m68kovik";
+    case CORE_INFO_REG_LAYOUT: {
+        static const unsigned char layout[] = {1, 5, 0xff, 6, 3, 0xff, 8, 4, 0xff, 9, 7, 0xff, 14, 22, 0xff, 15, 23, 0xff,
+                                               16, 24, 0xff, 17, 25, 0xff, 18, 26, 0xff, 19, 27, 0xff, 20, 28, 0xff,
+                                               21, 29, 0};
+        return reinterpret_cast<const char*>(layout);
+    }
+    case CORE_INFO_WIN_LAYOUT: {
+        static const unsigned char layout[] = {48, 0, 32, 13, 0, 0, 47, 13, 0, 14, 47, 8, 48, 14, 32, 8, 0, 23, 80, 1};
+        return reinterpret_cast<const char*>(layout);
+    }
+    default: break;
+    }
+    return out;
+}
+
+// Shows the opcode word at pc. It reads the opcode image the memory system keeps for the address without
+// moving the running CPU's opcode base.
+unsigned m68020_dasm(char* buffer, unsigned pc)
+{
+    const uint8_t* image = activecpu >= 0 ? memory_get_opcode_image(activecpu) : opcode_base;
+    if (!image) image = opcode_base;
+    uint16_t word = 0;
+    if (image) std::memcpy(&word, image + ((pc ^ m68k_memory.opcode_xor) & memory_address_mask), sizeof word);
+    std::snprintf(buffer, 8, "$%04X", unsigned(word));
+    return 2;
+}
+
+} // namespace
 
 const CpuInterface m68020_cpu_interface = {
     .type_id = CPU_68020,
-    .init = placeholder_init,
-    .reset = placeholder_reset,
-    .exit = nullptr,
-    .execute = placeholder_execute,
+    .init = m68020_init,
+    .reset = m68020_reset,
+    .exit = m68020_exit,
+    .execute = m68020_execute,
     .skip_cycles = nullptr,
-    .get_context = placeholder_get_context,
-    .set_context = placeholder_set_context,
+    .get_context = m68020_get_context,
+    .set_context = m68020_set_context,
     .get_cycle_table = nullptr,
     .set_cycle_table = nullptr,
-    .get_reg = placeholder_get_reg,
-    .set_reg = placeholder_set_reg,
-    .set_irq_line = placeholder_set_irq_line,
-    .set_irq_callback = placeholder_set_irq_callback,
-    .info = placeholder_info,
-    .dasm = placeholder_dasm,
+    .get_reg = m68020_get_reg,
+    .set_reg = m68020_set_reg,
+    .set_irq_line = m68020_set_irq_line,
+    .set_irq_callback = m68020_set_irq_callback,
+    .info = m68020_info,
+    .dasm = m68020_dasm,
     .irq_line_count = 8,
     .default_irq_vector = -1,
     .icount = &m68k_icount,

@@ -1,0 +1,191 @@
+// Instruction-stream fetches, operand access and effective addresses of the general 68000-family core.
+#pragma once
+
+#include "cpu/m68000/m68kovik/m68kovik_bus.h"
+#include "cpu/m68000/m68kovik/m68kovik_state.h"
+
+#include <cstring>
+
+namespace m68kovik {
+
+enum Ea : int { DREG, AREG, IND, POSTINC, POSTINC7, PREDEC, PREDEC7, DISP, INDEX, ABSW, ABSL, PCDISP, PCINDEX, IMM };
+
+inline uint32_t& dreg(unsigned n) { return m68k_cpu.dar[n & 7]; }
+inline uint32_t& areg(unsigned n) { return m68k_cpu.dar[8 + (n & 7)]; }
+inline unsigned ry() { return m68k_cpu.ir & 7; }
+inline unsigned rx() { return (m68k_cpu.ir >> 9) & 7; }
+
+inline uint32_t size_mask(int size) { return size == 1 ? 0xffu : size == 2 ? 0xffffu : 0xffffffffu; }
+inline uint32_t sign_extend(int size, uint32_t v)
+{
+    return size == 1 ? uint32_t(int32_t(int8_t(v))) : size == 2 ? uint32_t(int32_t(int16_t(v))) : v;
+}
+
+// Host 16-bit word of the opcode image that holds the CPU word at bus address a.
+inline uint32_t opcode_word(uint32_t a)
+{
+    uint16_t w;
+    std::memcpy(&w, opcode_base + ((a ^ m68k_memory.opcode_xor) & memory_address_mask), sizeof w);
+    return w;
+}
+
+inline void prefetch_refill(uint32_t pc)
+{
+    uint32_t block = pc & ~3u;
+    if (block != m68k_cpu.pref_addr) {
+        m68k_cpu.pref_addr = block;
+        uint32_t a = block & m68k_cpu.address_mask;
+        m68k_cpu.pref_data = opcode_word(a) << 16 | opcode_word(a + 2);
+    }
+}
+
+// The instruction-stream word at pc, without moving pc.
+inline uint32_t peek_imm_16()
+{
+    prefetch_refill(m68k_cpu.pc);
+    return (m68k_cpu.pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
+}
+
+inline uint32_t fetch_imm_16()
+{
+    uint32_t w = peek_imm_16();
+    m68k_cpu.pc += 2;
+    return w;
+}
+
+inline uint32_t fetch_imm_32()
+{
+    prefetch_refill(m68k_cpu.pc);
+    uint32_t t = m68k_cpu.pref_data;
+    m68k_cpu.pc += 2;
+    if ((m68k_cpu.pc & ~3u) != m68k_cpu.pref_addr) {
+        prefetch_refill(m68k_cpu.pc);
+        t = t << 16 | m68k_cpu.pref_data >> 16;
+    }
+    m68k_cpu.pc += 2;
+    return t;
+}
+
+inline uint32_t read_8(uint32_t a) { return m68k_memory.read8(a & m68k_cpu.address_mask); }
+inline uint32_t read_16(uint32_t a) { return m68k_memory.read16(a & m68k_cpu.address_mask); }
+inline uint32_t read_32(uint32_t a) { return m68k_memory.read32(a & m68k_cpu.address_mask); }
+inline void write_8(uint32_t a, uint32_t v) { m68k_memory.write8(a & m68k_cpu.address_mask, v & 0xff); }
+inline void write_16(uint32_t a, uint32_t v) { m68k_memory.write16(a & m68k_cpu.address_mask, v & 0xffff); }
+inline void write_32(uint32_t a, uint32_t v) { m68k_memory.write32(a & m68k_cpu.address_mask, v); }
+
+template <int S> inline uint32_t read_sized(uint32_t a)
+{
+    if constexpr (S == 1) return read_8(a);
+    else if constexpr (S == 2) return read_16(a);
+    else return read_32(a);
+}
+template <int S> inline void write_sized(uint32_t a, uint32_t v)
+{
+    if constexpr (S == 1) write_8(a, v);
+    else if constexpr (S == 2) write_16(a, v);
+    else write_32(a, v);
+}
+
+inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
+
+template <int S> inline uint32_t read_pcrel(uint32_t ea)
+{
+    if (!in_encrypted_range(ea)) {
+        if constexpr (S == 1) return m68k_memory.read8(ea);
+        else if constexpr (S == 2) return m68k_memory.read16(ea);
+        else return m68k_memory.read32(ea);
+    }
+    if constexpr (S == 1) {
+        uint32_t w = opcode_word(ea & ~1u);
+        return (ea & 1) ? w & 0xff : w >> 8;
+    } else if constexpr (S == 2) {
+        return opcode_word(ea);
+    } else {
+        return opcode_word(ea) << 16 | opcode_word(ea + 2);
+    }
+}
+
+inline void push_16(uint32_t v) { m68k_cpu.dar[15] -= 2; write_16(m68k_cpu.dar[15], v); }
+inline void push_32(uint32_t v) { m68k_cpu.dar[15] -= 4; write_32(m68k_cpu.dar[15], v); }
+inline uint32_t pull_16() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 2; return read_16(a); }
+inline uint32_t pull_32() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 4; return read_32(a); }
+
+inline void jump(uint32_t a)
+{
+    m68k_cpu.pc = a;
+    m68k_memory.change_pc(a & m68k_cpu.address_mask);
+}
+
+extern const uint8_t index_ea_cycle_table[64];
+
+// (d8,base,Xn) and the 68020 full extension formats.
+inline uint32_t index_ea(uint32_t base)
+{
+    uint32_t e = fetch_imm_16();
+    uint32_t x = m68k_cpu.dar[e >> 12];
+    if (!(e & 0x800)) x = uint32_t(int32_t(int16_t(x)));
+    if (m68k_cpu.cpu_model & 3)
+        return base + x + uint32_t(int32_t(int8_t(e)));
+    if (!(e & 0x100)) {
+        if (m68k_cpu.cpu_model & 8) x <<= (e >> 9) & 3;
+        return base + x + uint32_t(int32_t(int8_t(e)));
+    }
+    m68k_icount -= index_ea_cycle_table[e & 0x3f];
+    if (e & 0x80) base = 0;
+    if (e & 0x40) x = 0;
+    else x <<= (e >> 9) & 3;
+    uint32_t bd = 0;
+    if (((e >> 4) & 3) == 2) bd = uint32_t(int32_t(int16_t(fetch_imm_16())));
+    else if (((e >> 4) & 3) == 3) bd = fetch_imm_32();
+    uint32_t iis = e & 7;
+    if (iis == 0) return base + bd + x;
+    uint32_t od = 0;
+    if ((iis & 3) == 2) od = uint32_t(int32_t(int16_t(fetch_imm_16())));
+    else if ((iis & 3) == 3) od = fetch_imm_32();
+    if (iis & 4) return read_32(base + bd) + x + od;
+    return read_32(base + bd + x) + od;
+}
+
+// Address of a memory operand; steps (An)+ and -(An) by the operand size (A7 by 2 for bytes in the A7 modes).
+template <Ea M, int S> inline uint32_t ea_address(unsigned reg)
+{
+    if constexpr (M == IND) return areg(reg);
+    else if constexpr (M == POSTINC) { uint32_t a = areg(reg); areg(reg) = a + S; return a; }
+    else if constexpr (M == POSTINC7) { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] = a + (S == 1 ? 2 : S); return a; }
+    else if constexpr (M == PREDEC) { areg(reg) -= S; return areg(reg); }
+    else if constexpr (M == PREDEC7) { m68k_cpu.dar[15] -= (S == 1 ? 2 : S); return m68k_cpu.dar[15]; }
+    else if constexpr (M == DISP) { uint32_t b = areg(reg); return b + uint32_t(int32_t(int16_t(fetch_imm_16()))); }
+    else if constexpr (M == INDEX) return index_ea(areg(reg));
+    else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(fetch_imm_16())));
+    else if constexpr (M == ABSL) return fetch_imm_32();
+    else if constexpr (M == PCDISP) { uint32_t b = m68k_cpu.pc; return b + uint32_t(int32_t(int16_t(fetch_imm_16()))); }
+    else if constexpr (M == PCINDEX) return index_ea(m68k_cpu.pc);
+    else { static_assert(M != M, "mode has no address"); return 0; }
+}
+
+template <int S> inline uint32_t fetch_imm()
+{
+    if constexpr (S == 4) return fetch_imm_32();
+    else return fetch_imm_16() & size_mask(S);
+}
+
+// Source operand of size S, zero-extended.
+template <Ea M, int S> inline uint32_t ea_read(unsigned reg)
+{
+    if constexpr (M == DREG) return dreg(reg) & size_mask(S);
+    else if constexpr (M == AREG) return areg(reg) & size_mask(S);
+    else if constexpr (M == IMM) return fetch_imm<S>();
+    else if constexpr (M == PCDISP || M == PCINDEX) return read_pcrel<S>(ea_address<M, S>(reg));
+    else return read_sized<S>(ea_address<M, S>(reg));
+}
+
+// Writes the low S bytes of v into a data register, keeping the others.
+template <int S> inline void set_dreg(unsigned reg, uint32_t v)
+{
+    uint32_t m = size_mask(S);
+    dreg(reg) = (dreg(reg) & ~m) | (v & m);
+}
+
+constexpr bool is_memory(Ea m) { return m != DREG && m != AREG && m != IMM; }
+
+} // namespace m68kovik

@@ -1,0 +1,437 @@
+// Integer, logical and decimal arithmetic of the general 68000-family core, one template per instruction shape.
+#pragma once
+
+#include "cpu/m68000/m68kovik/m68kovik_ea.h"
+#include "cpu/m68000/m68kovik/m68kovik_flags.h"
+
+namespace m68kovik {
+
+enum AluOp : int { ADD, SUB, AND, OR, EOR, CMP };
+
+inline bool model_020() { return m68k_cpu.cpu_model & M68K_MODEL_68020; }
+
+// Computes d op s at size S, setting the flags; CMP only sets flags.
+template <AluOp Op, int S> inline uint32_t alu(uint32_t s, uint32_t d)
+{
+    uint32_t r;
+    if constexpr (Op == ADD) { r = d + s; flags_add<S>(s, d, r); }
+    else if constexpr (Op == SUB) { r = d - s; flags_sub<S>(s, d, r); }
+    else if constexpr (Op == CMP) { r = d - s; flags_cmp<S>(s, d, r); }
+    else if constexpr (Op == AND) { r = d & s; flags_logical<S>(r); }
+    else if constexpr (Op == OR) { r = d | s; flags_logical<S>(r); }
+    else { r = d ^ s; flags_logical<S>(r); }
+    return r;
+}
+
+// OP <ea>,Dn
+template <AluOp Op, int S, Ea M> void op_ea_dn()
+{
+    uint32_t s = ea_read<M, S>(ry());
+    uint32_t r = alu<Op, S>(s, dreg(rx()) & size_mask(S));
+    if constexpr (Op != CMP) set_dreg<S>(rx(), r);
+}
+
+// Read-modify-write of a destination operand; f computes the result from the operand.
+template <Ea M, int S, class Fn> inline void modify_ea(unsigned reg, Fn f)
+{
+    if constexpr (M == DREG) {
+        set_dreg<S>(reg, f(dreg(reg) & size_mask(S)));
+    } else {
+        uint32_t a = ea_address<M, S>(reg);
+        uint32_t r = f(read_sized<S>(a));
+        write_sized<S>(a, r);
+    }
+}
+
+// OP Dn,<ea>
+template <AluOp Op, int S, Ea M> void op_dn_ea()
+{
+    uint32_t s = dreg(rx()) & size_mask(S);
+    modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
+}
+
+// ADDA, SUBA, CMPA: the source is sign-extended and the whole An takes part.
+template <AluOp Op, int S, Ea M> void op_ea_an()
+{
+    uint32_t s = sign_extend(S, ea_read<M, S>(ry()));
+    uint32_t& a = areg(rx());
+    if constexpr (Op == ADD) a += s;
+    else if constexpr (Op == SUB) a -= s;
+    else flags_cmp<4>(s, a, a - s);
+}
+
+// OPI #imm,<ea>
+template <AluOp Op, int S, Ea M> void op_imm_ea()
+{
+    if constexpr (Op == CMP && (M == PCDISP || M == PCINDEX)) {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        uint32_t s = fetch_imm<S>();
+        alu<CMP, S>(s, ea_read<M, S>(ry()));
+    } else if constexpr (Op == CMP) {
+        uint32_t s = fetch_imm<S>();
+        alu<CMP, S>(s, ea_read<M, S>(ry()));
+    } else {
+        uint32_t s = fetch_imm<S>();
+        modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
+    }
+}
+
+// ADDQ, SUBQ: to An the whole register changes and no flag.
+template <AluOp Op, int S, Ea M> void op_quick()
+{
+    uint32_t q = (((m68k_cpu.ir >> 9) - 1) & 7) + 1;
+    if constexpr (M == AREG) {
+        if constexpr (Op == ADD) areg(ry()) += q;
+        else areg(ry()) -= q;
+    } else {
+        modify_ea<M, S>(ry(), [q](uint32_t d) { return alu<Op, S>(q, d); });
+    }
+}
+
+template <AluOp Op, int S> inline uint32_t alu_extend(uint32_t s, uint32_t d)
+{
+    uint32_t x = (m68k_cpu.flag_x >> 8) & 1;
+    uint32_t r;
+    uint32_t not_z = m68k_cpu.flag_not_z;
+    if constexpr (Op == ADD) { r = d + s + x; flags_add<S>(s, d, r); }
+    else { r = d - s - x; flags_sub<S>(s, d, r); }
+    m68k_cpu.flag_not_z = not_z | (r & size_mask(S));
+    return r;
+}
+
+template <AluOp Op, int S> void op_x_reg()
+{
+    uint32_t r = alu_extend<Op, S>(dreg(ry()) & size_mask(S), dreg(rx()) & size_mask(S));
+    set_dreg<S>(rx(), r);
+}
+
+// -(Ay),-(Ax) forms: the A7 variants step the stack pointer by 2 for bytes.
+template <int S, bool A7> inline uint32_t predec_address(unsigned reg)
+{
+    if constexpr (A7) return ea_address<PREDEC7, S>(7);
+    else return ea_address<PREDEC, S>(reg);
+}
+template <int S, bool A7> inline uint32_t postinc_address(unsigned reg)
+{
+    if constexpr (A7) return ea_address<POSTINC7, S>(7);
+    else return ea_address<POSTINC, S>(reg);
+}
+
+template <AluOp Op, int S, bool Ay7, bool Ax7> void op_x_mem()
+{
+    uint32_t s = read_sized<S>(predec_address<S, Ay7>(ry()));
+    uint32_t a = predec_address<S, Ax7>(rx());
+    uint32_t d = read_sized<S>(a);
+    write_sized<S>(a, alu_extend<Op, S>(s, d));
+}
+
+template <int S, bool Ay7, bool Ax7> void op_cmpm()
+{
+    uint32_t s = read_sized<S>(postinc_address<S, Ay7>(ry()));
+    uint32_t d = read_sized<S>(postinc_address<S, Ax7>(rx()));
+    alu<CMP, S>(s, d);
+}
+
+
+template <AluOp Op> inline uint32_t logic(uint32_t a, uint32_t b)
+{
+    if constexpr (Op == AND) return a & b;
+    else if constexpr (Op == OR) return a | b;
+    else return a ^ b;
+}
+
+template <AluOp Op> void op_logic_ccr()
+{
+    uint32_t imm = fetch_imm_16();
+    m68k_set_ccr(logic<Op>(m68k_get_ccr(), imm) & 0x1f);
+}
+
+template <AluOp Op> void op_logic_sr()
+{
+    if (!m68k_cpu.flag_s) {
+        m68k_exception_privilege_violation();
+        return;
+    }
+    uint32_t imm = fetch_imm_16();
+    m68k_set_sr(logic<Op>(m68k_get_sr(), imm));
+}
+
+enum BcdOp : int { ABCD, SBCD, PACK, UNPK };
+
+inline uint32_t bcd_add(uint32_t s, uint32_t d)
+{
+    M68kCpuState& c = m68k_cpu;
+    uint32_t x = (c.flag_x >> 8) & 1;
+    uint32_t lo = (s & 0x0f) + (d & 0x0f) + x;
+    if (lo > 9) lo += 6;
+    uint32_t r = lo + (s & 0xf0) + (d & 0xf0);
+    if (r > 0x99) { c.flag_c = c.flag_x = 0x100; r -= 0xa0; }
+    else c.flag_c = c.flag_x = 0;
+    c.flag_n = r;
+    c.flag_not_z |= r & 0xff;
+    return r & 0xff;
+}
+
+inline uint32_t bcd_sub(uint32_t s, uint32_t d)
+{
+    M68kCpuState& c = m68k_cpu;
+    uint32_t x = (c.flag_x >> 8) & 1;
+    uint32_t lo = (d & 0x0f) - (s & 0x0f) - x;
+    uint32_t r = (d & 0xf0) - (s & 0xf0) + lo;
+    if (lo > 9) r -= 6;
+    if (r > 0x99) { c.flag_c = c.flag_x = 0x100; r += 0xa0; }
+    else c.flag_c = c.flag_x = 0;
+    c.flag_n = r;
+    c.flag_not_z |= r & 0xff;
+    return r & 0xff;
+}
+
+template <BcdOp Op> void op_bcd_reg()
+{
+    if constexpr (Op == ABCD || Op == SBCD) {
+        uint32_t s = dreg(ry()) & 0xff, d = dreg(rx()) & 0xff;
+        set_dreg<1>(rx(), Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
+    } else {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        uint32_t adj = fetch_imm_16();
+        if constexpr (Op == PACK) {
+            uint32_t v = (dreg(ry()) & 0xffff) + adj;
+            set_dreg<1>(rx(), ((v >> 4) & 0xf0) | (v & 0x0f));
+        } else {
+            uint32_t v = dreg(ry()) & 0xff;
+            set_dreg<2>(rx(), (((v << 4) & 0x0f00) | (v & 0x0f)) + adj);
+        }
+    }
+}
+
+template <BcdOp Op, bool Ay7, bool Ax7> void op_bcd_mem()
+{
+    if constexpr (Op == ABCD || Op == SBCD) {
+        uint32_t s = read_8(predec_address<1, Ay7>(ry()));
+        uint32_t a = predec_address<1, Ax7>(rx());
+        uint32_t d = read_8(a);
+        write_8(a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
+    } else if constexpr (Op == PACK) {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        uint32_t adj = fetch_imm_16();
+        uint32_t lo = read_8(predec_address<1, Ay7>(ry()));
+        uint32_t hi = read_8(predec_address<1, Ay7>(ry()));
+        uint32_t v = ((hi << 8) | lo) + adj;
+        write_8(predec_address<1, Ax7>(rx()), ((v >> 4) & 0xf0) | (v & 0x0f));
+    } else {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        uint32_t adj = fetch_imm_16();
+        uint32_t v = read_8(predec_address<1, Ay7>(ry()));
+        v = (((v << 4) & 0x0f00) | (v & 0x0f)) + adj;
+        write_8(predec_address<1, Ax7>(rx()), v & 0xff);
+        write_8(predec_address<1, Ax7>(rx()), (v >> 8) & 0xff);
+    }
+}
+
+enum UnaryOp : int { CLR, NEG, NEGX, NOT, TST };
+
+template <UnaryOp Op, int S, Ea M> void op_unary()
+{
+    if constexpr (Op == TST) {
+        if constexpr (M == AREG || M == PCDISP || M == PCINDEX || M == IMM)
+            if (!model_020()) { m68k_exception_illegal(); return; }
+        flags_logical<S>(ea_read<M, S>(ry()));
+    } else if constexpr (Op == CLR) {
+        if constexpr (M == DREG) set_dreg<S>(ry(), 0);
+        else write_sized<S>(ea_address<M, S>(ry()), 0);
+        m68k_cpu.flag_n = m68k_cpu.flag_v = m68k_cpu.flag_c = m68k_cpu.flag_not_z = 0;
+    } else {
+        modify_ea<M, S>(ry(), [](uint32_t s) {
+            M68kCpuState& c = m68k_cpu;
+            uint32_t r;
+            if constexpr (Op == NOT) {
+                r = ~s & size_mask(S);
+                flags_logical<S>(r);
+            } else if constexpr (Op == NEG) {
+                r = 0 - s;
+                c.flag_n = high_byte<S>(r);
+                c.flag_v = high_byte<S>(s & r);
+                c.flag_c = c.flag_x = S == 4 ? (s | r) >> 23 : high_byte<S>(r);
+                c.flag_not_z = r & size_mask(S);
+            } else {
+                r = 0 - s - ((c.flag_x >> 8) & 1);
+                c.flag_n = high_byte<S>(r);
+                c.flag_v = high_byte<S>(s & r);
+                c.flag_c = c.flag_x = S == 4 ? (s | r) >> 23 : high_byte<S>(r);
+                c.flag_not_z |= r & size_mask(S);
+            }
+            return r;
+        });
+    }
+}
+
+template <Ea M> void op_nbcd()
+{
+    modify_ea<M, 1>(ry(), [](uint32_t d) {
+        M68kCpuState& c = m68k_cpu;
+        uint32_t x = (c.flag_x >> 8) & 1;
+        uint32_t r = 0x9a - d - x;
+        if ((r & 0xff) != 0x9a) {
+            if ((r & 0x0f) == 0x0a) r = (r & 0xf0) + 0x10;
+            r &= 0xff;
+            c.flag_not_z |= r;
+            c.flag_c = c.flag_x = 0x100;
+        } else {
+            r = 0;
+            c.flag_c = c.flag_x = 0;
+        }
+        c.flag_n = r;
+        return r;
+    });
+}
+
+template <Ea M> void op_tas()
+{
+    modify_ea<M, 1>(ry(), [](uint32_t d) {
+        flags_logical<1>(d);
+        return d | 0x80;
+    });
+}
+
+// MULU.W, MULS.W
+template <bool Signed, Ea M> void op_mul_w()
+{
+    uint32_t s = ea_read<M, 2>(ry());
+    uint32_t d = dreg(rx()) & 0xffff;
+    uint32_t r = Signed ? uint32_t(int32_t(int16_t(s)) * int32_t(int16_t(d))) : s * d;
+    dreg(rx()) = r;
+    flags_logical<4>(r);
+}
+
+// MULU.L, MULS.L (68020): the 64-bit product is formed in 64-bit arithmetic.
+template <Ea M> void op_mul_l()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    uint32_t ext = fetch_imm_16();
+    uint32_t s = ea_read<M, 4>(ry());
+    unsigned dl = (ext >> 12) & 7, dh = ext & 7;
+    uint32_t d = dreg(dl);
+    bool is_signed = ext & 0x800;
+    uint64_t p = is_signed ? uint64_t(int64_t(int32_t(s)) * int64_t(int32_t(d))) : uint64_t(s) * uint64_t(d);
+    uint32_t lo = uint32_t(p), hi = uint32_t(p >> 32);
+    M68kCpuState& c = m68k_cpu;
+    c.flag_c = 0;
+    if (ext & 0x400) {
+        dreg(dh) = hi;
+        dreg(dl) = lo;
+        c.flag_n = hi >> 24;
+        c.flag_not_z = hi | lo;
+        c.flag_v = 0;
+    } else {
+        dreg(dl) = lo;
+        c.flag_n = lo >> 24;
+        c.flag_not_z = lo;
+        bool overflow = is_signed ? hi != (lo & 0x80000000u ? 0xffffffffu : 0u) : hi != 0;
+        c.flag_v = overflow ? 0x80 : 0;
+    }
+}
+
+// DIVU.W, DIVS.W
+template <bool Signed, Ea M> void op_div_w()
+{
+    uint32_t s = ea_read<M, 2>(ry());
+    M68kCpuState& c = m68k_cpu;
+    uint32_t& dn = dreg(rx());
+    if (s == 0) {
+        m68k_exception_trap(5);
+        return;
+    }
+    if constexpr (Signed) {
+        int32_t divisor = int16_t(s);
+        if (dn == 0x80000000u && divisor == -1) {
+            c.flag_not_z = c.flag_n = c.flag_v = c.flag_c = 0;
+            dn = 0;
+            return;
+        }
+        int32_t dividend = int32_t(dn);
+        int32_t q = dividend / divisor, r = dividend % divisor;
+        if (q < -32768 || q > 32767) { c.flag_v = 0x80; return; }
+        c.flag_not_z = uint32_t(q);
+        c.flag_n = uint32_t(q) >> 8;
+        c.flag_v = c.flag_c = 0;
+        dn = (uint32_t(r) & 0xffff) << 16 | (uint32_t(q) & 0xffff);
+    } else {
+        uint32_t q = dn / s, r = dn % s;
+        if (q > 0xffff) { c.flag_v = 0x80; return; }
+        c.flag_not_z = q;
+        c.flag_n = q >> 8;
+        c.flag_v = c.flag_c = 0;
+        dn = r << 16 | q;
+    }
+}
+
+// DIVU.L, DIVS.L (68020)
+template <Ea M> void op_div_l()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    uint32_t ext = fetch_imm_16();
+    uint32_t divisor = ea_read<M, 4>(ry());
+    M68kCpuState& c = m68k_cpu;
+    if (divisor == 0) {
+        m68k_exception_trap(5);
+        return;
+    }
+    unsigned dq = (ext >> 12) & 7, dr = ext & 7;
+    bool is_signed = ext & 0x800;
+    uint32_t q, r;
+    if (!(ext & 0x400)) {
+        uint32_t dividend = dreg(dq);
+        if (is_signed) {
+            if (dividend == 0x80000000u && divisor == 0xffffffffu) {
+                dreg(dr) = 0;
+                dreg(dq) = 0x80000000u;
+                c.flag_n = 0x80;
+                c.flag_not_z = 0xffffffffu;
+                c.flag_v = c.flag_c = 0;
+                return;
+            }
+            q = uint32_t(int32_t(dividend) / int32_t(divisor));
+            r = uint32_t(int32_t(dividend) % int32_t(divisor));
+        } else {
+            q = dividend / divisor;
+            r = dividend % divisor;
+        }
+    } else {
+        uint32_t high = dreg(dr), low = dreg(dq);
+        if (is_signed) {
+            if (high == 0 && low == 0x80000000u && divisor == 0xffffffffu) {
+                dreg(dr) = 0;
+                dreg(dq) = 0x80000000u;
+                c.flag_n = 0x80;
+                c.flag_not_z = 0xffffffffu;
+                c.flag_v = c.flag_c = 0;
+                return;
+            }
+            uint64_t dividend = uint64_t(high) << 32 | low;
+            bool negative_dividend = high & 0x80000000u;
+            bool negative_divisor = divisor & 0x80000000u;
+            uint64_t magnitude = negative_dividend ? 0 - dividend : dividend;
+            uint32_t dmag = negative_divisor ? 0 - divisor : divisor;
+            if (uint32_t(magnitude >> 32) >= dmag) { c.flag_v = 0x80; return; }
+            uint64_t uq = magnitude / dmag;
+            uint64_t ur = magnitude % dmag;
+            if (uq & 0x80000000u) { c.flag_v = 0x80; return; }
+            q = uint32_t(uq);
+            r = uint32_t(ur);
+            if (negative_dividend) { r = 0 - r; q = 0 - q; }
+            if (negative_divisor) q = 0 - q;
+        } else {
+            if (high >= divisor) { c.flag_v = 0x80; return; }
+            uint64_t dividend = uint64_t(high) << 32 | low;
+            q = uint32_t(dividend / divisor);
+            r = uint32_t(dividend % divisor);
+        }
+    }
+    dreg(dr) = r;
+    dreg(dq) = q;
+    c.flag_n = q >> 24;
+    c.flag_not_z = q;
+    c.flag_v = c.flag_c = 0;
+}
+
+} // namespace m68kovik

@@ -1,0 +1,206 @@
+// Shifts, rotates, single-bit and bit-field instructions of the general 68000-family core.
+#pragma once
+
+#include "cpu/m68000/m68kovik/m68kovik_ops_arith.h"
+
+namespace m68kovik {
+
+enum ShiftKind : int { ARITH, LOGIC, ROTX, ROT };
+
+// Shifts the low S bytes of v by n (0-63) and sets the flags; returns the result at size.
+template <ShiftKind K, bool Left, int S> inline uint32_t shift(uint32_t v, uint32_t n)
+{
+    constexpr uint32_t w = S * 8;
+    constexpr uint32_t m = mask_of<S>();
+    constexpr uint32_t top = 1u << (w - 1);
+    M68kCpuState& c = m68k_cpu;
+    v &= m;
+    uint32_t r = v;
+    uint32_t carry = 0;   // the last bit shifted out, 0 or 1
+    c.flag_v = 0;
+    if constexpr (K == ROTX) {
+        // Rotation through X: a (w + 1)-bit rotation, n taken modulo w + 1.
+        uint32_t x = (c.flag_x >> 8) & 1;
+        uint32_t k = n % (w + 1);
+        for (uint32_t i = 0; i < k; ++i) {
+            if (Left) {
+                uint32_t out = (r & top) ? 1 : 0;
+                r = ((r << 1) | x) & m;
+                x = out;
+            } else {
+                uint32_t out = r & 1;
+                r = (r >> 1) | (x ? top : 0);
+                x = out;
+            }
+        }
+        c.flag_x = c.flag_c = x << 8;
+    } else if (n == 0) {
+        c.flag_c = 0;
+    } else if constexpr (K == ROT) {
+        uint32_t k = n & (w - 1);
+        if (k) r = Left ? ((v << k) | (v >> (w - k))) & m : ((v >> k) | (v << (w - k))) & m;
+        carry = Left ? (r & 1) : ((r & top) ? 1 : 0);
+        c.flag_c = carry << 8;
+    } else {
+        if constexpr (Left) {
+            if (n < w) { r = (v << n) & m; carry = (v >> (w - n)) & 1; }
+            else { r = 0; carry = n == w ? v & 1 : 0; }
+            if constexpr (K == ARITH) {
+                // V: the top n + 1 bits of the source are not all equal.
+                uint32_t span = n + 1 >= w ? m : (m & ~((1u << (w - n - 1)) - 1));
+                uint32_t t = v & span;
+                c.flag_v = (n >= w ? v != 0 : (t != 0 && t != span)) ? 0x80 : 0;
+            }
+        } else {
+            bool sign = K == ARITH && (v & top);
+            if (n < w) {
+                r = v >> n;
+                if (sign) r |= m & ~(m >> n);
+                carry = (v >> (n - 1)) & 1;
+            } else {
+                r = sign ? m : 0;
+                carry = K == ARITH ? (sign ? 1 : 0) : (n == w ? (v >> (w - 1)) & 1 : 0);
+            }
+        }
+        c.flag_c = c.flag_x = carry << 8;
+    }
+    c.flag_n = high_byte<S>(r);
+    c.flag_not_z = r;
+    return r;
+}
+
+template <ShiftKind K, bool Left, int S, bool CountInReg> void op_shift_reg()
+{
+    uint32_t n;
+    if constexpr (CountInReg) {
+        n = dreg(rx()) & 63;
+        if (n) m68k_icount -= int(n << m68k_cpu.shift_cycle_log2);
+    } else {
+        n = (((m68k_cpu.ir >> 9) - 1) & 7) + 1;
+    }
+    set_dreg<S>(ry(), shift<K, Left, S>(dreg(ry()), n));
+}
+
+template <ShiftKind K, bool Left, Ea M> void op_shift_mem()
+{
+    uint32_t a = ea_address<M, 2>(ry());
+    write_16(a, shift<K, Left, 2>(read_16(a), 1));
+}
+
+enum BitOp : int { BTST, BCHG, BCLR, BSET };
+
+template <BitOp Op, bool Dynamic, Ea M> void op_bit()
+{
+    uint32_t b = Dynamic ? dreg(rx()) : fetch_imm_16();
+    if constexpr (M == DREG) {
+        uint32_t mask = 1u << (b & 31);
+        uint32_t& d = dreg(ry());
+        m68k_cpu.flag_not_z = d & mask;
+        if constexpr (Op == BCHG) d ^= mask;
+        else if constexpr (Op == BCLR) d &= ~mask;
+        else if constexpr (Op == BSET) d |= mask;
+    } else if constexpr (M == IMM) {
+        m68k_cpu.flag_not_z = fetch_imm_16() & (1u << (b & 7));
+    } else {
+        uint32_t mask = 1u << (b & 7);
+        uint32_t a = ea_address<M, 1>(ry());
+        uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel<1>(a) : read_8(a);
+        m68k_cpu.flag_not_z = v & mask;
+        if constexpr (Op == BCHG) write_8(a, v ^ mask);
+        else if constexpr (Op == BCLR) write_8(a, v & ~mask);
+        else if constexpr (Op == BSET) write_8(a, v | mask);
+    }
+}
+
+enum BfOp : int { BFTST, BFEXTU, BFCHG, BFEXTS, BFCLR, BFFFO, BFSET, BFINS };
+
+inline uint32_t leading_zeros(uint32_t field, uint32_t width)
+{
+    uint32_t count = 0;
+    for (uint32_t probe = 1u << (width - 1); probe && !(field & probe); probe >>= 1) ++count;
+    return count;
+}
+
+template <BfOp Op, Ea M> void op_bf()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    M68kCpuState& c = m68k_cpu;
+    uint32_t ext = fetch_imm_16();
+    int32_t offset = (ext & 0x800) ? int32_t(dreg(ext >> 6)) : int32_t((ext >> 6) & 31);
+    uint32_t width = (ext & 0x20) ? dreg(ext) : ext;
+    width = ((width - 1) & 31) + 1;
+    unsigned dx = (ext >> 12) & 7;
+    c.flag_v = c.flag_c = 0;
+    if constexpr (M == DREG) {
+        uint32_t o = uint32_t(offset) & 31;
+        uint32_t& d = dreg(ry());
+        uint32_t mask = width == 32 ? 0xffffffffu : ~(0xffffffffu >> width);
+        mask = (mask >> o) | (o ? mask << (32 - o) : 0);
+        uint32_t rot = (d << o) | (o ? d >> (32 - o) : 0);
+        c.flag_n = rot >> 24;
+        uint32_t field = rot >> (32 - width);
+        if constexpr (Op == BFINS) {
+            uint32_t v = dreg(dx) << (32 - width);
+            c.flag_n = v >> 24;
+            c.flag_not_z = v;
+            d = (d & ~mask) | ((v >> o) | (o ? v << (32 - o) : 0));
+            return;
+        }
+        c.flag_not_z = d & mask;
+        if constexpr (Op == BFCHG) d ^= mask;
+        else if constexpr (Op == BFCLR) d &= ~mask;
+        else if constexpr (Op == BFSET) d |= mask;
+        else if constexpr (Op == BFEXTU) { c.flag_not_z = field; dreg(dx) = field; }
+        else if constexpr (Op == BFEXTS) {
+            uint32_t s = uint32_t(int32_t(rot) >> (32 - width));
+            c.flag_not_z = s;
+            dreg(dx) = s;
+        } else if constexpr (Op == BFFFO) {
+            c.flag_not_z = field;
+            dreg(dx) = uint32_t(offset) + leading_zeros(field, width);
+        }
+    } else {
+        uint32_t a = ea_address<M, 1>(ry());
+        a += uint32_t(offset >> 3);
+        uint32_t b = uint32_t(offset) & 7;
+        uint32_t long_mask = (width == 32 ? 0xffffffffu : ~(0xffffffffu >> width)) >> b;
+        bool crosses = b + width > 32;
+        uint32_t byte_mask = crosses ? (0xff00u >> (b + width - 32)) & 0xff : 0;
+        uint32_t l = read_32(a);
+        if constexpr (Op == BFTST || Op == BFCHG || Op == BFCLR || Op == BFSET) {
+            c.flag_n = Op == BFTST ? ((l >> (31 - b)) & 1) << 7 : (l << b) >> 24;
+            c.flag_not_z = l & long_mask;
+            if constexpr (Op != BFTST) {
+                uint32_t nl = Op == BFCHG ? l ^ long_mask : Op == BFCLR ? l & ~long_mask : l | long_mask;
+                write_32(a, nl);
+            }
+            if (crosses) {
+                uint32_t by = read_8(a + 4);
+                c.flag_not_z |= by & byte_mask;
+                if constexpr (Op != BFTST) {
+                    uint32_t nb = Op == BFCHG ? by ^ byte_mask : Op == BFCLR ? by & ~byte_mask : by | byte_mask;
+                    write_8(a + 4, nb & 0xff);
+                }
+            }
+        } else if constexpr (Op == BFINS) {
+            uint32_t v = dreg(dx) << (32 - width);
+            c.flag_n = v >> 24;
+            c.flag_not_z = v;
+            write_32(a, (l & ~long_mask) | (v >> b));
+            if (crosses) {
+                uint32_t by = read_8(a + 4);
+                write_8(a + 4, ((by & ~byte_mask) | ((v << (8 - b)) & 0xff)) & 0xff);
+            }
+        } else {
+            uint32_t x = l << b;
+            if (crosses) x |= (read_8(a + 4) << b) >> 8;
+            c.flag_n = x >> 24;
+            uint32_t field = Op == BFEXTS ? uint32_t(int32_t(x) >> (32 - width)) : x >> (32 - width);
+            c.flag_not_z = field;
+            if constexpr (Op == BFFFO) dreg(dx) = uint32_t(offset) + leading_zeros(field, width);
+            else dreg(dx) = field;
+        }
+    }
+}
+
+} // namespace m68kovik

@@ -1,0 +1,295 @@
+// Program flow, traps, checks, compare-and-swap and system control of the general 68000-family core.
+#pragma once
+
+#include "cpu/m68000/m68kovik/m68kovik_ops_arith.h"
+#include "osdepend.h"
+
+namespace m68kovik {
+
+template <Cond C, int D> void op_bcc()
+{
+    M68kCpuState& c = m68k_cpu;
+    if constexpr (D == 8) {
+        if (test_cond<C>()) c.pc += uint32_t(int32_t(int8_t(c.ir)));
+        else m68k_icount -= c.bcc8_not_taken_cycles;
+    } else if constexpr (D == 16) {
+        if (test_cond<C>()) c.pc += uint32_t(int32_t(int16_t(peek_imm_16())));
+        else { c.pc += 2; m68k_icount -= c.bcc16_not_taken_cycles; }
+    } else {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (test_cond<C>()) {
+            uint32_t base = c.pc;
+            jump(base + fetch_imm_32());
+        } else {
+            c.pc += 4;
+        }
+    }
+}
+
+template <int D> void op_bra()
+{
+    M68kCpuState& c = m68k_cpu;
+    if constexpr (D == 8) c.pc += uint32_t(int32_t(int8_t(c.ir)));
+    else if constexpr (D == 16) c.pc += uint32_t(int32_t(int16_t(peek_imm_16())));
+    else {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        uint32_t base = c.pc;
+        jump(base + fetch_imm_32());
+    }
+    if (c.pc == c.ppc) m68k_icount = 0;
+}
+
+template <int D> void op_bsr()
+{
+    M68kCpuState& c = m68k_cpu;
+    if constexpr (D == 8) {
+        push_32(c.pc);
+        c.pc += uint32_t(int32_t(int8_t(c.ir)));
+    } else if constexpr (D == 16) {
+        uint32_t d = uint32_t(int32_t(int16_t(fetch_imm_16())));
+        push_32(c.pc);
+        c.pc = c.pc - 2 + d;
+    } else {
+        if (!model_020()) { m68k_exception_illegal(); return; }
+        uint32_t d = fetch_imm_32();
+        push_32(c.pc);
+        jump(c.pc - 4 + d);
+    }
+}
+
+template <Cond C> void op_dbcc()
+{
+    M68kCpuState& c = m68k_cpu;
+    if (test_cond<C>()) {
+        c.pc += 2;
+        return;
+    }
+    uint32_t& d = dreg(ry());
+    uint32_t counter = (d - 1) & 0xffff;
+    d = (d & 0xffff0000u) | counter;
+    if (counter != 0xffff) {
+        c.pc += uint32_t(int32_t(int16_t(peek_imm_16())));
+        m68k_icount -= c.dbcc_branch_cycles;
+    } else {
+        c.pc += 2;
+        m68k_icount -= c.dbcc_expired_cycles;
+    }
+}
+
+template <Cond C, Ea M> void op_scc()
+{
+    uint32_t v = test_cond<C>() ? 0xff : 0;
+    if constexpr (M == DREG) {
+        set_dreg<1>(ry(), v);
+    } else {
+        write_8(ea_address<M, 1>(ry()), v);
+    }
+}
+
+// TRAPcc: the operand words are passed over first, so a trap stacks the next instruction's address.
+template <Cond C, int OperandSize> void op_trapcc()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    m68k_cpu.pc += OperandSize;
+    if (test_cond<C>()) m68k_exception_trap(7);
+}
+
+inline void op_trapv()
+{
+    if (m68k_cpu.flag_v & 0x80) m68k_exception_trap(7);
+}
+
+inline void op_trap() { m68k_exception_trapn(m68k_cpu.ir & 15); }
+
+template <Ea M> void op_jmp() { jump(ea_address<M, 4>(ry())); }
+
+template <Ea M> void op_jsr()
+{
+    uint32_t target = ea_address<M, 4>(ry());
+    push_32(m68k_cpu.pc);
+    jump(target);
+}
+
+inline void op_rts() { jump(pull_32()); }
+
+inline void op_rtr()
+{
+    m68k_set_ccr(pull_16());
+    jump(pull_32());
+}
+
+inline void op_rtd()
+{
+    if (!(m68k_cpu.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    uint32_t r = pull_32();
+    m68k_cpu.dar[15] += uint32_t(int32_t(int16_t(fetch_imm_16())));
+    jump(r);
+}
+
+// At most this many throwaway frames are unwound by one RTE, so guest data cannot hold it in a loop.
+constexpr int rte_throwaway_frame_limit = 16;
+
+inline void op_rte()
+{
+    M68kCpuState& c = m68k_cpu;
+    if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
+    if (c.cpu_model == M68K_MODEL_68000) {
+        uint32_t sr = pull_16();
+        jump(pull_32());
+        m68k_set_sr(sr);
+        return;
+    }
+    if (c.cpu_model == M68K_MODEL_68010) {
+        if (read_16(c.dar[15] + 6) & 0xf000) { m68k_exception_format_error(); return; }
+        uint32_t sr = pull_16();
+        jump(pull_32());
+        c.dar[15] += 2;
+        m68k_set_sr(sr);
+        return;
+    }
+    for (int round = 0; round <= rte_throwaway_frame_limit; ++round) {
+        uint32_t format = read_16(c.dar[15] + 6) >> 12;
+        if (format == 0 || format == 2) {
+            uint32_t sr = pull_16();
+            jump(pull_32());
+            c.dar[15] += format == 0 ? 2 : 6;
+            m68k_set_sr(sr);
+            return;
+        }
+        if (format != 1 || round == rte_throwaway_frame_limit) break;
+        uint32_t sr = pull_16();
+        c.dar[15] += 6;
+        m68k_set_sr_no_interrupt(sr);
+    }
+    m68k_exception_format_error();
+}
+
+inline void op_rtm()
+{
+    if (!(m68k_cpu.cpu_model & 12)) m68k_exception_illegal();
+}
+
+template <int S, Ea M> void op_chk()
+{
+    M68kCpuState& c = m68k_cpu;
+    if constexpr (S == 4) {
+        error_log_printf(M == DREG ? "%08x: Chk 32d\n" : "%08x: Chk 32\n", unsigned(c.pc));
+        if (!model_020()) { m68k_exception_illegal(); return; }
+    }
+    int32_t src = int32_t(sign_extend(S, dreg(rx())));
+    int32_t bound = int32_t(sign_extend(S, ea_read<M, S>(ry())));
+    if (src >= 0 && src <= bound) return;
+    c.flag_n = src < 0 ? 0x80 : 0;
+    m68k_exception_trap(6);
+}
+
+template <int S> inline uint32_t compare_carry(uint32_t a, uint32_t b)
+{
+    uint32_t res = a - b;
+    if constexpr (S == 4) return ((b & res) | (~a & (b | res))) >> 23;
+    else if constexpr (S == 2) return res >> 8;
+    else return res;
+}
+
+template <int S, Ea M> void op_chk2()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    M68kCpuState& c = m68k_cpu;
+    uint32_t ext = fetch_imm_16();
+    bool address_register = ext & 0x8000;
+    uint32_t value = c.dar[ext >> 12] & size_mask(S);
+    uint32_t a = ea_address<M, S>(ry());
+    constexpr bool pcrel = M == PCDISP || M == PCINDEX;
+    uint32_t lower = pcrel ? read_pcrel<S>(a) : read_sized<S>(a);
+    uint32_t upper = pcrel ? read_pcrel<S>(a + S) : read_sized<S>(a + S);
+    c.flag_not_z = (value != lower && value != upper) ? 1 : 0;
+    bool is_signed = S != 4 && !address_register;
+    uint32_t v = is_signed ? sign_extend(S, value) : value;
+    uint32_t lo = is_signed ? sign_extend(S, lower) : lower;
+    uint32_t hi = is_signed ? sign_extend(S, upper) : upper;
+    c.flag_c = compare_carry<S>(v, lo);
+    if (!(c.flag_c & 0x100)) c.flag_c = compare_carry<S>(hi, v);
+    if ((c.flag_c & 0x100) && (ext & 0x800)) m68k_exception_trap(6);
+}
+
+template <int S, Ea M> void op_cas()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    uint32_t ext = fetch_imm_16();
+    uint32_t a = ea_address<M, S>(ry());
+    uint32_t dst = read_sized<S>(a);
+    unsigned dc = ext & 7, du = (ext >> 6) & 7;
+    uint32_t src = dreg(dc) & size_mask(S);
+    flags_cmp<S>(src, dst, dst - src);
+    if (m68k_cpu.flag_not_z) {
+        set_dreg<S>(dc, dst);
+    } else {
+        m68k_icount -= 3;
+        write_sized<S>(a, dreg(du));
+    }
+}
+
+template <int S> void op_cas2()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    M68kCpuState& c = m68k_cpu;
+    uint32_t ext = fetch_imm_32();
+    uint32_t ext1 = ext >> 16, ext2 = ext & 0xffff;
+    uint32_t a1 = c.dar[ext1 >> 12], a2 = c.dar[ext2 >> 12];
+    uint32_t d1 = read_sized<S>(a1), d2 = read_sized<S>(a2);
+    unsigned dc1 = ext1 & 7, dc2 = ext2 & 7;
+    uint32_t s1 = dreg(dc1) & size_mask(S);
+    flags_cmp<S>(s1, d1, d1 - s1);
+    if (!c.flag_not_z) {
+        uint32_t s2 = dreg(dc2) & size_mask(S);
+        flags_cmp<S>(s2, d2, d2 - s2);
+        if (!c.flag_not_z) {
+            m68k_icount -= 3;
+            write_sized<S>(a1, dreg((ext1 >> 6) & 7));
+            write_sized<S>(a2, dreg((ext2 >> 6) & 7));
+            return;
+        }
+    }
+    set_dreg<S>(dc1, d1);
+    set_dreg<S>(dc2, d2);
+}
+
+inline void op_nop() {}
+
+inline void op_reset()
+{
+    if (!m68k_cpu.flag_s) { m68k_exception_privilege_violation(); return; }
+    m68k_cpu.reset_hook();
+    m68k_icount -= m68k_cpu.reset_cycles;
+}
+
+inline void op_stop()
+{
+    M68kCpuState& c = m68k_cpu;
+    if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
+    uint32_t w = fetch_imm_16();
+    c.stopped |= 1;
+    m68k_set_sr(w);
+    m68k_icount = 0;
+}
+
+inline void op_line_a() { m68k_exception_line_a(); }
+inline void op_line_f() { m68k_exception_line_f(); }
+
+// cpBcc, cpDBcc, cpGEN, cpScc, cpTRAPcc: a one-word no-operation on the 68020, line F elsewhere.
+inline void op_coprocessor()
+{
+    if (!model_020()) m68k_exception_line_f();
+}
+
+inline void op_bkpt() { m68k_exception_illegal(); }
+
+// CALLM is stepped over: the operand's extension words and the argument-count word are passed.
+template <Ea M> void op_callm()
+{
+    if (!(m68k_cpu.cpu_model & 12)) { m68k_exception_illegal(); return; }
+    ea_address<M, 4>(ry());
+    m68k_cpu.pc += 2;
+}
+
+} // namespace m68kovik

@@ -1,0 +1,251 @@
+// Data movement of the general 68000-family core: MOVE and its relatives, MOVEM, MOVEP, MOVES, LEA, PEA, EXG, EXT, SWAP.
+#pragma once
+
+#include "cpu/m68000/m68kovik/m68kovik_ops_arith.h"
+
+namespace m68kovik {
+
+template <int S, Ea Src, Ea Dst> void op_move()
+{
+    uint32_t v = ea_read<Src, S>(ry());
+    if constexpr (Dst == DREG) set_dreg<S>(rx(), v);
+    else write_sized<S>(ea_address<Dst, S>(rx()), v);
+    flags_logical<S>(v);
+}
+
+template <int S, Ea M> void op_movea() { areg(rx()) = sign_extend(S, ea_read<M, S>(ry())); }
+
+inline void op_moveq()
+{
+    uint32_t v = uint32_t(int32_t(int8_t(m68k_cpu.ir)));
+    dreg(rx()) = v;
+    flags_logical<4>(v);
+}
+
+template <Ea M> inline void store_word(uint32_t v)
+{
+    if constexpr (M == DREG) set_dreg<2>(ry(), v);
+    else write_16(ea_address<M, 2>(ry()), v);
+}
+
+template <Ea M> void op_move_from_sr()
+{
+    if ((m68k_cpu.cpu_model & ~M68K_MODEL_68000) && !m68k_cpu.flag_s) {
+        m68k_exception_privilege_violation();
+        return;
+    }
+    store_word<M>(m68k_get_sr());
+}
+
+template <Ea M> void op_move_from_ccr()
+{
+    if (!(m68k_cpu.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    store_word<M>(m68k_get_ccr());
+}
+
+template <Ea M> void op_move_to_ccr() { m68k_set_ccr(ea_read<M, 2>(ry())); }
+
+template <Ea M> void op_move_to_sr()
+{
+    if (!m68k_cpu.flag_s) {
+        m68k_exception_privilege_violation();
+        return;
+    }
+    m68k_set_sr(ea_read<M, 2>(ry()));
+}
+
+// MOVE An,USP (ToUsp) and MOVE USP,An
+template <bool ToUsp> void op_move_usp()
+{
+    if (!m68k_cpu.flag_s) {
+        m68k_exception_privilege_violation();
+        return;
+    }
+    if constexpr (ToUsp) m68k_cpu.sp_slots[0] = areg(ry());
+    else areg(ry()) = m68k_cpu.sp_slots[0];
+}
+
+// MOVEC Rc,Rn (ToControl false) and MOVEC Rn,Rc
+template <bool ToControl> void op_movec()
+{
+    M68kCpuState& c = m68k_cpu;
+    if (!(c.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
+    uint32_t ext = fetch_imm_16();
+    uint32_t& rn = c.dar[ext >> 12];
+    uint32_t code = ext & 0xfff;
+    bool is_020 = c.cpu_model & 12;
+    uint32_t* place = nullptr;
+    switch (code) {
+    case 0x000: place = &c.sfc; break;
+    case 0x001: place = &c.dfc; break;
+    case 0x800: place = &c.sp_slots[0]; break;
+    case 0x801: place = &c.vbr; break;
+    case 0x002: if (is_020) place = &c.cacr; break;
+    case 0x802: if (is_020) place = &c.caar; break;
+    case 0x803: if (is_020) place = c.flag_m ? &c.dar[15] : &c.sp_slots[6]; break;
+    case 0x804: if (is_020) place = c.flag_m ? &c.sp_slots[4] : &c.dar[15]; break;
+    default: break;
+    }
+    if (!place) {
+        m68k_exception_illegal();
+        return;
+    }
+    if constexpr (ToControl) {
+        uint32_t v = rn;
+        if (place == &c.sfc || place == &c.dfc) v &= 7;
+        *place = v;
+    } else {
+        rn = *place;
+    }
+}
+
+template <int S> inline int movem_cycles(int count)
+{
+    return count << (S == 2 ? m68k_cpu.movem_w_cycle_log2 : m68k_cpu.movem_l_cycle_log2);
+}
+
+// MOVEM registers to memory
+template <int S, Ea M> void op_movem_rm()
+{
+    uint32_t list = fetch_imm_16();
+    int count = 0;
+    if constexpr (M == PREDEC) {
+        uint32_t a = areg(ry());
+        for (int i = 0; i < 16; ++i)
+            if (list & (1u << i)) {
+                a -= S;
+                write_sized<S>(a, m68k_cpu.dar[15 - i]);
+                ++count;
+            }
+        areg(ry()) = a;
+    } else {
+        uint32_t a = ea_address<M, S>(ry());
+        for (int i = 0; i < 16; ++i)
+            if (list & (1u << i)) {
+                write_sized<S>(a, m68k_cpu.dar[i]);
+                a += S;
+                ++count;
+            }
+    }
+    m68k_icount -= movem_cycles<S>(count);
+}
+
+// MOVEM memory to registers; words are sign-extended into the whole register.
+template <int S, Ea M> void op_movem_mr()
+{
+    uint32_t list = fetch_imm_16();
+    int count = 0;
+    uint32_t a = M == POSTINC ? areg(ry()) : ea_address<M, S>(ry());
+    for (int i = 0; i < 16; ++i)
+        if (list & (1u << i)) {
+            uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel<S>(a) : read_sized<S>(a);
+            m68k_cpu.dar[i] = sign_extend(S, v);
+            a += S;
+            ++count;
+        }
+    if constexpr (M == POSTINC) areg(ry()) = a;
+    m68k_icount -= movem_cycles<S>(count);
+}
+
+template <int S, bool ToReg> void op_movep()
+{
+    uint32_t a = areg(ry()) + uint32_t(int32_t(int16_t(fetch_imm_16())));
+    uint32_t& d = dreg(rx());
+    if constexpr (ToReg) {
+        uint32_t v = 0;
+        for (int i = 0; i < S; ++i) v = (v << 8) | read_8(a + 2 * i);
+        if constexpr (S == 2) set_dreg<2>(rx(), v);
+        else d = v;
+    } else {
+        for (int i = 0; i < S; ++i) write_8(a + 2 * i, (d >> (8 * (S - 1 - i))) & 0xff);
+    }
+}
+
+// MOVES: no separate address spaces exist, so it moves like MOVE between Rn and the operand.
+template <int S, Ea M> void op_moves()
+{
+    M68kCpuState& c = m68k_cpu;
+    if (!(c.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
+    uint32_t ext = fetch_imm_16();
+    uint32_t& rn = c.dar[ext >> 12];
+    uint32_t a = ea_address<M, S>(ry());
+    if (ext & 0x800) {
+        write_sized<S>(a, rn);
+    } else if (ext & 0x8000) {
+        rn = sign_extend(S, read_sized<S>(a));
+    } else {
+        uint32_t m = size_mask(S);
+        rn = (rn & ~m) | read_sized<S>(a);
+    }
+}
+
+template <Ea M> void op_lea() { areg(rx()) = ea_address<M, 4>(ry()); }
+template <Ea M> void op_pea() { push_32(ea_address<M, 4>(ry())); }
+
+enum ExgKind : int { EXG_DD, EXG_AA, EXG_DA };
+
+template <ExgKind K> void op_exg()
+{
+    uint32_t& a = K == EXG_AA ? areg(rx()) : dreg(rx());
+    uint32_t& b = K == EXG_DD ? dreg(ry()) : areg(ry());
+    uint32_t t = a;
+    a = b;
+    b = t;
+}
+
+template <int S> void op_ext()
+{
+    uint32_t& d = dreg(ry());
+    if constexpr (S == 2) {
+        d = (d & 0xffff0000u) | (uint32_t(int32_t(int8_t(d))) & 0xffff);
+        flags_logical<2>(d);
+    } else {
+        d = uint32_t(int32_t(int16_t(d)));
+        flags_logical<4>(d);
+    }
+}
+
+inline void op_extb()
+{
+    if (!model_020()) { m68k_exception_illegal(); return; }
+    uint32_t& d = dreg(ry());
+    d = uint32_t(int32_t(int8_t(d)));
+    flags_logical<4>(d);
+}
+
+inline void op_swap()
+{
+    uint32_t& d = dreg(ry());
+    d = (d << 16) | (d >> 16);
+    flags_logical<4>(d);
+}
+
+// LINK An,#d (A7 pushes its own lowered value)
+template <int S, bool A7> void op_link()
+{
+    if constexpr (S == 4)
+        if (!model_020()) { m68k_exception_illegal(); return; }
+    if constexpr (A7) {
+        m68k_cpu.dar[15] -= 4;
+        write_32(m68k_cpu.dar[15], m68k_cpu.dar[15]);
+    } else {
+        push_32(areg(ry()));
+        areg(ry()) = m68k_cpu.dar[15];
+    }
+    uint32_t d = S == 2 ? uint32_t(int32_t(int16_t(fetch_imm_16()))) : fetch_imm_32();
+    m68k_cpu.dar[15] += d;
+}
+
+template <bool A7> void op_unlk()
+{
+    if constexpr (A7) {
+        m68k_cpu.dar[15] = read_32(m68k_cpu.dar[15]);
+    } else {
+        m68k_cpu.dar[15] = areg(ry());
+        areg(ry()) = pull_32();
+    }
+}
+
+} // namespace m68kovik
