@@ -65,58 +65,58 @@ struct Rectangle {
 };
 
 struct MachineCpu {
-    int cpu_type;   // CpuType in bits 0-7, ORed with CPU_FLAG_PORTS16 and CPU_FLAG_AUDIO
-    int cpu_clock;
-    const MemoryReadRange* memory_read;
-    const MemoryWriteRange* memory_write;
-    const PortReadRange* port_read;
-    const PortWriteRange* port_write;
-    int (*vblank_interrupt)();
-    int vblank_interrupts_per_frame;
-    int (*timed_interrupt)();
-    int timed_interrupts_per_second;   // 1-49999: Hz; 50000 and above: a period in nanoseconds
-    void* reset_param;
+    int cpu_type = {};   // CpuType in bits 0-7, ORed with CPU_FLAG_PORTS16 and CPU_FLAG_AUDIO
+    int cpu_clock = {};
+    const MemoryReadRange* memory_read = {};
+    const MemoryWriteRange* memory_write = {};
+    const PortReadRange* port_read = {};
+    const PortWriteRange* port_write = {};
+    int (*vblank_interrupt)() = {};
+    int vblank_interrupts_per_frame = {};
+    int (*timed_interrupt)() = {};
+    int timed_interrupts_per_second = {};   // 1-49999: Hz; 50000 and above: a period in nanoseconds
+    void* reset_param = {};
 };
 
 struct MachineSound {
-    int sound_type;   // SoundChipType; 0 ends the list
-    const void* sound_interface;
+    int sound_type = {};   // SoundChipType; 0 ends the list
+    const void* sound_interface = {};
 };
 
 struct MachineDefinition {
-    MachineCpu cpu[MAX_CPU];
-    float frames_per_second;
-    int vblank_duration;   // microseconds
-    int cpu_slices_per_frame;
-    void (*init_machine)();
-    int screen_width, screen_height;
-    Rectangle default_visible_area;
-    const GfxDecodeInfo* gfxdecodeinfo;
-    int total_colors;
-    int color_table_len;
-    void (*init_palette)(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom);
-    uint32_t video_attributes;
-    void (*vh_eof)();
-    int (*vh_start)();
-    void (*vh_stop)();
-    void (*vh_update)(Bitmap* bitmap, int full_refresh);
-    uint32_t sound_attributes;
-    MachineSound sound[MAX_SOUND];
-    void (*nvram_handler)(FakeFileHandle* file, int read_or_write);
+    MachineCpu cpu[MAX_CPU] = {};
+    float frames_per_second = {};
+    int vblank_duration = {};   // microseconds
+    int cpu_slices_per_frame = {};
+    void (*init_machine)() = {};
+    int screen_width = {}, screen_height = {};
+    Rectangle default_visible_area = {};
+    const GfxDecodeInfo* gfxdecodeinfo = {};
+    int total_colors = {};
+    int color_table_len = {};
+    void (*init_palette)(uint8_t* palette, uint16_t* colortable, const uint8_t* color_prom) = {};
+    uint32_t video_attributes = {};
+    void (*vh_eof)() = {};
+    int (*vh_start)() = {};
+    void (*vh_stop)() = {};
+    void (*vh_update)(Bitmap* bitmap, int full_refresh) = {};
+    uint32_t sound_attributes = {};
+    MachineSound sound[MAX_SOUND] = {};
+    void (*nvram_handler)(FakeFileHandle* file, int read_or_write) = {};
 };
 
 struct GameDefinition {
-    const char* source_file;
-    const GameDefinition* clone_of;
-    const char* name;
-    const char* description;
-    const char* year;
-    const char* manufacturer;
-    const MachineDefinition* machine;
-    const InputPortDefinition* input_ports;
-    void (*driver_init)();
-    const RomModule* rom;
-    uint32_t flags;
+    const char* source_file = {};
+    const GameDefinition* clone_of = {};
+    const char* name = {};
+    const char* description = {};
+    const char* year = {};
+    const char* manufacturer = {};
+    const MachineDefinition* machine = {};
+    const InputPortDefinition* input_ports = {};
+    void (*driver_init)() = {};
+    const RomModule* rom = {};
+    uint32_t flags = {};
 };
 
 // The one running machine; its contents are rebuilt for each game.

@@ -79,21 +79,21 @@ struct WriteHandlerWord {
 // word, or MAP_MARKER again (then it is the ordinary one-address range 0xffffffff).
 struct MemoryReadRange {
     uint32_t start, end;   // inclusive
-    ReadHandlerWord handler;
+    ReadHandlerWord handler = {};
 };
 struct MemoryWriteRange {
     uint32_t start, end;
-    WriteHandlerWord handler;
-    uint8_t** base;   // may be null: receives the memory behind start
-    uint32_t* size;   // may be null: receives end - start + 1
+    WriteHandlerWord handler = {};
+    uint8_t** base = nullptr;   // may be null: receives the memory behind start
+    uint32_t* size = nullptr;   // may be null: receives end - start + 1
 };
 struct PortReadRange {
     uint32_t start, end;
-    ReadHandlerWord handler;
+    ReadHandlerWord handler = {};
 };
 struct PortWriteRange {
     uint32_t start, end;
-    WriteHandlerWord handler;
+    WriteHandlerWord handler = {};
 };
 
 constexpr uint32_t MAP_MARKER = 0xffffffff;
