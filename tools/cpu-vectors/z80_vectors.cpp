@@ -1,14 +1,227 @@
-// Placeholder row until the Z80 core is built; replaced by that core's adapter.
+// The Z80 adapter of the vector runner: loads a test's state into the core, runs one instruction through the
+// real memory system, compares registers, flags, memory and port writes with the recorded final state.
 #include "vector_cpu.h"
 
+#include "cpu/z80/z80.h"
+#include "flat_machine.h"
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
 namespace {
+
+FlatMachine machine;
+
+struct PortAccess {
+    uint32_t port;
+    uint8_t value;
+};
+std::vector<PortAccess> port_reads;    // values the test's port reads return, in order
+std::vector<PortAccess> port_writes;   // what the instruction wrote
+size_t next_port_read;
+
+uint8_t vector_port_read(uint16_t port)
+{
+    for (size_t i = next_port_read; i < port_reads.size(); ++i)
+        if (port_reads[i].port == port) {
+            next_port_read = i + 1;
+            return port_reads[i].value;
+        }
+    return 0xFF;
+}
+
+void vector_port_write(uint16_t port, uint8_t value) { port_writes.push_back({port, value}); }
+
+// A 16-bit register of the test state and the core register that holds it.
+struct PairField {
+    const char* name;
+    int reg;
+};
+const PairField pair_fields[] = {{"pc", Z80_IFREG_PC},   {"sp", Z80_IFREG_SP},   {"ix", Z80_IFREG_IX},
+                                 {"iy", Z80_IFREG_IY},   {"af_", Z80_IFREG_AF2}, {"bc_", Z80_IFREG_BC2},
+                                 {"de_", Z80_IFREG_DE2}, {"hl_", Z80_IFREG_HL2}};
+
+struct ByteField {
+    const char* name;
+    int reg;
+    int shift;   // the byte's position in the register
+};
+const ByteField byte_fields[] = {{"a", Z80_IFREG_AF, 8}, {"f", Z80_IFREG_AF, 0}, {"b", Z80_IFREG_BC, 8},
+                                 {"c", Z80_IFREG_BC, 0}, {"d", Z80_IFREG_DE, 8}, {"e", Z80_IFREG_DE, 0},
+                                 {"h", Z80_IFREG_HL, 8}, {"l", Z80_IFREG_HL, 0}, {"i", Z80_IFREG_I, 0},
+                                 {"r", Z80_IFREG_R, 0},  {"im", Z80_IFREG_IM, 0}, {"iff1", Z80_IFREG_IFF1, 0},
+                                 {"iff2", Z80_IFREG_IFF2, 0}};
+
+// Where this core's rules differ from the chip the vectors were recorded on: one row per difference. A row
+// names the instructions (their vector names), the field, and which bits of it are not compared (mask) or
+// that the core counts one refresh more (r_plus_one).
+struct KnownDifference {
+    const char* instructions;   // regular expression over the vector name without its serial number
+    const char* field;
+    unsigned ignored_bits;
+    bool r_plus_one;
+    const char* reason;
+};
+const KnownDifference known_differences[] = {
+    {"(DD |FD )?(37|3F)", "f", 0x28, false,
+     "SCF and CCF take flag bits 5 and 3 from A alone; the chip also mixes in the flags of the instruction before"},
+    {"CB [4-7].", "f", 0x28, false,
+     "BIT n takes flag bits 5 and 3 from the tested bit; the chip takes them from the operand, or for (HL) from "
+     "its internal address latch"},
+    {"ED (A2|A3|AA|AB|B2|B3|BA|BB)", "f", 0x04, false,
+     "INI, IND, OUTI, OUTD and their repeats compute P/V from the core's three parity tables"},
+    {"ED (A3|AB|B3|BB)", "f", 0x11, false,
+     "OUTI, OUTD, OTIR and OTDR set H and C from C + 1 or C - 1 plus the byte; the chip uses L after the step"},
+    {"ED (B0|B1|B8|B9)", "f", 0x28, false,
+     "a repeating LDIR/LDDR/CPIR/CPDR pass keeps the flags of its single form; the chip takes bits 5 and 3 "
+     "from the PC when it repeats"},
+    {"ED (B2|B3|BA|BB)", "f", 0x14 | 0x28, false,
+     "a repeating INIR/INDR/OTIR/OTDR pass keeps the flags of its single form; the chip recomputes H, P/V and "
+     "bits 5 and 3 when it repeats"},
+    {"(DD |FD )?76", "pc", 0xFFFF, false,
+     "HALT keeps PC on the HALT byte and executes it again; the chip steps past it"},
+    {"(DD |FD )?FB", "pc", 0xFFFF, false,
+     "EI with IFF1 clear runs the following instruction in the same step"},
+    {"(DD |FD )?FB", "r", 0x7F, false, "EI with IFF1 clear runs the following instruction in the same step"},
+    {"ED (4D|5D|6D|7D)", "iff1", 0xFF, false, "RETI leaves IFF1 alone; the chip copies IFF2 into it as RETN does"},
+    {"DD (09|19|21|22|23|24|25|26|29|2A|2B|2C|2D|2E|34|35|36|39|4[456CDE]|5[456CDE]|6[0-35-9A-CEF]|7[0-57CDE]|"
+     "[89AB][456CDE]|CB .*|E[1359]|F9)",
+     "r", 0, true, "every index form counts one refresh more than the chip (DD 64 and DD 6D excepted)"},
+    {"FD (09|19|21|22|23|24|25|26|29|2A|2B|2C|2D|2E|34|35|36|39|4[456CDE]|5[456CDE]|6.|7[0-57CDE]|"
+     "[89AB][456CDE]|CB .*|E[1359]|F9)",
+     "r", 0, true, "every index form counts one refresh more than the chip, FD 64 and FD 6D included"},
+};
+
+struct CompiledDifference {
+    std::regex instructions;
+    const KnownDifference* row;
+};
+std::vector<CompiledDifference> compiled_differences;
+
+// The rows that apply to one vector.
+std::vector<const KnownDifference*> differences_for(const std::string& vector_name)
+{
+    const std::string instruction = vector_name.substr(0, vector_name.find_last_of(' '));
+    std::vector<const KnownDifference*> rows;
+    for (const CompiledDifference& entry : compiled_differences)
+        if (std::regex_match(instruction, entry.instructions))
+            rows.push_back(entry.row);
+    return rows;
+}
+
+std::string hex(unsigned value)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%X", value);
+    return text;
+}
+
+void load_state(const JsonValue& state)
+{
+    z80_reset(nullptr);
+    for (const JsonValue& cell : state["ram"].items())
+        machine.poke(cell[0].as_u32(), static_cast<uint8_t>(cell[1].as_u32()));
+    unsigned pairs[Z80_IFREG_HL2 + 1] = {};
+    for (const ByteField& field : byte_fields)
+        if (field.reg <= Z80_IFREG_HL2)
+            pairs[field.reg] |= state[field.name].as_u32() << field.shift;
+        else
+            z80_set_reg(field.reg, state[field.name].as_u32());
+    for (int reg : {Z80_IFREG_AF, Z80_IFREG_BC, Z80_IFREG_DE, Z80_IFREG_HL})
+        z80_set_reg(reg, pairs[reg]);
+    for (const PairField& field : pair_fields)
+        z80_set_reg(field.reg, state[field.name].as_u32());
+    z80_set_reg(CPUREG_PC, state["pc"].as_u32());
+}
+
+// Compares one field, leaving out what the known differences explain.
+bool field_matches(const char* name, unsigned actual, unsigned expected, const std::vector<const KnownDifference*>& rows)
+{
+    unsigned ignored = 0;
+    for (const KnownDifference* row : rows) {
+        if (std::string(row->field) != name)
+            continue;
+        ignored |= row->ignored_bits;
+        if (row->r_plus_one)
+            expected = (expected & 0x80) | ((expected + 1) & 0x7F);
+    }
+    return (actual & ~ignored) == (expected & ~ignored);
+}
+
+// First difference between the core and the recorded final state, or an empty string.
+std::string compare_state(const JsonValue& state, const std::vector<const KnownDifference*>& rows)
+{
+    for (const PairField& field : pair_fields) {
+        const unsigned expected = state[field.name].as_u32(), actual = z80_get_reg(field.reg);
+        if (!field_matches(field.name, actual, expected, rows))
+            return std::string(field.name) + " " + hex(actual) + " expected " + hex(expected);
+    }
+    for (const ByteField& field : byte_fields) {
+        const unsigned expected = state[field.name].as_u32();
+        const unsigned actual = (z80_get_reg(field.reg) >> field.shift) & 0xFF;
+        if (!field_matches(field.name, actual, expected, rows))
+            return std::string(field.name) + " " + hex(actual) + " expected " + hex(expected);
+    }
+    for (const JsonValue& cell : state["ram"].items()) {
+        const unsigned expected = cell[1].as_u32(), actual = machine.peek(cell[0].as_u32());
+        if (expected != actual)
+            return "ram[" + hex(cell[0].as_u32()) + "] " + hex(actual) + " expected " + hex(expected);
+    }
+    return {};
+}
+
 bool start(std::string& error)
 {
-    error = "the Z80 core is not built yet";
-    return false;
+    if (!machine.start(CPU_Z80, error))
+        return false;
+    machine.activate();   // kept active: the adapter calls straight into the core
+    for (const KnownDifference& row : known_differences)
+        compiled_differences.push_back({std::regex(row.instructions), &row});
+    machine.port_read = vector_port_read;
+    machine.port_write = vector_port_write;
+    return true;
 }
-VectorResult run(const JsonValue&) { return {VectorVerdict::Skipped, "not built", false, false}; }
-void stop() {}
+
+VectorResult run(const JsonValue& test)
+{
+    port_reads.clear();
+    port_writes.clear();
+    next_port_read = 0;
+    std::vector<PortAccess> expected_writes;
+    for (const JsonValue& access : test["ports"].items()) {
+        PortAccess entry{access[0].as_u32(), static_cast<uint8_t>(access[1].as_u32())};
+        (access[2].as_string() == "r" ? port_reads : expected_writes).push_back(entry);
+    }
+    load_state(test["initial"]);
+    const int used = z80_execute(1);
+
+    VectorResult result;
+    result.cycles_compared = true;
+    result.cycles_match = used == test["cycles"].as_int();
+    result.difference = compare_state(test["final"], differences_for(test["name"].as_string()));
+    if (result.difference.empty()) {
+        bool same = port_writes.size() == expected_writes.size();
+        for (size_t i = 0; same && i < port_writes.size(); ++i)
+            same = port_writes[i].port == expected_writes[i].port && port_writes[i].value == expected_writes[i].value;
+        if (!same)
+            result.difference = "port writes differ";
+    }
+    result.verdict = result.difference.empty() ? VectorVerdict::Passed : VectorVerdict::Failed;
+    // Clear what the test touched, so the next test starts from zeroed memory.
+    for (const JsonValue& cell : test["final"]["ram"].items())
+        machine.touch(cell[0].as_u32());
+    machine.clear_touched();
+    return result;
+}
+
+void stop()
+{
+    machine.deactivate();
+    machine.stop();
+}
+
 } // namespace
 
 const VectorCpu z80_vector_cpu = {"z80", start, run, stop};

@@ -76,7 +76,7 @@ void scan_daisy_chain()
 
 void z80_set_irq_line(int line, int state)
 {
-    if (line == nmi_line) {
+    if (line == NMI_LINE) {
         if (state == Z.nmi_state)
             return;
         Z.nmi_state = static_cast<uint8_t>(state);

@@ -150,7 +150,7 @@ void z80_set_reg(int regnum, unsigned value)
     case Z80_IFREG_IFF1: Z.iff1 = static_cast<uint8_t>(value); break;
     case Z80_IFREG_IFF2: Z.iff2 = static_cast<uint8_t>(value); break;
     case Z80_IFREG_HALT: Z.halt = static_cast<uint8_t>(value); break;
-    case Z80_IFREG_NMI_STATE: z80_set_irq_line(nmi_line, static_cast<int>(value)); break;
+    case Z80_IFREG_NMI_STATE: z80_set_irq_line(NMI_LINE, static_cast<int>(value)); break;
     case Z80_IFREG_IRQ_STATE: z80_set_irq_line(0, static_cast<int>(value)); break;
     case Z80_IFREG_DC0: case Z80_IFREG_DC1: case Z80_IFREG_DC2: case Z80_IFREG_DC3:
         Z.int_state[regnum - Z80_IFREG_DC0] = static_cast<uint8_t>(value);

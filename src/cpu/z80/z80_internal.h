@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cpu/z80/z80.h"
+#include "cpuexec.h"
 #include "memory.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@ constexpr uint8_t FLAG_S = 0x80, FLAG_Z = 0x40, FLAG_5 = 0x20, FLAG_H = 0x10, FL
                   FLAG_PV = 0x04, FLAG_N = 0x02, FLAG_C = 0x01;
 
 inline Z80Context& Z = z80_context;
-
-constexpr int nmi_line = 127;
 
 inline uint8_t& A() { return Z.af.b.h; }
 inline uint8_t& F() { return Z.af.b.l; }

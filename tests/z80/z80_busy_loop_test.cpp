@@ -1,0 +1,113 @@
+// Busy-loop shortcuts: delay loops on a register pair and jumps to themselves, charged in bulk.
+#include "z80/z80_test_machine.h"
+
+namespace {
+
+class Z80BusyLoops : public Z80Machine {};
+
+struct DelayLoopCase {
+    const char* name;
+    std::initializer_list<uint8_t> loop;   // at 0x0100, starting with the DEC
+    int pair;
+    unsigned count;
+    int slice;
+    unsigned expected_count;   // the pair when the slice ends
+    int expected_used;
+    unsigned expected_r;
+};
+
+} // namespace
+
+TEST_F(Z80BusyLoops, DelayLoopSkipsWholeIterations)
+{
+    const DelayLoopCase cases[] = {
+        // DEC 6, then 499 skipped iterations of 20 leave 14: LD, OR and the taken JR end the slice at -6.
+        {"BC, JR NZ", {0x0B, 0x78, 0xB1, 0x20, 0xFB}, Z80_IFREG_BC, 1000, 10000, 500, 10006, 1 + 499 * 4 + 3},
+        // The second pattern of DE closed by JP NZ: 18 per iteration.
+        // DEC leaves 994, 55 skipped iterations leave 4, and the LD ends the slice at 0.
+        {"DE, JP NZ", {0x1B, 0x7B, 0xB2, 0xC2, 0x00, 0x01}, Z80_IFREG_DE, 1000, 1000, 1000 - 1 - 55, 1000,
+         1 + 55 * 4 + 1},
+        // HL stops at once when the count runs out: the last test and the jump that falls through are real,
+        // then HALT burns the 935 cycles left in 234 steps of 4.
+        {"HL, runs out", {0x2B, 0x7C, 0xB5, 0x20, 0xFB}, Z80_IFREG_HL, 3, 1000, 0, 1001, 1 + 2 * 4 + 3 + 1 + 234},
+        // A pair of 2 becomes 1 by the DEC: too small for the shortcut.
+        {"BC of 2", {0x0B, 0x78, 0xB1, 0x20, 0xFB}, Z80_IFREG_BC, 2, 6, 1, 6, 1},
+        // Testing another pair than the one decremented is no delay loop.
+        {"wrong test", {0x0B, 0x7A, 0xB3, 0x20, 0xFB}, Z80_IFREG_BC, 1000, 6, 999, 6, 1},
+    };
+    for (const DelayLoopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0x0100);
+        uint16_t address = 0x0100;
+        for (uint8_t byte : c.loop)
+            poke(address++, {byte});
+        poke(address, {0x76});   // HALT after the loop
+        z80_set_reg(c.pair, c.count);
+        EXPECT_EQ(z80_execute(c.slice), c.expected_used);
+        EXPECT_EQ(z80_get_reg(c.pair), c.expected_count);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_R), c.expected_r & 0x7F);
+    }
+}
+
+TEST_F(Z80BusyLoops, DelayLoopEndsWithTheRegistersOfTheSlowPath)
+{
+    poke(0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB, 0x76});
+    reset_at(0x0100);
+    z80_set_reg(Z80_IFREG_BC, 5000);
+    for (int slice = 0; slice < 100 && !z80_get_reg(Z80_IFREG_HALT); ++slice)
+        z80_execute(10000);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HALT), 1u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_PC), 0x0105u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_BC), 0u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_AF), 0x0044u) << "A = B | C = 0: Z and P set by the last OR";
+}
+
+struct JumpCase {
+    const char* name;
+    std::initializer_list<uint8_t> program;   // at 0x0200
+    int slice;
+    int expected_used;
+    unsigned expected_r;
+};
+
+TEST_F(Z80BusyLoops, JumpToItselfOrAnIdleLoopIsChargedInBulk)
+{
+    const JumpCase cases[] = {
+        // JR $: 100 left after the first pass, 8 passes of 12 skipped, 4 left; one more real pass ends at -8.
+        {"JR to itself", {0x18, 0xFE}, 112, 120, 1 + 8 + 1},
+        // JP $: 10 each; 90 left, 9 skipped, 0 left.
+        {"JP to itself", {0xC3, 0x00, 0x02}, 100, 100, 1 + 9},
+        // NOP then JR back: rest = 88 - 4 = 84, 5 pairs of 16 skipped, 8 left: NOP, JR end at -8.
+        {"NOP, JR", {0x00, 0x18, 0xFD}, 104, 112, 2 + 10 + 2},
+        // LD SP,nn then JP back: rest = 100 - 10 = 90, 4 pairs of 20 skipped, 20 left: LD SP, JP end at 0.
+        {"LD SP, JP", {0x31, 0x00, 0x80, 0xC3, 0x00, 0x02}, 120, 120, 2 + 8 + 2},
+        // JR back to an ordinary instruction: no shortcut.
+        {"INC A, JR", {0x3C, 0x18, 0xFD}, 32, 32, 4},
+    };
+    for (const JumpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0x0200);
+        uint16_t address = 0x0200;
+        for (uint8_t byte : c.program)
+            poke(address++, {byte});
+        EXPECT_EQ(z80_execute(c.slice), c.expected_used);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_R), c.expected_r);
+    }
+}
+
+namespace {
+int acknowledge_ff(int) { return 0xFF; }
+} // namespace
+
+TEST_F(Z80BusyLoops, NoShortcutForTheJumpRightAfterEi)
+{
+    poke(0x0300, {0xFB, 0x18, 0xFD});   // EI; JR back to the EI
+    reset_at(0x0300);
+    z80_set_irq_callback(acknowledge_ff);
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_execute(1000), 1000 + 13)
+        << "EI and JR leave 984 for 246 NOPs at 0x38; the entry accepted in the loop is charged at its end";
+    EXPECT_EQ(peek16(0x7FFE), 0x0300);
+}

@@ -1,0 +1,117 @@
+// Flag tables, and the flag rules of this core where they differ from the chip the single-step vectors were
+// recorded on (those bits are left out of the vector comparison, so they are checked here).
+#include "z80/z80_test_machine.h"
+
+#include <string>
+
+TEST(Z80FlagTables, EntriesAtTheEdges)
+{
+    z80_build_flag_tables();
+    struct Case {
+        const uint8_t* table;
+        const char* name;
+        uint8_t value, flags;
+    };
+    const Case cases[] = {
+        {z80_sign_zero_flags, "sign_zero", 0x00, 0x40},        {z80_sign_zero_flags, "sign_zero", 0x28, 0x28},
+        {z80_sign_zero_flags, "sign_zero", 0xFF, 0xA8},        {z80_bit_test_flags, "bit_test", 0x00, 0x44},
+        {z80_bit_test_flags, "bit_test", 0x80, 0x80},          {z80_sign_zero_parity_flags, "szp", 0x00, 0x44},
+        {z80_sign_zero_parity_flags, "szp", 0x01, 0x00},       {z80_sign_zero_parity_flags, "szp", 0x03, 0x04},
+        {z80_sign_zero_parity_flags, "szp", 0xFF, 0xAC},       {z80_inc_flags, "inc", 0x80, 0x94},
+        {z80_inc_flags, "inc", 0x00, 0x50},                    {z80_inc_flags, "inc", 0x10, 0x10},
+        {z80_dec_flags, "dec", 0x7F, 0x3E},                    {z80_dec_flags, "dec", 0xFF, 0xBA},
+        {z80_dec_flags, "dec", 0x00, 0x42},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.table[c.value], c.flags) << c.name << "[" << int(c.value) << "]";
+}
+
+namespace {
+
+struct FlagCase {
+    const char* name;
+    std::initializer_list<uint8_t> program;   // at 0x1000
+    unsigned af, bc, hl;
+    uint8_t port_value;
+    uint8_t memory_at_hl;
+    uint8_t expected_f;
+};
+
+class Z80CoreFlagRules : public Z80Machine {};
+
+} // namespace
+
+TEST_F(Z80CoreFlagRules, InstructionsWhoseFlagsFollowThisCore)
+{
+    const FlagCase cases[] = {
+        {"SCF takes 5 and 3 from A", {0x37}, 0x2800, 0, 0, 0, 0, 0x29},
+        {"CCF: H from the old C", {0x3F}, 0x0001, 0, 0, 0, 0, 0x10},
+        {"BIT 7 on a set bit, C kept", {0xCB, 0x78}, 0x0001, 0x8000, 0, 0, 0, 0x91},
+        {"BIT 5 on 0x20", {0xCB, 0x68}, 0x0000, 0x2000, 0, 0, 0, 0x30},
+        {"BIT 0 on 0xFE", {0xCB, 0x40}, 0x0001, 0xFE00, 0, 0, 0, 0x55},
+        {"BIT 0,(HL) of 0xFF: only the tested bit counts", {0xCB, 0x46}, 0x0001, 0, 0x4000, 0, 0xFF, 0x11},
+        {"INI, B 1, C 0xFF, byte 0x80", {0xED, 0xA2}, 0, 0x01FF, 0x4000, 0x80, 0, 0x46},
+        {"IND, B 1, C 0x00, byte 0xFF", {0xED, 0xAA}, 0, 0x0100, 0x4000, 0xFF, 0, 0x57},
+        {"INI, B 6, C 0x10, byte 0xF0", {0xED, 0xA2}, 0, 0x0610, 0x4000, 0xF0, 0, 0x17},
+        {"OUTI, B 1, C 0x01, byte 0xFF", {0xED, 0xA3}, 0, 0x0101, 0x4000, 0, 0xFF, 0x53},
+        {"LDIR pass that repeats keeps the LDI flags", {0xED, 0xB0}, 0x0000, 0x0003, 0x4000, 0, 0x0A, 0x2C},
+    };
+    for (const FlagCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0x1000);
+        uint16_t address = 0x1000;
+        for (uint8_t byte : c.program)
+            poke(address++, {byte});
+        poke(0x4000, {c.memory_at_hl});
+        z80_set_reg(Z80_IFREG_AF, c.af);
+        z80_set_reg(Z80_IFREG_BC, c.bc);
+        z80_set_reg(Z80_IFREG_HL, c.hl);
+        z80_set_reg(Z80_IFREG_DE, 0x5000);
+        Z80TestPorts::value = c.port_value;
+        z80_execute(1);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_AF) & 0xFF, c.expected_f);
+    }
+}
+
+TEST_F(Z80CoreFlagRules, BlockPortTransfersUseTheRightBAndPort)
+{
+    poke(0x1000, {0xED, 0xA2, 0xED, 0xA3});   // INI; OUTI
+    reset_at(0x1000);
+    poke(0x4001, {0x99});
+    z80_set_reg(Z80_IFREG_BC, 0x0520);
+    z80_set_reg(Z80_IFREG_HL, 0x4000);
+    Z80TestPorts::value = 0x42;
+    z80_execute(1);
+    EXPECT_EQ(Z80TestPorts::reads, std::vector<uint32_t>{0x0520}) << "INI reads with B before its decrement";
+    EXPECT_EQ(peek(0x4000), 0x42);
+    z80_execute(1);
+    EXPECT_EQ(Z80TestPorts::writes, (std::vector<Z80PortWrite>{{0x0320, 0x99}})) << "OUTI writes with B after it";
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HL), 0x4002u);
+}
+
+TEST_F(Z80CoreFlagRules, LdirRepeatsOnePassAtATime)
+{
+    poke(0x1000, {0xED, 0xB0});
+    poke(0x4000, {1, 2, 3});
+    reset_at(0x1000);
+    z80_set_reg(Z80_IFREG_BC, 3);
+    z80_set_reg(Z80_IFREG_HL, 0x4000);
+    z80_set_reg(Z80_IFREG_DE, 0x5000);
+    EXPECT_EQ(z80_execute(1), 21);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_PC), 0x1000u);
+    EXPECT_EQ(z80_execute(1), 21);
+    EXPECT_EQ(z80_execute(1), 16);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_PC), 0x1002u);
+    EXPECT_EQ(peek16(0x5001), 0x0302);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 6u) << "two fetches per pass";
+}
+
+TEST_F(Z80CoreFlagRules, RetiLeavesTheInterruptFlipFlopsAlone)
+{
+    poke(0x1000, {0xED, 0x4D});
+    reset_at(0x1000);
+    z80_set_reg(Z80_IFREG_IFF2, 1);
+    z80_execute(1);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 0u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF2), 1u);
+}

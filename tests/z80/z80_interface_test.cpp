@@ -1,0 +1,143 @@
+// The Z80 row of the CPU interface: reset state, registers by id, stack slots, cycle tables, info, dasm.
+#include "z80/z80_test_machine.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+class Z80Interface : public Z80Machine {};
+} // namespace
+
+TEST_F(Z80Interface, ResetState)
+{
+    z80_set_reg(Z80_IFREG_SP, 0x1234);
+    z80_reset(nullptr);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_AF), 0x0040u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IX), 0xFFFFu);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IY), 0xFFFFu);
+    EXPECT_EQ(z80_get_reg(CPUREG_PC), 0u);
+    EXPECT_EQ(z80_get_reg(CPUREG_SP), 0u);
+    EXPECT_EQ(z80_context.request_irq, -1);
+    EXPECT_EQ(z80_context.service_irq, -1);
+    EXPECT_EQ(z80_context.irq_callback, nullptr);
+    EXPECT_EQ(z80_get_context(nullptr), sizeof(Z80Context));
+}
+
+TEST_F(Z80Interface, RefreshCounterBit7ComesFromTheLastStore)
+{
+    struct Case {
+        uint8_t a;
+        int nops;
+        uint8_t expected;
+    };
+    for (const Case& c : {Case{0x80, 3, 0x85}, Case{0x7F, 0, 0x01}, Case{0xFF, 0, 0x81}}) {
+        reset_at(0);
+        poke(0, {0xED, 0x4F});   // LD R,A
+        uint16_t address = 2;
+        for (int i = 0; i < c.nops; ++i)
+            poke(address++, {0x00});
+        poke(address, {0xED, 0x5F});   // LD A,R
+        z80_set_reg(Z80_IFREG_AF, c.a << 8);
+        for (int i = 0; i < c.nops + 2; ++i)
+            z80_execute(1);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_AF) >> 8, c.expected) << "A = " << int(c.a);
+    }
+    z80_set_reg(Z80_IFREG_R, 0x85);
+    z80_context.r = 0x05;
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 0x85u);
+}
+
+TEST_F(Z80Interface, StackSlots)
+{
+    poke(0x1002, {0x34, 0x12});
+    z80_set_reg(Z80_IFREG_SP, 0x1000);
+    EXPECT_EQ(z80_get_reg(CPUREG_STACK_BASE - 1), 0x1234u);
+    z80_set_reg(CPUREG_STACK_BASE, 0xBEEF);
+    EXPECT_EQ(peek16(0x1000), 0xBEEF);
+
+    z80_set_reg(Z80_IFREG_SP, 0xFFFF);
+    poke(0xFFFF, {0x11});
+    poke(0x0000, {0x22});
+    EXPECT_EQ(z80_get_reg(CPUREG_STACK_BASE), 0u) << "a slot above 0xFFFE reads 0";
+    z80_set_reg(CPUREG_STACK_BASE, 0x5566);
+    EXPECT_EQ(peek(0xFFFF), 0x11) << "and is not written";
+    EXPECT_EQ(peek(0x0000), 0x22);
+}
+
+TEST_F(Z80Interface, RegisterIdsOutsideTheTableAreNeutral)
+{
+    const Z80Context before = z80_context;
+    for (int id : {0, 25, 200, static_cast<int>(CPUREG_PREV_PC)})
+        z80_set_reg(id, 0x1234);
+    EXPECT_EQ(std::memcmp(&before, &z80_context, sizeof(before)), 0);
+    EXPECT_EQ(z80_get_reg(0), 0u);
+    EXPECT_EQ(z80_get_reg(25), 0u);
+}
+
+TEST_F(Z80Interface, CycleTablesTakeEffectAtTheNextCharge)
+{
+    EXPECT_EQ(z80_get_cycle_table(Z80_CYCLES_EXCEPTION), nullptr);
+    EXPECT_EQ(z80_get_cycle_table(-1), nullptr);
+    EXPECT_EQ(z80_get_cycle_table(Z80_CYCLES_MAIN), z80_default_cycles[Z80_CYCLES_MAIN]);
+
+    static uint8_t main[256], extra[256];
+    std::memcpy(main, z80_default_cycles[Z80_CYCLES_MAIN], sizeof(main));
+    std::memcpy(extra, z80_default_cycles[Z80_CYCLES_EXCEPTION], sizeof(extra));
+    main[0x00] = 9;
+    extra[0x20] = 1;
+    z80_set_cycle_tbl(Z80_CYCLES_MAIN, main);
+    z80_set_cycle_tbl(Z80_CYCLES_EXCEPTION, extra);
+    z80_set_cycle_tbl(6, nullptr);   // ignored
+    poke(0, {0x00, 0x20, 0x10});     // NOP; JR NZ,+16, taken with Z clear
+    z80_set_reg(Z80_IFREG_AF, 0x0000);
+    EXPECT_EQ(z80_execute(0), 9);
+    EXPECT_EQ(z80_execute(0), 7 + 1);
+}
+
+TEST_F(Z80Interface, InfoTexts)
+{
+    z80_set_reg(Z80_IFREG_BC, 0xBEEF);
+    z80_set_reg(Z80_IFREG_AF2, 0x1234);
+    EXPECT_STREQ(z80_info(nullptr, Z80_IFREG_BC), "BC:BEEF");
+    EXPECT_STREQ(z80_info(nullptr, Z80_IFREG_AF2), "AF'1234");
+    EXPECT_STREQ(z80_info(nullptr, Z80_IFREG_DC0), "") << "no daisy chain";
+    z80_set_reg(Z80_IFREG_AF, 0x00FF);
+    EXPECT_STREQ(z80_info(nullptr, CORE_INFO_FLAGS), "SZ5H3PNC");
+    z80_set_reg(Z80_IFREG_AF, 0x0000);
+    EXPECT_STREQ(z80_info(nullptr, CORE_INFO_FLAGS), "........");
+    EXPECT_STREQ(z80_info(nullptr, CORE_INFO_NAME), "Z80");
+
+    Z80Context other = z80_context;
+    other.hl.w.l = 0x4321;
+    EXPECT_STREQ(z80_info(&other, Z80_IFREG_HL), "HL:4321");
+
+    const char* first = z80_info(nullptr, Z80_IFREG_BC);
+    for (int i = 0; i < 31; ++i)
+        z80_info(nullptr, Z80_IFREG_SP);
+    EXPECT_STREQ(first, "BC:BEEF") << "32 results stay valid at once";
+
+    const std::string layout = z80_info(nullptr, CORE_INFO_REG_LAYOUT);
+    EXPECT_EQ(layout.size(), 26u);
+    EXPECT_EQ(static_cast<uint8_t>(layout[6]), 0xFF);
+}
+
+TEST_F(Z80Interface, DasmShowsTheOpcodeByte)
+{
+    poke(0x0200, {0x3E});
+    char text[16];
+    EXPECT_EQ(z80_dasm(text, 0x0200), 1u);
+    EXPECT_STREQ(text, "$3E");
+}
+
+TEST_F(Z80Interface, UndefinedEdOpcodesAreTwoByteNops)
+{
+    for (uint8_t op : {0x77, 0x7F, 0x00, 0xFF}) {
+        reset_at(0x0100);
+        poke(0x0100, {0xED, op});
+        const Z80Context before = z80_context;
+        EXPECT_EQ(z80_execute(0), 8);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_PC), 0x0102u);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 2u);
+        EXPECT_EQ(z80_context.af.d, before.af.d);
+    }
+}

@@ -1,0 +1,352 @@
+// Execution loop, interrupt entries, NMI, HALT, EI and the daisy chain: what single-step vectors cannot show.
+#include "z80/z80_test_machine.h"
+
+#include "cpuexec.h"
+
+#include <cstring>
+
+namespace {
+
+int bus_vector;
+int acknowledge_count;
+int acknowledge(int)
+{
+    ++acknowledge_count;
+    return bus_vector;
+}
+
+class Z80Interrupts : public Z80Machine {
+protected:
+    void SetUp() override
+    {
+        Z80Machine::SetUp();
+        bus_vector = 0xFF;
+        acknowledge_count = 0;
+        z80_set_irq_callback(acknowledge);
+    }
+    static void enable(int mode)
+    {
+        z80_set_reg(Z80_IFREG_IM, mode);
+        z80_set_reg(Z80_IFREG_IFF1, 1);
+        z80_set_reg(Z80_IFREG_IFF2, 1);
+    }
+    static unsigned pc() { return z80_get_reg(Z80_IFREG_PC); }
+    static unsigned sp() { return z80_get_reg(Z80_IFREG_SP); }
+};
+
+} // namespace
+
+TEST_F(Z80Interrupts, ExecuteRunsAtLeastOneInstruction)
+{
+    poke(0, {0x01, 0x34, 0x12});   // LD BC,0x1234
+    EXPECT_EQ(z80_execute(0), 10);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_BC), 0x1234u);
+}
+
+TEST_F(Z80Interrupts, EntryCostIsChargedToTheNextSlice)
+{
+    enable(1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_reg(Z80_IFREG_PC, 0x1234);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(pc(), 0x38u);
+    EXPECT_EQ(peek16(0x7FFE), 0x1234);
+    EXPECT_EQ(z80_get_reg(CPUREG_PREV_PC), 0xFFFFu);
+    // NOPs at 0x38: the slice starts at 100 - 13 = 87, so 22 NOPs run and the slice overruns to -1.
+    EXPECT_EQ(z80_execute(100), 13 + 22 * 4);
+    EXPECT_EQ(pc(), 0x38u + 22);
+}
+
+struct ModeCase {
+    int mode;
+    int vector;
+    uint8_t i;
+    unsigned expected_pc;
+    bool pushes;
+    int cost;
+};
+
+class Z80InterruptModes : public Z80Interrupts, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(Z80InterruptModes, EntryTargetPushAndCost)
+{
+    const ModeCase& c = GetParam();
+    poke(0x1234, {0xCD, 0xAB});   // the IM 2 table entry
+    enable(c.mode);
+    z80_set_reg(Z80_IFREG_I, c.i);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_reg(Z80_IFREG_PC, 0x4000);
+    bus_vector = c.vector;
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(pc(), c.expected_pc);
+    EXPECT_EQ(sp(), c.pushes ? 0x7FFEu : 0x8000u);
+    if (c.pushes) {
+        EXPECT_EQ(peek16(0x7FFE), 0x4000);
+    }
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 0u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF2), 0u);
+    EXPECT_EQ(z80_execute(0), c.cost + 4) << "the entry cost plus the NOP at the target";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Z80InterruptModes,
+                         ::testing::Values(ModeCase{1, 0x00, 0, 0x38, true, 13},
+                                           ModeCase{2, 0x34, 0x12, 0xABCD, true, 17},
+                                           ModeCase{0, 0xFF, 0, 0x38, true, 13},
+                                           ModeCase{0, 0xD7, 0, 0x10, true, 13},
+                                           ModeCase{0, 0xC32000, 0, 0x2000, false, 12},
+                                           ModeCase{0, 0xCD2000, 0, 0x2000, true, 19}));
+
+TEST_F(Z80Interrupts, NmiTakesTheRisingEdgeOnlyAndKeepsIff2)
+{
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_reg(Z80_IFREG_PC, 0x0100);
+    z80_set_reg(Z80_IFREG_IFF1, 1);
+    z80_set_reg(Z80_IFREG_IFF2, 1);
+    z80_set_irq_line(NMI_LINE, 1);
+    EXPECT_EQ(pc(), 0x66u);
+    EXPECT_EQ(peek16(0x7FFE), 0x0100);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 0u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF2), 1u);
+
+    z80_set_irq_line(NMI_LINE, 1);
+    EXPECT_EQ(sp(), 0x7FFEu) << "asserting again without a clear is no new edge";
+    EXPECT_EQ(z80_execute(0), 11 + 4);
+
+    z80_set_irq_line(NMI_LINE, 0);
+    z80_set_irq_line(NMI_LINE, 1);
+    EXPECT_EQ(sp(), 0x7FFCu);
+}
+
+TEST_F(Z80Interrupts, HaltBurnsTheSliceAndAnInterruptResumesPastIt)
+{
+    poke(0x0100, {0x76});
+    enable(1);
+    z80_set_reg(Z80_IFREG_PC, 0x0100);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    EXPECT_EQ(z80_execute(100), 100);
+    EXPECT_EQ(pc(), 0x0100u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HALT), 1u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 1u + 24u) << "the burn counts one refresh per 4 cycles";
+    EXPECT_EQ(z80_execute(5), 8) << "a halted CPU keeps executing HALT";
+
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HALT), 0u);
+    EXPECT_EQ(peek16(0x7FFE), 0x0101) << "the return address is the byte after HALT";
+}
+
+TEST_F(Z80Interrupts, LineAssertedWithInterruptsOffIsTakenOneInstructionAfterEi)
+{
+    poke(0, {0xFB, 0x00, 0x00});   // EI; NOP; NOP
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(pc(), 0u) << "IFF1 is 0: the line is only recorded";
+    EXPECT_EQ(z80_execute(1), 4 + 4 + 13);
+    EXPECT_EQ(pc(), 0x38u);
+    EXPECT_EQ(peek16(0x7FFE), 0x0002) << "the NOP after EI ran before the entry";
+}
+
+TEST_F(Z80Interrupts, EiThenHaltWithALinePendingDoesNotBurn)
+{
+    poke(0, {0xFB, 0x76});
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_execute(100), 100 + 13);   // no burn: the slice goes on at 0x38
+    EXPECT_EQ(peek16(0x7FFE), 0x0002);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HALT), 0u);
+}
+
+TEST_F(Z80Interrupts, RunOfEiCostsFourEachAndAcceptsAfterTheNextInstruction)
+{
+    poke(0, {0xFB, 0xFB, 0xFB, 0x00});
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_execute(16), 16 + 13);
+    EXPECT_EQ(peek16(0x7FFE), 0x0004);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 4u);
+}
+
+TEST_F(Z80Interrupts, MemoryFullOfEiEndsTheSlice)
+{
+    for (uint32_t address = 0; address < 0x10000; ++address)
+        poke(static_cast<uint16_t>(address), {0xFB});
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_execute(1000), 1000);
+    EXPECT_EQ(pc(), 250u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 0u) << "no interrupt inside a run of EI";
+}
+
+TEST_F(Z80Interrupts, MemoryFullOfIndexPrefixesEndsTheSlice)
+{
+    for (uint32_t address = 0; address < 0x10000; ++address)
+        poke(static_cast<uint16_t>(address), {static_cast<uint8_t>(address & 1 ? 0xFD : 0xDD)});
+    EXPECT_EQ(z80_execute(1000), 1000);
+    EXPECT_EQ(pc(), 250u) << "each prefix before another prefix is a 4-cycle step";
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 250u & 0x7F) << "one count per prefix; bit 7 reads from R2";
+}
+
+TEST_F(Z80Interrupts, PrefixRunEndsWithTheLastPrefixDeciding)
+{
+    struct Case {
+        uint8_t first, second;
+        int reg;
+    };
+    for (const Case& c : {Case{0xDD, 0xDD, Z80_IFREG_IX}, Case{0xFD, 0xDD, Z80_IFREG_IX},
+                          Case{0xDD, 0xFD, Z80_IFREG_IY}}) {
+        reset_at(0);
+        poke(0, {c.first, c.second, 0x21, 0x34, 0x12});
+        EXPECT_EQ(z80_execute(18), 18);
+        EXPECT_EQ(z80_get_reg(c.reg), 0x1234u);
+        EXPECT_EQ(pc(), 5u);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 4u) << "one count per prefix and opcode fetch, one of the index form";
+    }
+}
+
+namespace {
+
+uint8_t daisy_reset_params[8];
+int daisy_reset_count;
+int daisy_reti_param;
+int daisy_entry_value;
+void daisy_reset(int param) { daisy_reset_params[daisy_reset_count++] = static_cast<uint8_t>(param); }
+int daisy_entry(int) { return daisy_entry_value; }
+void daisy_reti(int param) { daisy_reti_param = param; }
+
+int daisy_answer;
+int daisy_acknowledge(int) { return daisy_answer; }
+
+class Z80DaisyChain : public Z80Interrupts {
+protected:
+    void SetUp() override
+    {
+        Z80Interrupts::SetUp();
+        reset_chain();
+    }
+    static void reset_chain()
+    {
+        daisy_reset_count = 0;
+        daisy_reti_param = -1;
+        daisy_entry_value = 0x40;
+        static const Z80DaisyChainDevice chain[] = {
+            {daisy_reset, daisy_entry, daisy_reti, 10}, {daisy_reset, daisy_entry, daisy_reti, 11},
+            {daisy_reset, daisy_entry, daisy_reti, 12}, {daisy_reset, daisy_entry, daisy_reti, 13},
+            {daisy_reset, daisy_entry, daisy_reti, 14}, {nullptr, nullptr, nullptr, -1}};
+        z80_reset(const_cast<Z80DaisyChainDevice*>(chain));
+        z80_set_irq_callback(daisy_acknowledge);
+        z80_set_reg(Z80_IFREG_SP, 0x8000);
+    }
+    static void device_state(int device, int state)
+    {
+        daisy_answer = device << 8 | state;
+        z80_set_irq_line(0, 1);
+    }
+};
+
+} // namespace
+
+TEST_F(Z80DaisyChain, ResetKeepsFourDevices)
+{
+    EXPECT_EQ(daisy_reset_count, 4);
+    EXPECT_EQ(z80_context.irq_max, 4);
+    EXPECT_EQ(daisy_reset_params[3], 13);
+
+    static const Z80DaisyChainDevice empty[] = {{daisy_reset, daisy_entry, daisy_reti, -1}};
+    daisy_reset_count = 0;
+    z80_reset(const_cast<Z80DaisyChainDevice*>(empty));
+    EXPECT_EQ(daisy_reset_count, 0);
+    EXPECT_EQ(z80_context.irq_max, 0);
+}
+
+TEST_F(Z80DaisyChain, ScanPicksServiceAndRequest)
+{
+    struct Case {
+        std::vector<int> states;
+        int service, request;
+    };
+    const int R = Z80_DAISY_REQUEST, S = Z80_DAISY_IN_SERVICE;
+    for (const Case& c : {Case{{R, S, 0, R}, 1, 3}, Case{{S, R}, 0, 1}, Case{{R, S}, 1, -1}}) {
+        reset_chain();   // IFF1 is 0: states are stored and scanned, nothing is accepted
+        for (size_t device = 0; device < c.states.size(); ++device)
+            if (c.states[device])
+                device_state(static_cast<int>(device), c.states[device]);
+        EXPECT_EQ(z80_context.service_irq, c.service);
+        EXPECT_EQ(z80_context.request_irq, c.request);
+    }
+}
+
+TEST_F(Z80DaisyChain, AcceptanceTakesTheDeviceVectorAndRetiNotifiesTheDeviceInService)
+{
+    enable(2);
+    z80_set_reg(Z80_IFREG_I, 0x30);
+    poke(0x3040, {0x00, 0x50});
+    device_state(2, Z80_DAISY_REQUEST);
+    EXPECT_EQ(pc(), 0x5000u);
+    EXPECT_EQ(z80_context.request_irq, -1);
+
+    device_state(2, Z80_DAISY_IN_SERVICE);
+    poke(0x5000, {0xED, 0x4D});   // RETI
+    z80_execute(1);
+    EXPECT_EQ(daisy_reti_param, 12);
+    EXPECT_EQ(pc(), 0u);
+}
+
+TEST_F(Z80DaisyChain, DeviceNumberOutsideTheChainIsIgnored)
+{
+    daisy_answer = 0x0100 | Z80_DAISY_REQUEST;
+    z80_set_irq_line(0, 1);
+    const Z80Context before = z80_context;
+    for (int device : {4, 7, 255, -1}) {
+        device_state(device, Z80_DAISY_REQUEST);
+        EXPECT_EQ(std::memcmp(&before, &z80_context, sizeof(before)), 0) << "device " << device;
+    }
+}
+
+TEST_F(Z80DaisyChain, AcceptanceWithoutARequestChangesNothing)
+{
+    poke(0x0100, {0x76});
+    z80_set_reg(Z80_IFREG_PC, 0x0100);
+    z80_execute(8);
+    enable(1);
+    z80_accept_interrupt();
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HALT), 1u);
+    EXPECT_EQ(pc(), 0x0100u);
+}
+
+TEST_F(Z80Interrupts, AcknowledgeWithoutACallbackReadsTheDefaultVector)
+{
+    z80_reset(nullptr);   // clears the callback
+    enable(2);
+    z80_set_reg(Z80_IFREG_I, 0x80);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    poke(0x80FF, {0x21, 0x43});
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(pc(), 0x4321u);
+}
+
+TEST_F(Z80Interrupts, RetnReenablesAndAcceptsAPendingLine)
+{
+    poke(0x0200, {0xED, 0x45});   // RETN
+    poke(0x7FFE, {0x00, 0x30});
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_IFF2, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x7FFE);
+    z80_set_reg(Z80_IFREG_PC, 0x0200);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(acknowledge_count, 0);
+    EXPECT_EQ(z80_execute(1), 8 + 13);
+    EXPECT_EQ(pc(), 0x38u);
+    EXPECT_EQ(peek16(0x7FFE), 0x3000);
+    EXPECT_EQ(acknowledge_count, 1);
+}
+
+TEST_F(Z80Interrupts, RetnWithIff2ClearDisables)
+{
+    poke(0x0200, {0xED, 0x45});
+    z80_set_reg(Z80_IFREG_IFF1, 1);
+    z80_set_reg(Z80_IFREG_PC, 0x0200);
+    z80_execute(1);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 0u);
+}
