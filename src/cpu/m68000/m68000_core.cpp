@@ -1,0 +1,148 @@
+// The fast 68000 core's dispatch loop, exception entry, interrupt check and opcode fetch.
+#include "cpu/m68000/m68000_core.h"
+#include "cpu/m68000/m68000_dispatch.h"
+#include "osdepend.h"
+
+M68000Context m68000_context;
+M68000Handler m68000_jump_table[65536];
+
+namespace m68000 {
+
+uint32_t opcode_page = NO_OPCODE_PAGE;
+int slice_held_back = 0;
+
+const uint32_t m68000_ccr_to_flags[32] = {
+#define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
+    CCR_ENTRY(0), CCR_ENTRY(1), CCR_ENTRY(2), CCR_ENTRY(3), CCR_ENTRY(4), CCR_ENTRY(5), CCR_ENTRY(6), CCR_ENTRY(7),
+    CCR_ENTRY(8), CCR_ENTRY(9), CCR_ENTRY(10), CCR_ENTRY(11), CCR_ENTRY(12), CCR_ENTRY(13), CCR_ENTRY(14), CCR_ENTRY(15),
+    CCR_ENTRY(16), CCR_ENTRY(17), CCR_ENTRY(18), CCR_ENTRY(19), CCR_ENTRY(20), CCR_ENTRY(21), CCR_ENTRY(22), CCR_ENTRY(23),
+    CCR_ENTRY(24), CCR_ENTRY(25), CCR_ENTRY(26), CCR_ENTRY(27), CCR_ENTRY(28), CCR_ENTRY(29), CCR_ENTRY(30), CCR_ENTRY(31),
+#undef CCR_ENTRY
+};
+
+namespace {
+
+// Cycles charged on entering each exception, by vector.
+constexpr uint8_t exception_cycles[48] = {
+    0, 0, 0, 0, 38, 42, 44, 38, 38, 0, 38, 38, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 46, 46, 46, 46, 46, 46, 46, 46,
+    38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38,
+};
+// Vectors from 48 up (user vectors an acknowledge callback may return) cost what an interrupt costs.
+constexpr int USER_VECTOR_CYCLES = 46;
+
+bool opcode_entry_is_memory(uint32_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
+
+// A second address error while taking one: the 68000 halts; so does this core until the next reset.
+void halt_on_double_fault()
+{
+    error_log_printf("68000 (PC=%06X): address error vector is odd, CPU halted\n", ctx.pc & 0xFFFFFF);
+    ctx.halted = 1;
+    m68k_icount = -1;
+    slice_held_back = 1;
+}
+
+} // namespace
+
+void refresh_opcode_page(uint32_t pc)
+{
+    bus.change_pc(pc);
+    const uint32_t page = (pc & memory_address_mask) >> OPCODE_PAGE_SHIFT;
+    opcode_page = (memory_read_lookup[page] == opcode_entry && opcode_entry_is_memory(opcode_entry)) ? page : NO_OPCODE_PAGE;
+}
+
+// A fetch outside the current page: the PC is masked to the bus, the opcode base moved to its memory; in
+// I/O, unmapped or split pages the word comes through the bus read (the memory system logs unmapped reads).
+uint32_t fetch16_slow()
+{
+    const uint32_t pc = ctx.pc & memory_address_mask;
+    refresh_opcode_page(pc);
+    ctx.pc = pc + 2;
+    if (opcode_page == NO_OPCODE_PAGE || (pc & 1) || ((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page)
+        return bus.read16(pc) & 0xFFFF;
+    uint16_t word;
+    std::memcpy(&word, opcode_base + pc, sizeof word);
+    return word;
+}
+
+bool exception(uint32_t vector)
+{
+    vector &= 0xFF;   // the 68000 takes an 8-bit vector number
+    m68k_icount -= vector < sizeof exception_cycles ? exception_cycles[vector] : USER_VECTOR_CYCLES;
+    const uint32_t old_sr = m68000_get_sr();
+    if (!supervisor()) {
+        ctx.sr_high |= 0x20;
+        ctx.usp = A(7);
+        A(7) = ctx.isp;
+    }
+    A(7) -= 6;
+    write<Word>(A(7), old_sr);
+    write<Long>(A(7) + 2, ctx.pc);
+    const uint32_t target = read<Long>(ctx.vbr + 4 * vector);
+    if (target & 1) {
+        if (vector == 3) {
+            halt_on_double_fault();
+            return false;
+        }
+        ctx.pc = target - 2;
+        exception(3);
+        return false;
+    }
+    ctx.last_jump_target = target;
+    set_pc_masked(target & memory_address_mask);
+    return true;
+}
+
+void check_irq()
+{
+    const uint32_t level = ctx.irq_state & 7;
+    if (level != 7 && level <= (ctx.sr_high & 7))
+        return;
+    ctx.irq_state = 0;
+    int vector = ctx.irq_callback ? ctx.irq_callback(static_cast<int>(level)) : -1;
+    if (vector < 0)
+        vector = static_cast<int>(24 + level);
+    if (exception(static_cast<uint32_t>(vector)))
+        ctx.sr_high = (ctx.sr_high & ~7u) | level;
+}
+
+void load_sr(uint32_t sr)
+{
+    const uint32_t high = (sr >> 8) & 0xFF;
+    if ((ctx.sr_high & 0x20) && !(high & 0x20)) {
+        ctx.isp = A(7);
+        A(7) = ctx.usp;
+    } else if (!(ctx.sr_high & 0x20) && (high & 0x20)) {
+        ctx.usp = A(7);
+        A(7) = ctx.isp;
+    }
+    ctx.sr_high = high;
+    set_ccr(sr);
+}
+
+} // namespace m68000
+
+using namespace m68000;
+
+uint32_t m68000_get_sr() { return (ctx.sr_high << 8) | get_ccr(); }
+void m68000_set_sr(uint32_t sr) { load_sr(sr); }
+
+void m68000_run()
+{
+    slice_held_back = 0;
+    opcode_page = NO_OPCODE_PAGE;   // another CPU may have moved the opcode base since the last run
+    if (!ctx.halted) {
+        if (ctx.irq_state & 7)
+            check_irq();
+        while (m68k_icount >= 0) {
+            ctx.ppc = ctx.pc;
+            const uint32_t opcode = fetch16();
+            m68000_jump_table[opcode](opcode);
+        }
+    }
+    m68k_icount += slice_held_back;
+    if (supervisor())
+        ctx.isp = A(7);
+    else
+        ctx.usp = A(7);
+}

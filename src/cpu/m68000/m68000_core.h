@@ -1,0 +1,220 @@
+// Internals shared by the fast 68000 core's handlers: registers, operand sizes, opcode and data access,
+// condition codes, jumps and exceptions.
+#pragma once
+
+#include "cpu/m68000/m68000.h"
+#include "memory.h"
+
+#include <cstdint>
+#include <cstring>
+
+using M68000Handler = void (*)(uint32_t opcode);
+
+extern M68000Handler m68000_jump_table[65536];
+
+namespace m68000 {
+
+inline M68000Context& ctx = m68000_context;
+inline M68kMemoryInterface& bus = m68000_live_memory_interface;
+
+// Operand sizes.
+struct Byte {
+    static constexpr int bytes = 1, bits = 8;
+    static constexpr uint32_t mask = 0xFF, msb = 0x80;
+};
+struct Word {
+    static constexpr int bytes = 2, bits = 16;
+    static constexpr uint32_t mask = 0xFFFF, msb = 0x8000;
+};
+struct Long {
+    static constexpr int bytes = 4, bits = 32;
+    static constexpr uint32_t mask = 0xFFFFFFFF, msb = 0x80000000;
+};
+
+inline uint32_t sign_extend8(uint32_t v) { return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(v))); }
+inline uint32_t sign_extend16(uint32_t v) { return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(v))); }
+template <class S> inline uint32_t sign_extend(uint32_t v)
+{
+    if constexpr (S::bytes == 1) return sign_extend8(v);
+    else if constexpr (S::bytes == 2) return sign_extend16(v);
+    else return v;
+}
+
+inline uint32_t& D(uint32_t n) { return ctx.regs[n]; }
+inline uint32_t& A(uint32_t n) { return ctx.regs[8 + n]; }
+inline bool supervisor() { return (ctx.sr_high & 0x20) != 0; }
+
+// Writes the low part of a data register, keeping the bits above the size.
+template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
+{
+    ctx.regs[n] = (ctx.regs[n] & ~S::mask) | (value & S::mask);
+}
+
+// ---- Opcode and extension words ----------------------------------------------------------------------
+// The 2 KB page of the address space whose memory opcode_base holds; fetches outside it take the slow path,
+// which asks the memory system for the right base and reads I/O or unmapped space through the bus.
+constexpr uint32_t OPCODE_PAGE_SHIFT = 11;
+constexpr uint32_t NO_OPCODE_PAGE = 0xFFFFFFFF;
+extern uint32_t opcode_page;
+uint32_t fetch16_slow();
+void refresh_opcode_page(uint32_t pc);
+
+inline uint32_t fetch16()
+{
+    const uint32_t pc = ctx.pc;
+    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page)
+        return fetch16_slow();
+    uint16_t word;
+    std::memcpy(&word, opcode_base + pc, sizeof word);
+    ctx.pc = pc + 2;
+    return word;
+}
+inline uint32_t fetch32()
+{
+    const uint32_t high = fetch16();
+    return (high << 16) | fetch16();
+}
+
+// ---- Data access through the live memory interface ---------------------------------------------------
+template <class S> inline uint32_t read(uint32_t address)
+{
+    if constexpr (S::bytes == 1) return bus.read8(address) & 0xFF;
+    else if constexpr (S::bytes == 2) return bus.read16(address) & 0xFFFF;
+    else return bus.read32(address);
+}
+template <class S> inline uint32_t read_pcrel(uint32_t address)
+{
+    if constexpr (S::bytes == 1) return bus.read8_pcrel(address) & 0xFF;
+    else if constexpr (S::bytes == 2) return bus.read16_pcrel(address) & 0xFFFF;
+    else return bus.read32_pcrel(address);
+}
+template <class S> inline void write(uint32_t address, uint32_t value)
+{
+    if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
+    else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
+    else bus.write32(address, value);
+}
+
+inline void push32(uint32_t value)
+{
+    A(7) -= 4;
+    write<Long>(A(7), value);
+}
+
+// ---- Condition codes ---------------------------------------------------------------------------------
+constexpr uint32_t FLAG_C = 0x001, FLAG_Z = 0x040, FLAG_N = 0x080, FLAG_V = 0x800;
+
+extern const uint32_t m68000_ccr_to_flags[32];
+
+inline uint32_t get_ccr()
+{
+    const uint32_t f = ctx.ccr_flags;
+    return ((ctx.x_flag & 1) << 4) | ((f >> 4) & 0x8) | ((f >> 4) & 0x4) | ((f >> 10) & 0x2) | (f & 1);
+}
+inline void set_ccr(uint32_t ccr)
+{
+    const uint32_t entry = m68000_ccr_to_flags[ccr & 0x1F];
+    ctx.x_flag = entry >> 8;
+    ctx.ccr_flags = entry & 0xEFF;
+}
+
+template <class S> inline uint32_t flags_nz(uint32_t result)
+{
+    result &= S::mask;
+    return (result == 0 ? FLAG_Z : 0) | ((result >> (S::bits - 8)) & FLAG_N);
+}
+// N and Z from the result, V and C cleared: moves, logic, tests.
+template <class S> inline void set_logic_flags(uint32_t result) { ctx.ccr_flags = flags_nz<S>(result); }
+
+// dst + src (+ carry in): the result and the X N Z V C of the 68000's addition.
+template <class S> inline uint32_t add_flags(uint32_t dst, uint32_t src, uint32_t result)
+{
+    const uint32_t carry = ((src & dst) | (~result & (src | dst))) & S::msb;
+    const uint32_t overflow = (src ^ result) & (dst ^ result) & S::msb;
+    return (carry ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+template <class S> inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_t result)
+{
+    const uint32_t borrow = ((src & ~dst) | (result & ~dst) | (src & result)) & S::msb;
+    const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
+    return (borrow ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+
+// The sixteen conditions of Bcc, Scc and DBcc.
+template <int Cond> inline bool condition()
+{
+    const uint32_t f = ctx.ccr_flags;
+    const bool c = f & FLAG_C, z = f & FLAG_Z, n = f & FLAG_N, v = f & FLAG_V;
+    if constexpr (Cond == 0) return true;
+    else if constexpr (Cond == 1) return false;
+    else if constexpr (Cond == 2) return !c && !z;
+    else if constexpr (Cond == 3) return c || z;
+    else if constexpr (Cond == 4) return !c;
+    else if constexpr (Cond == 5) return c;
+    else if constexpr (Cond == 6) return !z;
+    else if constexpr (Cond == 7) return z;
+    else if constexpr (Cond == 8) return !v;
+    else if constexpr (Cond == 9) return v;
+    else if constexpr (Cond == 10) return !n;
+    else if constexpr (Cond == 11) return n;
+    else if constexpr (Cond == 12) return n == v;
+    else if constexpr (Cond == 13) return n != v;
+    else if constexpr (Cond == 14) return !z && n == v;
+    else return z || n != v;
+}
+
+// ---- Program flow, exceptions, the status register ---------------------------------------------------
+// Exception entry: stacks SR and ctx.pc, loads the vector. False when the vector was odd (the address
+// error was taken instead) or the CPU halted.
+bool exception(uint32_t vector);
+
+// Masked PC into the opcode base; skips the op-base update while the target stays in the current page.
+inline void set_pc_masked(uint32_t pc)
+{
+    ctx.pc = pc;
+    if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page)
+        refresh_opcode_page(pc);
+}
+// Jump to target: an odd target takes the address error (stacked PC = target - 2).
+inline void jump(uint32_t target)
+{
+    if (target & 1) {
+        ctx.pc = target - 2;
+        exception(3);
+        return;
+    }
+    ctx.last_jump_target = target;
+    set_pc_masked(target & memory_address_mask);
+}
+// Return address as BSR and JSR stack it: the top byte of the last jump target joined to the PC.
+inline uint32_t return_address() { return (ctx.last_jump_target & 0xFF000000) | ctx.pc; }
+
+// Loads the whole SR (switching A7 to USP when S is cleared); the caller then lets pending interrupts in.
+void load_sr(uint32_t sr);
+void check_irq();
+// After an instruction that loaded SR: a pending level is checked against the new mask.
+inline void after_sr_load()
+{
+    if (m68k_icount >= 0 && (ctx.irq_state & 7))
+        check_irq();
+}
+// Handlers that end the slice when the counter is zero, not only below zero.
+extern int slice_held_back;
+inline void end_slice_at_zero()
+{
+    if (m68k_icount == 0) {
+        m68k_icount = -1;
+        slice_held_back = 1;
+    }
+}
+// Privileged instruction in user mode: vector 8 with the opcode's address stacked.
+inline bool privilege_violation(uint32_t opcode_pc)
+{
+    if (supervisor())
+        return false;
+    ctx.pc = opcode_pc;
+    exception(8);
+    return true;
+}
+
+} // namespace m68000

@@ -1,0 +1,61 @@
+// Bcc, BRA, BSR (opcode line 6) and MOVEQ (line 7).
+#pragma once
+
+#include "cpu/m68000/m68000_rows.h"
+
+namespace m68000 {
+
+// Target = opcode address + 2 + displacement: the low opcode byte, or the word after it when that is 0.
+inline uint32_t branch_target(uint32_t opcode)
+{
+    const uint32_t base = ctx.pc;
+    if ((opcode & 0xFF) == 0)
+        return base + sign_extend16(fetch16());
+    return base + sign_extend8(opcode);
+}
+
+// Bcc and BRA: the row charges the not-taken time; a taken branch costs 2 more (10 in all).
+template <int Cond> struct BranchIf {
+    static void run(uint32_t opcode)
+    {
+        const uint32_t target = branch_target(opcode);
+        if (condition<Cond>()) {
+            m68k_icount -= 2;
+            jump(target);
+        }
+    }
+};
+
+struct BranchToSubroutine {
+    static void run(uint32_t opcode)
+    {
+        const uint32_t target = branch_target(opcode);
+        push32(return_address());
+        jump(target);
+    }
+};
+
+// Bit 8 is ignored: 0x7100-0x7FFF with bit 8 set act as MOVEQ.
+struct MoveQuick {
+    static void run(uint32_t opcode)
+    {
+        const uint32_t value = sign_extend8(opcode);
+        D((opcode >> 9) & 7) = value;
+        set_logic_flags<Long>(value);
+    }
+};
+
+template <int... Cond> constexpr void add_conditional_branches(OpcodeRows& rows, std::integer_sequence<int, Cond...>)
+{
+    (add_fixed<BranchIf<Cond + 2>, 8>(rows, 0xFF00, static_cast<uint16_t>(0x6000 | ((Cond + 2) << 8))), ...);
+}
+
+constexpr void add_branch_rows(OpcodeRows& rows)
+{
+    add_fixed<BranchIf<0>, 8>(rows, 0xFF00, 0x6000);           // BRA: 8 + 2 = 10
+    add_fixed<BranchToSubroutine, 18>(rows, 0xFF00, 0x6100);   // BSR
+    add_conditional_branches(rows, std::make_integer_sequence<int, 14>{});
+    add_fixed<MoveQuick, 4>(rows, 0xF000, 0x7000);
+}
+
+} // namespace m68000

@@ -1,0 +1,249 @@
+// Opcode line 4 apart from the moves of SR, LEA, PEA, TST and MOVEM: NEGX, CLR, NEG, NOT, NBCD, TAS, SWAP,
+// EXT, CHK, TRAP, TRAPV, MOVE USP, RESET, NOP, STOP, RTE, RTS, RTR, JSR and JMP.
+#pragma once
+
+#include "cpu/m68000/m68000_alu.h"
+#include "cpu/m68000/m68000_rows.h"
+
+namespace m68000 {
+
+enum class UnaryOp { NegateExtended, Clear, Negate, Not };
+
+template <UnaryOp Op> struct Unary {
+    template <class S, int M> static void run(uint32_t opcode)
+    {
+        const Operand<S, M> operand(opcode & 7);
+        if constexpr (Op == UnaryOp::Clear) {
+            // No read: a memory-mapped register sees only the write.
+            operand.write(0);
+            ctx.ccr_flags = FLAG_Z;
+        } else if constexpr (Op == UnaryOp::NegateExtended) {
+            operand.write(alu_extended<S, true>(0, operand.read()));
+        } else if constexpr (Op == UnaryOp::Negate) {
+            operand.write(alu<AluOp::Sub, S>(0, operand.read()));
+        } else {
+            const uint32_t result = ~operand.read() & S::mask;
+            set_logic_flags<S>(result);
+            operand.write(result);
+        }
+    }
+    template <class S, int M> static constexpr int cycles() { return base_plus_ea<S, M, 4, 6>(); }
+};
+
+struct NegateDecimal {
+    template <class S, int M> static void run(uint32_t opcode)
+    {
+        const Operand<Byte, M> operand(opcode & 7);
+        operand.write(subtract_decimal(0, operand.read()));
+    }
+    template <class S, int M> static constexpr int cycles() { return M == EA_DN ? 6 : 8 + ea_cycles<Byte>(M); }
+};
+
+struct TestAndSet {
+    template <class S, int M> static void run(uint32_t opcode)
+    {
+        const Operand<Byte, M> operand(opcode & 7);
+        const uint32_t value = operand.read();
+        set_logic_flags<Byte>(value);
+        operand.write(value | 0x80);
+    }
+    template <class S, int M> static constexpr int cycles() { return M == EA_DN ? 4 : 14 + ea_cycles<Byte>(M); }
+};
+
+struct Swap {
+    static void run(uint32_t opcode)
+    {
+        uint32_t& dn = D(opcode & 7);
+        dn = (dn >> 16) | (dn << 16);
+        set_logic_flags<Long>(dn);
+    }
+};
+
+template <class S> struct Extend {
+    static void run(uint32_t opcode)
+    {
+        const uint32_t reg = opcode & 7;
+        if constexpr (S::bytes == 2) {
+            write_data_reg<Word>(reg, sign_extend8(D(reg)));
+            set_logic_flags<Word>(D(reg));
+        } else {
+            D(reg) = sign_extend16(D(reg));
+            set_logic_flags<Long>(D(reg));
+        }
+    }
+};
+
+// CHK: traps (vector 6, next instruction stacked) when Dn.W < 0 (N set) or Dn.W > bound (N clear).
+// Without a trap N, and always Z, V and C (all undefined in the manual) are cleared, as the chip does;
+// X is unchanged.
+struct CheckBounds {
+    template <class S, int M> static void run(uint32_t opcode)
+    {
+        const int32_t bound = static_cast<int16_t>(Operand<Word, M>(opcode & 7).read());
+        const int32_t value = static_cast<int16_t>(D((opcode >> 9) & 7));
+        ctx.ccr_flags = 0;
+        if (value < 0) {
+            ctx.ccr_flags |= FLAG_N;
+            exception(6);
+        } else if (value > bound) {
+            exception(6);
+        }
+    }
+    template <class S, int M> static constexpr int cycles() { return M == EA_IMM ? 10 : 10 + ea_cycles<Word>(M); }
+};
+
+struct Trap {
+    static void run(uint32_t opcode)
+    {
+        exception(32 + (opcode & 15));
+        end_slice_at_zero();
+    }
+};
+
+struct TrapOnOverflow {
+    static void run(uint32_t)
+    {
+        if (ctx.ccr_flags & FLAG_V)
+            exception(7);
+    }
+};
+
+template <bool ToUsp> struct MoveUsp {
+    static void run(uint32_t opcode)
+    {
+        if (privilege_violation(ctx.ppc))
+            return;
+        if constexpr (ToUsp) ctx.usp = A(opcode & 7);
+        else A(opcode & 7) = ctx.usp;
+    }
+};
+
+// RESET: calls the board's hook, if one is installed; the hook may move the PC, the flags or the base.
+struct ResetDevices {
+    static void run(uint32_t)
+    {
+        if (privilege_violation(ctx.ppc))
+            return;
+        if (ctx.reset_hook_cell && *ctx.reset_hook_cell) {
+            (*ctx.reset_hook_cell)();
+            opcode_page = NO_OPCODE_PAGE;
+        }
+    }
+};
+
+struct NoOperation {
+    static void run(uint32_t) {}
+};
+
+// STOP: loads SR; a level the new mask lets through is taken at once (STOP then costs nothing), otherwise
+// the CPU stops and the slice ends.
+struct Stop {
+    static void run(uint32_t)
+    {
+        if (privilege_violation(ctx.ppc))
+            return;
+        load_sr(fetch16());
+        const uint32_t level = ctx.irq_state & 7;
+        if (level == 7 || (level != 0 && level > (ctx.sr_high & 7))) {
+            m68k_icount += 4;
+            check_irq();
+            return;
+        }
+        ctx.irq_state |= M68000_IRQ_STOPPED;
+        m68k_icount = -4;
+    }
+};
+
+struct ReturnFromException {
+    static void run(uint32_t)
+    {
+        if (!privilege_violation(ctx.ppc)) {
+            const uint32_t sr = read<Word>(A(7));
+            const uint32_t target = read<Long>(A(7) + 2);
+            A(7) += 6;
+            load_sr(sr);
+            jump(target);
+        }
+        after_sr_load();
+    }
+};
+
+struct ReturnFromSubroutine {
+    static void run(uint32_t)
+    {
+        const uint32_t target = read<Long>(A(7));
+        A(7) += 4;
+        jump(target);
+    }
+};
+
+struct ReturnAndRestoreCcr {
+    static void run(uint32_t)
+    {
+        const uint32_t ccr = read<Word>(A(7));
+        const uint32_t target = read<Long>(A(7) + 2);
+        A(7) += 6;
+        set_ccr(ccr);
+        jump(target);
+    }
+};
+
+struct JumpToSubroutine {
+    template <class S, int M> static void run(uint32_t opcode)
+    {
+        const uint32_t target = ea_address<Long, M>(opcode & 7);
+        push32(return_address());
+        jump(target);
+    }
+    template <class S, int M> static constexpr int cycles()
+    {
+        switch (M) {
+        case EA_IND: return 24;
+        case EA_D16: case EA_ABSW: case EA_PCD16: return 30;
+        case EA_D8X: return 36;
+        case EA_ABSL: return 34;
+        default: return 32;   // d8(PC,Xn)
+        }
+    }
+};
+
+struct Jump {
+    template <class S, int M> static void run(uint32_t opcode) { jump(ea_address<Long, M>(opcode & 7)); }
+    template <class S, int M> static constexpr int cycles() { return JumpToSubroutine::cycles<S, M>() - 8; }
+};
+
+template <UnaryOp Op> constexpr void add_unary_operation(OpcodeRows& rows, uint16_t match)
+{
+    add_ea<Unary<Op>, Byte>(rows, 0xFFC0, match | 0x00, DataAlterableModes{});
+    add_ea<Unary<Op>, Word>(rows, 0xFFC0, match | 0x40, DataAlterableModes{});
+    add_ea<Unary<Op>, Long>(rows, 0xFFC0, match | 0x80, DataAlterableModes{});
+}
+
+constexpr void add_miscellaneous_rows(OpcodeRows& rows)
+{
+    add_unary_operation<UnaryOp::NegateExtended>(rows, 0x4000);
+    add_unary_operation<UnaryOp::Clear>(rows, 0x4200);
+    add_unary_operation<UnaryOp::Negate>(rows, 0x4400);
+    add_unary_operation<UnaryOp::Not>(rows, 0x4600);
+    add_ea<NegateDecimal, Byte>(rows, 0xFFC0, 0x4800, DataAlterableModes{});
+    add_ea<TestAndSet, Byte>(rows, 0xFFC0, 0x4AC0, DataAlterableModes{});
+    add_fixed<Swap, 4>(rows, 0xFFF8, 0x4840);
+    add_fixed<Extend<Word>, 4>(rows, 0xFFF8, 0x4880);
+    add_fixed<Extend<Long>, 4>(rows, 0xFFF8, 0x48C0);
+    add_fixed<Extend<Long>, 4>(rows, 0xFFF8, 0x49C0);   // undefined on the 68000; acts as EXT.L
+    add_ea<CheckBounds, Word>(rows, 0xF1C0, 0x4180, DataModes{});
+    add_fixed<Trap, 0>(rows, 0xFFF0, 0x4E40);
+    add_fixed<MoveUsp<true>, 4>(rows, 0xFFF8, 0x4E60);
+    add_fixed<MoveUsp<false>, 4>(rows, 0xFFF8, 0x4E68);
+    add_fixed<ResetDevices, 132>(rows, 0xFFFF, 0x4E70);
+    add_fixed<NoOperation, 4>(rows, 0xFFFF, 0x4E71);
+    add_fixed<Stop, 4>(rows, 0xFFFF, 0x4E72);
+    add_fixed<ReturnFromException, 20>(rows, 0xFFFF, 0x4E73);
+    add_fixed<ReturnFromSubroutine, 16>(rows, 0xFFFF, 0x4E75);
+    add_fixed<TrapOnOverflow, 4>(rows, 0xFFFF, 0x4E76);
+    add_fixed<ReturnAndRestoreCcr, 20>(rows, 0xFFFF, 0x4E77);
+    add_ea<JumpToSubroutine, Long>(rows, 0xFFC0, 0x4E80, ControlModes{});
+    add_ea<Jump, Long>(rows, 0xFFC0, 0x4EC0, ControlModes{});
+}
+
+} // namespace m68000
