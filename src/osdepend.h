@@ -52,3 +52,19 @@ void osd_update_video_and_audio(Bitmap* display, Bitmap* debugger, uint32_t leds
 // Host colours of the palette's pens; the snapshot writer reads them to store real colours.
 void osd_modify_pen(int pen, unsigned char red, unsigned char green, unsigned char blue);
 void osd_get_pen(int pen, unsigned char* red, unsigned char* green, unsigned char* blue);
+
+// Requests the user made through the host since the last call (keys of a window); cleared by the call.
+struct OsdUiRequests {
+    int quit;
+    int reset;
+    int snapshot;
+    char save_slot;   // 0 = none
+    char load_slot;   // 0 = none
+};
+void osd_take_ui_requests(OsdUiRequests* requests);
+// Non-zero once the host's frame limit has been shown: the run ends after the current frame.
+int osd_run_finished();
+// Input codes held on the host's keyboard; interactive waits are skipped when the host cannot answer them.
+int osd_is_code_down(int code);
+int osd_poll_new_code();
+int osd_is_interactive();

@@ -1,0 +1,56 @@
+// Screen snapshots: the visible area copied at the game's pixel aspect and written as PNG.
+#include "screen.h"
+
+#include "bitmap.h"
+#include "machine.h"
+#include "osdepend.h"
+#include "png_write.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+int snapshot_counter = 0;
+
+void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
+{
+    const uint32_t attributes = Machine->machine_definition->video_attributes;
+    if (attributes & VIDEO_VECTOR) {
+        png_save_snapshot(file, bitmap);
+        return;
+    }
+    int scale_x = (attributes & VIDEO_DOUBLE_COLUMNS) ? 2 : 1;
+    int scale_y = (attributes & VIDEO_DOUBLE_ROWS) ? 2 : 1;
+    const Rectangle& v = Machine->visible_rect;
+    Bitmap* copy = osd_alloc_bitmap((v.max_x - v.min_x + 1) * scale_x, (v.max_y - v.min_y + 1) * scale_y,
+                                    bitmap->depth);
+    if (!copy)
+        return;
+    if (Machine->orientation & ORIENT_SWAP_XY)
+        std::swap(scale_x, scale_y);
+    const int sx = Machine->visible_rect_screen.min_x, sy = Machine->visible_rect_screen.min_y;
+    const int pixel_size = bitmap->depth == 8 ? 1 : bitmap->depth == 32 ? 4 : 2;
+    for (int y = 0; y < copy->height; ++y) {
+        const uint8_t* src = bitmap->line[sy + y / scale_y];
+        uint8_t* dst = copy->line[y];
+        for (int x = 0; x < copy->width; ++x)
+            std::memcpy(dst + x * pixel_size, src + (sx + x / scale_x) * pixel_size, size_t(pixel_size));
+    }
+    png_save_snapshot(file, copy);
+    bitmap_free(copy);
+}
+
+void save_screen_snapshot(Bitmap* bitmap)
+{
+    const char* game = Machine->game_definition->name;
+    char name[32];
+    std::snprintf(name, sizeof name, "%.8s", game);
+    while (osd_file_exists(name, FILEKIND_SCREENSHOT)) {
+        std::snprintf(name, sizeof name, "%.4s%04d", game, snapshot_counter);
+        ++snapshot_counter;
+    }
+    if (FakeFileHandle* f = osd_fopen(game, name, FILEKIND_SCREENSHOT, 1)) {
+        save_screen_snapshot_to_file(f, bitmap);
+        osd_fclose(f);
+    }
+}

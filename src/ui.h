@@ -1,0 +1,30 @@
+// The user interface as the machine lifecycle sees it: start-up screens, the per-frame hook and its
+// requests (quit, reset, snapshot, save or load a state slot), settings and cheats.
+#pragma once
+
+struct Bitmap;
+struct GfxElement;
+
+// UI strings and the translation file (none are translated: the built-in texts are used).
+int uisting_init(const char* language_file);
+void ui_strings_free();
+
+// 1 when the game's settings file was found and read.
+int game_config_load();
+void game_config_save();
+
+// Non-zero when the user cancelled; they pass at once when nobody can answer them.
+int ui_show_legal_notice(Bitmap* bitmap);
+int ui_show_game_warnings(Bitmap* bitmap);
+
+void ui_init();
+// Non-zero when the user asked to quit.
+int ui_frame_update(Bitmap* bitmap);
+
+void cheat_init();
+void cheat_exit();
+
+// The UI font and orientation switch (video core).
+GfxElement* ui_build_font();
+void ui_orientation_enter();
+void ui_orientation_leave();

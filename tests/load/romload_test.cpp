@@ -1,0 +1,342 @@
+#include "romload.h"
+
+#include "cpuintrf.h"
+#include "host/host_options.h"
+#include "lifecycle.h"
+#include "machine.h"
+#include "osdepend.h"
+#include "romdefs.h"
+#include "support/zip_writer.h"
+#include "zip.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Length words for sizes known only at run time (the table builders take constants).
+uint32_t length_word(uint32_t bytes)
+{
+    for (uint32_t exponent = 0; exponent < 8; ++exponent)
+        if ((bytes & ((1u << (4 * exponent)) - 1)) == 0 && (bytes >> (4 * exponent)) < 0x100)
+            return exponent << 8 | bytes >> (4 * exponent);
+    ADD_FAILURE() << "length not encodable";
+    return 0;
+}
+
+std::vector<uint8_t> bytes_from(uint8_t seed, size_t n)
+{
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = uint8_t(seed + i * 13);
+    return v;
+}
+
+uint32_t crc_of(const std::vector<uint8_t>& v)
+{
+    return uint32_t(crc32(0, v.data(), uInt(v.size())));
+}
+
+RomModule region(uint32_t length, int id, uint32_t flags = 0) { return {ROM_ENTRY_REGION, nullptr, flags, length, uint32_t(id)}; }
+RomModule load(const char* name, uint32_t offset, uint32_t length, uint32_t crc, uint32_t flags = 0)
+{
+    return {ROM_ENTRY_FILE, name, offset, length_word(length) | flags, crc};
+}
+RomModule cont(uint32_t offset, uint32_t length) { return {ROM_ENTRY_CONTINUE, nullptr, offset, length_word(length) | ROMFLAG_INHERIT, 0}; }
+RomModule reload(uint32_t offset, uint32_t length) { return {ROM_ENTRY_RELOAD, nullptr, offset, length_word(length) | ROMFLAG_INHERIT, 0}; }
+RomModule fill(uint32_t offset, uint32_t length, uint8_t value) { return {ROM_ENTRY_FILL, nullptr, offset, length_word(length), value}; }
+RomModule copy(int source, uint32_t source_offset, uint32_t offset, uint32_t length)
+{
+    return {ROM_ENTRY_COPY, nullptr, offset, length_word(length) | uint32_t(source) << ROM_COPY_REGION_SHIFT, source_offset};
+}
+RomModule end() { return {ROM_ENTRY_END, nullptr, 0, 0, 0}; }
+
+enum class SetKind { directory, stored_zip, deflated_zip };
+
+struct RomLoadTest : testing::Test {
+    fs::path dir = make_temp_dir("romload");
+    std::string saved_rompath = host_options.rompath;
+    MachineDefinition board{};
+    GameDefinition parent{};
+    GameDefinition game{};
+    std::vector<RomModule> rom;
+
+    void SetUp() override
+    {
+        host_options.rompath = (dir / "empty").string() + ";" + dir.string();
+        parent.name = "parentset";
+        game.name = "testgame";
+        game.machine = &board;
+        Machine->game_definition = &game;
+        Machine->machine_definition = &board;
+        Machine->sound_sample_rate = 44100;
+        for (MemoryRegion& r : Machine->regions)
+            r = {};
+        startup_error_reported = 0;
+    }
+    void TearDown() override
+    {
+        for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
+            free_memory_region(slot);
+        host_options.rompath = saved_rompath;
+        zip_cache_clear();
+        fs::remove_all(dir);
+    }
+    void write_set(const std::string& set, SetKind kind, const std::map<std::string, std::vector<uint8_t>>& files)
+    {
+        zip_cache_clear();  // the cache keeps directories of archives this test rewrites
+        if (kind == SetKind::directory) {
+            for (const auto& [name, data] : files)
+                write_file(dir / set / name, data);
+            return;
+        }
+        std::vector<ZipMember> members;
+        for (const auto& [name, data] : files)
+            members.push_back({name, data, kind == SetKind::deflated_zip ? ZipMethod::deflated : ZipMethod::stored});
+        write_file(dir / (set + ".zip"), zip_build(members).bytes);
+    }
+    // Runs the loader; returns its result and the text it printed, without the progress lines.
+    int run(std::string& text)
+    {
+        game.rom = rom.data();
+        testing::internal::CaptureStdout();
+        int result = readroms();
+        std::string out = testing::internal::GetCapturedStdout();
+        text.clear();
+        size_t at = 0;
+        while (at < out.size()) {
+            size_t cr = out.find('\r', at), nl = out.find('\n', at);
+            if (cr != std::string::npos && (nl == std::string::npos || cr < nl)) {
+                at = cr + 1;  // a progress line
+                continue;
+            }
+            size_t stop = nl == std::string::npos ? out.size() : nl + 1;
+            text += out.substr(at, stop - at);
+            at = stop;
+        }
+        return result;
+    }
+    std::vector<uint8_t> region_bytes(int id)
+    {
+        const uint8_t* base = memory_region(id);
+        return base ? std::vector<uint8_t>(base, base + memory_region_length(id)) : std::vector<uint8_t>{};
+    }
+};
+
+} // namespace
+
+TEST_F(RomLoadTest, CompleteSetLoadsWithEveryLayoutFromDirectoryAndZips)
+{
+    const std::vector<uint8_t> plain = bytes_from(1, 0x100), swapped = bytes_from(2, 0x100), nibbles = bytes_from(3, 0x10);
+    std::vector<std::vector<uint8_t>> lanes;
+    for (uint8_t i = 0; i < 4; ++i)
+        lanes.push_back(bytes_from(uint8_t(0x40 + i), 0x20));
+    const std::vector<uint8_t> chunks = bytes_from(9, 0x30);
+    rom = {region(0x300, REGION_USER1),
+           load("plain.bin", 0, 0x100, crc_of(plain)),
+           reload(0x100, 0x80),
+           load("swap.bin", 0x200, 0x100, crc_of(swapped), rom_group_flags(2) | ROMFLAG_REVERSE),
+           region(0x88, REGION_USER2, REGIONFLAG_ERASE | (0xaau << REGIONFLAG_ERASE_VALUE_SHIFT)),
+           load("lane0.bin", 0, 0x20, crc_of(lanes[0]), rom_group_flags(2) | rom_skip_flags(6)),
+           load("lane1.bin", 2, 0x20, crc_of(lanes[1]), rom_group_flags(2) | rom_skip_flags(6)),
+           load("lane2.bin", 4, 0x20, crc_of(lanes[2]), rom_group_flags(2) | rom_skip_flags(6)),
+           load("lane3.bin", 6, 0x20, crc_of(lanes[3]), rom_group_flags(2) | rom_skip_flags(6)),
+           region(0x40, REGION_GFX1, REGIONFLAG_ERASE | (0x05u << REGIONFLAG_ERASE_VALUE_SHIFT)),
+           load("nib.bin", 0, 0x10, crc_of(nibbles), (4u << ROMFLAG_MASK_WIDTH_SHIFT) | (4u << ROMFLAG_SHIFT_SHIFT)),
+           fill(0x20, 0x10, 0x77),
+           copy(REGION_USER1, 0x10, 0x30, 0x10),
+           region(0x60, REGION_GFX2, REGIONFLAG_16BIT | REGIONFLAG_BIGENDIAN),
+           load("chunks.bin", 0, 0x10, crc_of(chunks), rom_group_flags(2) | ROMFLAG_REVERSE),
+           cont(0x20, 0x10),
+           cont(0x40, 0x10),
+           end()};
+    for (SetKind kind : {SetKind::directory, SetKind::stored_zip, SetKind::deflated_zip}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        write_set("testgame", kind,
+                  {{"plain.bin", plain}, {"swap.bin", swapped}, {"lane0.bin", lanes[0]}, {"lane1.bin", lanes[1]},
+                   {"lane2.bin", lanes[2]}, {"lane3.bin", lanes[3]}, {"nib.bin", nibbles}, {"chunks.bin", chunks}});
+        std::string text;
+        ASSERT_EQ(run(text), 0) << int(kind) << text;
+        EXPECT_EQ(text, "") << int(kind);
+
+        std::vector<uint8_t> user1 = region_bytes(REGION_USER1);
+        ASSERT_EQ(user1.size(), 0x300u);
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), user1.begin()));
+        EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + 0x80, user1.begin() + 0x100));  // reload from the start
+        for (size_t i = 0; i < 0x100; i += 2) {
+            EXPECT_EQ(user1[0x200 + i], swapped[i + 1]);
+            EXPECT_EQ(user1[0x200 + i + 1], swapped[i]);
+        }
+        std::vector<uint8_t> user2 = region_bytes(REGION_USER2);
+        for (size_t word = 0; word < 0x10; ++word)
+            for (size_t lane = 0; lane < 4; ++lane) {
+                EXPECT_EQ(user2[word * 8 + lane * 2], lanes[lane][word * 2]);
+                EXPECT_EQ(user2[word * 8 + lane * 2 + 1], lanes[lane][word * 2 + 1]);
+            }
+        EXPECT_EQ(user2[0x80], 0xaa);
+        EXPECT_EQ(user2[0x87], 0xaa);
+        std::vector<uint8_t> gfx1 = region_bytes(REGION_GFX1);
+        for (size_t i = 0; i < 0x10; ++i)
+            EXPECT_EQ(gfx1[i], uint8_t(((nibbles[i] << 4) & 0xf0) | 0x05)) << i;
+        EXPECT_EQ(gfx1[0x10], 0x05);
+        EXPECT_EQ(gfx1[0x20], 0x77);
+        EXPECT_EQ(gfx1[0x2f], 0x77);
+        EXPECT_TRUE(std::equal(plain.begin() + 0x10, plain.begin() + 0x20, gfx1.begin() + 0x30));
+        // Continued chunks inherit group 2 reverse; the big-endian 16-bit region is then swapped back.
+        std::vector<uint8_t> gfx2 = region_bytes(REGION_GFX2);
+        for (size_t part = 0; part < 3; ++part)
+            EXPECT_TRUE(std::equal(chunks.begin() + long(part * 0x10), chunks.begin() + long(part * 0x10 + 0x10),
+                                   gfx2.begin() + long(part * 0x20)))
+                << part;
+        EXPECT_EQ(gfx2[0x10], 0);
+        for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
+            free_memory_region(slot);
+    }
+}
+
+TEST_F(RomLoadTest, FilesFoundByCrcAndInTheParentSet)
+{
+    const std::vector<uint8_t> a = bytes_from(5, 0x40), b = bytes_from(6, 0x40);
+    game.clone_of = &parent;
+    rom = {region(0x80, REGION_CPU1), load("a.bin", 0, 0x40, crc_of(a)), load("b.bin", 0x40, 0x40, crc_of(b)), end()};
+    write_set("testgame", SetKind::deflated_zip, {{"renamed.rom", a}});
+    write_set("parentset", SetKind::directory, {{"B.BIN", b}});
+    std::string text;
+    ASSERT_EQ(run(text), 0) << text;
+    std::vector<uint8_t> cpu1 = region_bytes(REGION_CPU1);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), cpu1.begin()));
+    EXPECT_TRUE(std::equal(b.begin(), b.end(), cpu1.begin() + 0x40));
+}
+
+TEST_F(RomLoadTest, ReportOfDamagedSets)
+{
+    const std::vector<uint8_t> good = bytes_from(7, 0x20), absent = bytes_from(8, 0x20);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;   // empty: missing
+        uint32_t crc;
+        uint32_t flags;
+        const char* line;
+        int result;
+    } cases[] = {
+        {"missing", {}, crc_of(absent), 0, "bad.bin      NOT FOUND\n", 1},
+        {"missing, no good dump", {}, 0, 0, "bad.bin      NOT FOUND (NO GOOD DUMP KNOWN)\n", 0},
+        {"missing optional", {}, crc_of(absent), ROMFLAG_OPTIONAL, "OPTIONAL bad.bin      NOT FOUND\n", 0},
+        {"wrong crc", absent, crc_of(good), 0, "WRONG CRC (expected: ", 0},
+        {"needs redump", good, ~crc_of(good), 0, "bad.bin      ROM NEEDS REDUMP\n", 0},
+        {"no good dump known", good, 0, 0, "bad.bin      NO GOOD DUMP KNOWN\n", 0},
+        {"wrong length", bytes_from(7, 0x10), crc_of(good), 0,
+         "bad.bin      WRONG LENGTH (expected: 00000020 found: 00000010)\n", 0},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::map<std::string, std::vector<uint8_t>> files = {{"good.bin", good}};
+        if (!c.file.empty())
+            files["bad.bin"] = c.file;
+        write_set("testgame", SetKind::stored_zip, files);
+        rom = {region(0x40, REGION_CPU1), load("good.bin", 0, 0x20, crc_of(good)), load("bad.bin", 0x20, 0x20, c.crc, c.flags),
+               end()};
+        startup_error_reported = 0;
+        std::string text;
+        EXPECT_EQ(run(text), c.result) << c.what;
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.what << ":\n" << text;
+        EXPECT_EQ(text.find("good.bin"), std::string::npos) << c.what;
+        if (c.result) {
+            EXPECT_NE(text.find("ERROR: required files are missing, the game cannot be run.\n"), std::string::npos);
+            EXPECT_EQ(startup_error_reported, 1);
+            EXPECT_EQ(memory_region(REGION_CPU1), nullptr) << "regions are freed after a missing file";
+        } else {
+            EXPECT_NE(text.find("WARNING: the game might not run correctly.\nPress any key to continue\n"), std::string::npos)
+                << c.what;
+            EXPECT_EQ(startup_error_reported, 0);
+            EXPECT_TRUE(std::equal(good.begin(), good.end(), region_bytes(REGION_CPU1).begin())) << c.what;
+        }
+        for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
+            free_memory_region(slot);
+    }
+}
+
+TEST_F(RomLoadTest, CorruptZipIsAClearErrorAndItsFilesAreMissing)
+{
+    const std::vector<uint8_t> a = bytes_from(5, 0x40);
+    std::vector<uint8_t> zip = zip_build({{"a.bin", a}}).bytes;
+    zip.resize(zip.size() / 2);
+    write_file(dir / "testgame.zip", zip);
+    rom = {region(0x40, REGION_CPU1), load("a.bin", 0, 0x40, crc_of(a)), end()};
+    std::string text;
+    EXPECT_EQ(run(text), 1);
+    EXPECT_NE(text.find("Error in zipfile"), std::string::npos) << text;
+    EXPECT_NE(text.find("The zipfile seems to be corrupt, please check it\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("a.bin        NOT FOUND\n"), std::string::npos) << text;
+}
+
+TEST_F(RomLoadTest, DefinitionErrorsStopTheLoad)
+{
+    const std::vector<uint8_t> a = bytes_from(5, 0x40);
+    write_set("testgame", SetKind::directory, {{"a.bin", a}});
+    struct Case {
+        const char* what;
+        std::vector<RomModule> rom;
+        const char* message;
+    } cases[] = {
+        {"no header", {load("a.bin", 0, 0x40, crc_of(a)), end()}, "Error: missing ROM_REGION header\n"},
+        {"continue after fill", {region(0x80, REGION_USER1), fill(0, 0x10, 0), cont(0x10, 0x10), end()},
+         "Error in RomModule definition: ROM_CONTINUE not preceded by ROM_LOAD\n"},
+        {"reload first", {region(0x80, REGION_USER1), reload(0, 0x10), end()},
+         "Error in RomModule definition: ROM_RELOAD not preceded by ROM_LOAD\n"},
+        {"fill outside", {region(0x80, REGION_USER1), fill(0x78, 0x10, 0), end()},
+         "Error in RomModule definition: FILL out of memory region space\n"},
+        {"copy from nowhere", {region(0x80, REGION_USER1), copy(REGION_USER5, 0, 0, 0x10), end()},
+         "Error in RomModule definition: COPY from an invalid region\n"},
+        {"copy outside the source", {region(0x20, REGION_USER2), region(0x80, REGION_USER1), copy(REGION_USER2, 0x18, 0, 0x10), end()},
+         "Error in RomModule definition: COPY out of source memory region space\n"},
+        {"file outside", {region(0x20, REGION_USER1), load("a.bin", 0, 0x40, crc_of(a)), end()},
+         "Error in RomModule definition: a.bin out of memory region space\n"},
+        {"interleave outside", {region(0x80, REGION_USER1), load("a.bin", 0, 0x40, crc_of(a), rom_group_flags(2) | rom_skip_flags(4)), end()},
+         "Error in RomModule definition: a.bin out of memory region space\n"},
+        {"odd group", {region(0x80, REGION_USER1), load("a.bin", 0, 0x41, crc_of(a), rom_group_flags(2) | ROMFLAG_REVERSE), end()},
+         "Error in RomModule definition: a.bin length not an even multiple of group size\n"},
+    };
+    for (Case& c : cases) {
+        rom = c.rom;
+        std::string text;
+        EXPECT_EQ(run(text), 1) << c.what;
+        EXPECT_EQ(text, c.message) << c.what;
+        for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
+            free_memory_region(slot);
+    }
+}
+
+TEST_F(RomLoadTest, SoundOnlyRegionIsAbsentWithSoundOffAndCpuRegionFollowsItsBus)
+{
+    const std::vector<uint8_t> a = bytes_from(5, 0x10);
+    write_set("testgame", SetKind::directory, {{"a.bin", a}, {"s.bin", a}});
+    board.cpu[0].cpu_type = CPU_68000;
+    rom = {region(0x10, REGION_CPU1), load("a.bin", 0, 0x10, crc_of(a)),
+           region(0x10, REGION_SOUND1, REGIONFLAG_SOUNDONLY), load("s.bin", 0, 0x10, crc_of(a)), end()};
+    Machine->sound_sample_rate = 0;
+    std::string text;
+    ASSERT_EQ(run(text), 0) << text;
+    EXPECT_EQ(memory_region(REGION_SOUND1), nullptr);
+    std::vector<uint8_t> cpu1 = region_bytes(REGION_CPU1);
+    for (size_t i = 0; i < 0x10; i += 2) {  // the 68000's 16-bit big-endian bus: held as native words
+        EXPECT_EQ(cpu1[i], a[i + 1]);
+        EXPECT_EQ(cpu1[i + 1], a[i]);
+    }
+}
+
+TEST(RomCount, CountsOnlyFileEntries)
+{
+    const RomModule rom[] = {region(0x100, REGION_CPU1), load("a", 0, 0x10, 1), cont(0x10, 0x10), reload(0x20, 0x10),
+                             fill(0x30, 0x10, 0), region(0x100, REGION_GFX1), load("b", 0, 0x10, 2), end()};
+    EXPECT_EQ(rom_count_files(rom), 2);
+    EXPECT_EQ(rom_count_files(nullptr), 0);
+}
