@@ -1,0 +1,288 @@
+#include "cpuexec.h"
+#include "timer.h"
+
+#include "state/log_capture.h"
+#include "time/fake_cpu.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+struct InterruptCall {
+    int cpu;
+    double time;
+    int iloops;
+    bool operator==(const InterruptCall&) const = default;
+};
+
+std::vector<InterruptCall> interrupt_calls;
+std::vector<double> frame_ends;
+
+int record_interrupt()
+{
+    interrupt_calls.push_back(InterruptCall{activecpu, timer_current_time(), cpu_getiloops()});
+    return INTRESULT_NONE;
+}
+
+void record_frame_end()
+{
+    frame_ends.push_back(timer_current_time());
+}
+
+FakeMachine::BoardSpec two_cpu_board(int first_count, int second_count)
+{
+    FakeMachine::BoardSpec spec;
+    FakeMachine::CpuSpec cpu;
+    cpu.clock = 1 << 20;
+    cpu.vblank_interrupt = record_interrupt;
+    cpu.vblank_interrupts_per_frame = first_count;
+    spec.cpus.push_back(cpu);
+    cpu.vblank_interrupts_per_frame = second_count;
+    spec.cpus.push_back(cpu);
+    spec.frames_per_second = 64; // exact binary frame period
+    spec.vh_eof = record_frame_end;
+    return spec;
+}
+
+void run_machine_until(double seconds)
+{
+    quit_at(seconds);
+    cpu_run_loop();
+}
+
+struct SliceCase {
+    int first_count, second_count;
+};
+
+class FrameSlices : public ::testing::TestWithParam<SliceCase> {};
+
+TEST_P(FrameSlices, InterruptFunctionsRunAtTheirShareOfTheFrame)
+{
+    interrupt_calls.clear();
+    frame_ends.clear();
+    FakeMachine machine(two_cpu_board(GetParam().first_count, GetParam().second_count));
+    ASSERT_TRUE(machine.init());
+    run_machine_until(1.1 / 64);
+
+    std::vector<InterruptCall> expected;
+    const int counts[2] = {GetParam().first_count, GetParam().second_count};
+    int slices = 1;
+    for (int count : counts)
+        if (count > 0)
+            slices = slices * count / std::gcd(slices, count);
+    for (int slice = 1; slice < 1.1 * slices; slice++) {
+        int slice_in_frame = (slice - 1) % slices + 1;
+        for (int cpu = 0; cpu < 2; cpu++) {
+            int every = counts[cpu] > 0 ? slices / counts[cpu] : 0;
+            if (every && slice % every == 0)
+                expected.push_back(InterruptCall{cpu, slice / (64.0 * slices), counts[cpu] - slice_in_frame / every});
+        }
+    }
+    // iloops counts down within each frame and is 0 in the frame's last interrupt.
+    ASSERT_EQ(interrupt_calls.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        EXPECT_EQ(interrupt_calls[i].cpu, expected[i].cpu) << i;
+        EXPECT_NEAR(interrupt_calls[i].time, expected[i].time, 1e-12) << i;
+        EXPECT_EQ(interrupt_calls[i].iloops, expected[i].iloops) << i;
+    }
+    EXPECT_EQ(frame_ends.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, FrameSlices,
+    ::testing::Values(SliceCase{1, 4}, SliceCase{3, 4}, SliceCase{2, 0}, SliceCase{0, 0}));
+
+struct UpdateCase {
+    uint32_t video_attributes;
+    double offset; // where the screen update lies against the frame boundary
+};
+
+class ScreenUpdate : public ::testing::TestWithParam<UpdateCase> {};
+
+TEST_P(ScreenUpdate, DrawnAtTheEndOfTheFrameOrOfTheBlank)
+{
+    frame_ends.clear();
+    FakeMachine::BoardSpec spec = two_cpu_board(1, 0);
+    spec.vblank_duration = 400;
+    spec.video_attributes = GetParam().video_attributes;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    run_machine_until(3.5 / 64);
+    ASSERT_EQ(frame_ends.size(), 3u);
+    for (int frame = 0; frame < 3; frame++)
+        EXPECT_NEAR(frame_ends[frame], (frame + 1) / 64.0 + GetParam().offset, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, ScreenUpdate,
+    ::testing::Values(UpdateCase{0, -400e-6}, UpdateCase{0x10 /* VIDEO_UPDATE_AT_VBLANK */, 0}));
+
+TEST(Frame, LongBlankRunsCatchUpTicksFirst)
+{
+    interrupt_calls.clear();
+    FakeMachine::BoardSpec spec = two_cpu_board(4, 0);
+    spec.vblank_duration = 5000; // longer than a slice of 1/256 s
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    run_machine_until(1.0 / 64);
+    // One catch-up tick stands for the first slice; the real ticks follow at slice multiples less the blank.
+    ASSERT_GE(interrupt_calls.size(), 3u);
+    EXPECT_NEAR(interrupt_calls[0].time, 2 / 256.0 - 5000e-6, 1e-12);
+    EXPECT_NEAR(interrupt_calls[1].time, 3 / 256.0 - 5000e-6, 1e-12);
+}
+
+std::vector<double> timed_calls;
+
+int record_timed()
+{
+    timed_calls.push_back(timer_current_time());
+    return INTRESULT_NONE;
+}
+
+struct TimedCase {
+    int rate;
+    double period;
+};
+
+class TimedInterrupt : public ::testing::TestWithParam<TimedCase> {};
+
+TEST_P(TimedInterrupt, RateIsAFrequencyOrNanoseconds)
+{
+    timed_calls.clear();
+    FakeMachine::BoardSpec spec = two_cpu_board(0, 0);
+    spec.cpus[0].timed_interrupt = record_timed;
+    spec.cpus[0].timed_interrupts_per_second = GetParam().rate;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    run_machine_until(3.5 * GetParam().period);
+    ASSERT_EQ(timed_calls.size(), 3u);
+    for (int i = 0; i < 3; i++)
+        EXPECT_NEAR(timed_calls[i], (i + 1) * GetParam().period, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, TimedInterrupt,
+    ::testing::Values(TimedCase{250, 0.004}, TimedCase{50000, 50e-6}, TimedCase{49999, 1.0 / 49999}));
+
+int level_two()
+{
+    return 2;
+}
+
+TEST(Frame, BoardLikeCps2HoldsLinesUntilAcknowledged)
+{
+    FakeMachine::BoardSpec spec;
+    FakeMachine::CpuSpec sound_cpu;
+    sound_cpu.clock = 8000000;
+    sound_cpu.timed_interrupt = interrupt;
+    sound_cpu.timed_interrupts_per_second = 250;
+    sound_cpu.flags = CPU_FLAG_AUDIO;
+    FakeMachine::CpuSpec main_cpu;
+    main_cpu.clock = 11800000;
+    main_cpu.vblank_interrupt = level_two;
+    main_cpu.vblank_interrupts_per_frame = 1;
+    spec.cpus = {sound_cpu, main_cpu};
+    spec.frames_per_second = 59.633331f;
+    spec.vblank_duration = 400;
+    spec.video_attributes = 0x10;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    run_machine_until(0.0175); // one frame, four sound ticks
+
+    std::vector<std::pair<int, int>> acknowledged; // (fake row, vector)
+    int sound_clears = 0, main_clears = 0;
+    for (const FakeCpuEvent& event : machine.events) {
+        if (event.kind == FakeCpuEvent::Acknowledge)
+            acknowledged.emplace_back(event.cpu_row, event.b);
+        if (event.kind == FakeCpuEvent::IrqLine && event.b == 0)
+            (event.cpu_row == 0 ? sound_clears : main_clears)++;
+    }
+    EXPECT_EQ(acknowledged,
+        (std::vector<std::pair<int, int>>{{0, 0xff}, {0, 0xff}, {0, 0xff}, {0, 0xff}, {1, -1}}));
+    EXPECT_EQ(sound_clears, 4) << "each hold is released by its acknowledge";
+    EXPECT_EQ(main_clears, 1);
+    EXPECT_EQ(cpu_irq_line_state[1][2], IRQSTATE_CLEAR);
+}
+
+int resets = 0;
+int frames_since_reset = 0;
+std::vector<int> frames_before_reset;
+
+void count_reset()
+{
+    if (resets > 0)
+        frames_before_reset.push_back(frames_since_reset);
+    resets++;
+    frames_since_reset = 0;
+}
+
+void arm_once_per_run()
+{
+    frames_since_reset++;
+    if (resets == 1 && frames_since_reset == 1)
+        watchdog_reset_w(0, 0);
+}
+
+TEST(Frame, WatchdogResetsAfterThreeSecondsOfFrames)
+{
+    LogCapture log;
+    resets = 0;
+    frames_before_reset.clear();
+    FakeMachine::BoardSpec spec = two_cpu_board(0, 0);
+    spec.frames_per_second = 60;
+    spec.init_machine = count_reset;
+    spec.vh_eof = arm_once_per_run;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    fake_cpu_core(0).instruction_cycles = 1 << 12;
+    fake_cpu_core(1).instruction_cycles = 1 << 12;
+    run_machine_until(8.0);
+    EXPECT_EQ(frames_before_reset, std::vector<int>{180});
+    EXPECT_EQ(resets, 2) << "no second reset: the watchdog is off after the reset";
+    EXPECT_NE(log.text().find("watchdog armed\nreset caused by the watchdog\nMachine reset\n"), std::string::npos);
+}
+
+TEST(Frame, AudioCpuWithoutSoundNeverRuns)
+{
+    FakeMachine::BoardSpec spec = two_cpu_board(1, 1);
+    spec.cpus[1].flags = CPU_FLAG_AUDIO;
+    spec.sample_rate = 0;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    interrupt_calls.clear();
+    run_machine_until(2.5 / 64);
+    for (const FakeCpuEvent& event : machine.events)
+        EXPECT_FALSE(event.kind == FakeCpuEvent::Execute && event.cpu_row == 1);
+    for (const InterruptCall& call : interrupt_calls)
+        EXPECT_EQ(call.cpu, 0);
+    activecpu_push(1);
+    EXPECT_EQ(cpu_getiloops(), -1);
+    activecpu_pop();
+}
+
+std::vector<int> scanlines_after_blank;
+
+void record_scanline(int)
+{
+    scanlines_after_blank.push_back(cpu_current_scanline());
+}
+
+void look_just_after_the_blank()
+{
+    timer_create_oneshot(1e-9, 0, record_scanline);
+}
+
+TEST(Frame, ScanlineIsZeroJustAfterTheBlank)
+{
+    FakeMachine::BoardSpec spec = two_cpu_board(1, 0);
+    spec.vblank_duration = 400;
+    spec.video_attributes = 0x10;
+    spec.vh_eof = look_just_after_the_blank;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    scanlines_after_blank.clear();
+    run_machine_until(2.5 / 64);
+    EXPECT_EQ(scanlines_after_blank, (std::vector<int>{0, 0}));
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "cpuexec.h"
+#include "host/host_options.h"
+#include "state.h"
+
+#include "time/fake_cpu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StateRequest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        directory_ = fs::temp_directory_path() / ("ovik_state_" + std::to_string(getpid()));
+        fs::create_directories(directory_);
+        previous_directory_ = host_options.state_directory;
+        host_options.state_directory = directory_.string();
+    }
+    void TearDown() override
+    {
+        host_options.state_directory = previous_directory_;
+        fs::remove_all(directory_);
+    }
+    fs::path directory_;
+    std::string previous_directory_;
+};
+
+FakeMachine::BoardSpec one_cpu()
+{
+    FakeMachine::BoardSpec spec;
+    spec.cpus.push_back(FakeMachine::CpuSpec{});
+    return spec;
+}
+
+TEST_F(StateRequest, SaveThenLoadRestoresEveryTag)
+{
+    FakeMachine machine(one_cpu());
+    ASSERT_TRUE(machine.init());
+    uint32_t board_value = 0x12345678;
+    uint16_t cpu_value = 0xabcd;
+    state_save_register_uint32("board", 0, "latch", &board_value, 1);
+    state_save_set_current_tag(1);
+    state_save_register_uint16("fake", 0, "reg", &cpu_value, 1);
+    state_save_set_current_tag(0);
+
+    cpu_request_state(1, '3');
+    cpu_process_state_request();
+    fs::path file = directory_ / "timetest-3.sta";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), STATE_HEADER_SIZE + state_save_data_size());
+
+    board_value = 0;
+    cpu_value = 0;
+    cpu_request_state(2, '3');
+    cpu_process_state_request();
+    EXPECT_EQ(board_value, 0x12345678u);
+    EXPECT_EQ(cpu_value, 0xabcd);
+}
+
+TEST_F(StateRequest, UnwritableDirectoryChangesNothing)
+{
+    FakeMachine machine(one_cpu());
+    ASSERT_TRUE(machine.init());
+    uint32_t value = 7;
+    state_save_register_uint32("board", 0, "latch", &value, 1);
+    // A plain file where the directory should be: nothing can be created below it.
+    fs::path blocker = directory_ / "blocker";
+    { std::ofstream(blocker) << "x"; }
+    host_options.state_directory = (blocker / "sta").string();
+    cpu_request_state(1, '1');
+    cpu_process_state_request();
+    cpu_request_state(2, '1');
+    cpu_process_state_request();
+    EXPECT_EQ(value, 7u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+} // namespace
