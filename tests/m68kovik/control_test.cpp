@@ -87,7 +87,7 @@ TEST_F(M68kovikControl, RteReadsTheFrameFormatsOfEachModel)
         reset(c.type);
         uint32_t at = supervisor_stack - 0x100;
         a(7) = at;
-        for (size_t i = 0; i < c.frame.size(); ++i) m68kovik_flat_poke16(at + 2 * i, c.frame[i]);
+        for (size_t i = 0; i < c.frame.size(); ++i) poke16(at + 2 * i, c.frame[i]);
         program({0x4e73});
         step();
         if (c.format_error) {
@@ -121,8 +121,8 @@ TEST_F(M68kovikControl, RteGivesUpOnAnEndlessChainOfThrowawayFrames)
     reset(M68K_TYPE_68020);
     // Throwaway frames whose SR keeps the interrupt stack: without a bound RTE would never finish.
     for (uint32_t at = 0x2000; at < 0x8000; at += 8) {
-        m68kovik_flat_poke16(at, 0x2000);
-        m68kovik_flat_poke16(at + 6, 0x1000);
+        poke16(at, 0x2000);
+        poke16(at + 6, 0x1000);
     }
     a(7) = 0x2000;
     program({0x4e73});

@@ -63,7 +63,7 @@ TEST_F(M68kovikExceptions, VectoredInterruptUsesTheAcknowledgedVectorAndSubstitu
     SetUp();
     reset(M68K_TYPE_68010);
     m68k_set_sr(0x2000);
-    m68kovik_flat_poke32(4 * 0x41, 0);
+    poke32(4 * 0x41, 0);
     m68k_set_int_ack_hook([](int) { return 0x41; });
     m68k_set_irq_level(3);
     EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 15);
@@ -142,7 +142,7 @@ TEST_F(M68kovikExceptions, LevelRaisedDuringAnInstructionIsTakenAfterIt)
     m68k_memory.read16 = read16_raising_level;
     program({0x3010, 0x4e71});   // MOVE.W (A0),D0
     a(0) = 0x2000;
-    m68kovik_flat_poke16(0x2000, 0x1234);
+    poke16(0x2000, 0x1234);
     step();
     m68k_memory.read16 = plain_read16;
     EXPECT_EQ(d(0) & 0xffff, 0x1234u);

@@ -24,7 +24,7 @@ void run_cases(M68kovikTest& t, uint32_t type, const std::vector<InstructionCase
         m68k_reset_cpu();
         uint32_t at = 0x1000;
         for (uint16_t w : c.words) {
-            m68kovik_flat_poke16(at, w);
+            poke16(at, w);
             at += 2;
         }
         m68k_cpu.dar[8] = 0x2000;
@@ -38,7 +38,7 @@ void run_cases(M68kovikTest& t, uint32_t type, const std::vector<InstructionCase
 
 void bytes_at(uint32_t at, std::initializer_list<uint8_t> bytes)
 {
-    for (uint8_t b : bytes) m68kovik_flat_poke(at++, b);
+    for (uint8_t b : bytes) poke8(at++, b);
 }
 
 bool z_set() { return m68k_get_sr() & 4; }
@@ -72,28 +72,28 @@ TEST_F(M68kovik020, BitFields)
         {"BFEXTU (A0){D2:8},D1 with a negative offset", {0xe9d0, 0x1888},
          [](auto& t) { t.d(2) = uint32_t(-8); bytes_at(0x1fff, {0x77}); }, [](auto& t) { EXPECT_EQ(t.d(1), 0x77u); }},
         {"BFINS D1,(A0){4:8}", {0xefd0, 0x1108}, [](auto& t) { t.d(1) = 0xff; bytes_at(0x2000, {0x12, 0x34}); },
-         [](auto& t) { EXPECT_EQ(t.peek16(0x2000), 0x1ff4u); }},
+         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0x1ff4u); }},
         {"BFCLR (A0){30:4} clears into the fifth byte", {0xecd0, 0x0784},
          [](auto&) { bytes_at(0x2000, {0xff, 0xff, 0xff, 0xff, 0xff}); },
-         [](auto& t) { EXPECT_EQ(t.peek32(0x2000), 0xfffffffcu); EXPECT_EQ(m68kovik_flat_peek(0x2004), 0x3fu); }},
+         [](auto& t) { EXPECT_EQ(peek32(0x2000), 0xfffffffcu); EXPECT_EQ(peek8(0x2004), 0x3fu); }},
     });
 }
 
 TEST_F(M68kovik020, CompareAndSwap)
 {
     run_cases(*this, M68K_TYPE_68020, {
-        {"CAS.W equal writes Du", {0x0cd0, 0x0040}, [](auto& t) { t.d(0) = 0x1234; t.d(1) = 0xbeef; m68kovik_flat_poke16(0x2000, 0x1234); },
-         [](auto& t) { EXPECT_EQ(t.peek16(0x2000), 0xbeefu); EXPECT_TRUE(z_set()); }},
-        {"CAS.W unequal loads Dc", {0x0cd0, 0x0040}, [](auto& t) { t.d(0) = 0xffff1111; t.d(1) = 0xbeef; m68kovik_flat_poke16(0x2000, 0x1234); },
-         [](auto& t) { EXPECT_EQ(t.peek16(0x2000), 0x1234u); EXPECT_EQ(t.d(0), 0xffff1234u); EXPECT_FALSE(z_set()); }},
-        {"CAS.B -(A7) steps A7 by 2", {0x0ae7, 0x0040}, [](auto& t) { t.a(7) = 0x3000; m68kovik_flat_poke(0x2ffe, 5); t.d(0) = 5; t.d(1) = 9; },
-         [](auto& t) { EXPECT_EQ(t.a(7), 0x2ffeu); EXPECT_EQ(m68kovik_flat_peek(0x2ffe), 9u); }},
+        {"CAS.W equal writes Du", {0x0cd0, 0x0040}, [](auto& t) { t.d(0) = 0x1234; t.d(1) = 0xbeef; poke16(0x2000, 0x1234); },
+         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0xbeefu); EXPECT_TRUE(z_set()); }},
+        {"CAS.W unequal loads Dc", {0x0cd0, 0x0040}, [](auto& t) { t.d(0) = 0xffff1111; t.d(1) = 0xbeef; poke16(0x2000, 0x1234); },
+         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0x1234u); EXPECT_EQ(t.d(0), 0xffff1234u); EXPECT_FALSE(z_set()); }},
+        {"CAS.B -(A7) steps A7 by 2", {0x0ae7, 0x0040}, [](auto& t) { t.a(7) = 0x3000; poke8(0x2ffe, 5); t.d(0) = 5; t.d(1) = 9; },
+         [](auto& t) { EXPECT_EQ(t.a(7), 0x2ffeu); EXPECT_EQ(peek8(0x2ffe), 9u); }},
         {"CAS2.L both equal writes both", {0x0efc, 0x8080, 0x90c1},
-         [](auto& t) { t.d(0) = 1; t.d(1) = 2; t.d(2) = 0x11; t.d(3) = 0x22; m68kovik_flat_poke32(0x2000, 1); m68kovik_flat_poke32(0x2100, 2); },
-         [](auto& t) { EXPECT_EQ(t.peek32(0x2000), 0x11u); EXPECT_EQ(t.peek32(0x2100), 0x22u); EXPECT_TRUE(z_set()); }},
+         [](auto& t) { t.d(0) = 1; t.d(1) = 2; t.d(2) = 0x11; t.d(3) = 0x22; poke32(0x2000, 1); poke32(0x2100, 2); },
+         [](auto& t) { EXPECT_EQ(peek32(0x2000), 0x11u); EXPECT_EQ(peek32(0x2100), 0x22u); EXPECT_TRUE(z_set()); }},
         {"CAS2.L second unequal loads both compare registers", {0x0efc, 0x8080, 0x90c1},
-         [](auto& t) { t.d(0) = 1; t.d(1) = 3; m68kovik_flat_poke32(0x2000, 1); m68kovik_flat_poke32(0x2100, 2); },
-         [](auto& t) { EXPECT_EQ(t.peek32(0x2000), 1u); EXPECT_EQ(t.d(0), 1u); EXPECT_EQ(t.d(1), 2u); EXPECT_FALSE(z_set()); }},
+         [](auto& t) { t.d(0) = 1; t.d(1) = 3; poke32(0x2000, 1); poke32(0x2100, 2); },
+         [](auto& t) { EXPECT_EQ(peek32(0x2000), 1u); EXPECT_EQ(t.d(0), 1u); EXPECT_EQ(t.d(1), 2u); EXPECT_FALSE(z_set()); }},
     });
 }
 
@@ -112,8 +112,8 @@ TEST_F(M68kovik020, Chk2AndCmp2)
         {"CMP2.B unsigned for an address register", {0x00d0, 0x8000}, [&](auto& t) { bounds(0xf0, 0x10); t.a(0) = 0x2005; },
          [](auto&) { EXPECT_TRUE(c_set()); }},
         {"CHK2.B out of range traps", {0x00d0, 0x0800}, [&](auto& t) { bounds(0x10, 0x20); t.d(0) = 0x05; },
-         [](auto& t) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 6); EXPECT_EQ(t.peek32(t.a(7) + 2), 0x1004u); }},
-        {"CHK2.W in range goes on", {0x02d0, 0x0800}, [](auto& t) { m68kovik_flat_poke16(0x2000, 0x100); m68kovik_flat_poke16(0x2002, 0x200); t.d(0) = 0x150; },
+         [](auto& t) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 6); EXPECT_EQ(peek32(t.a(7) + 2), 0x1004u); }},
+        {"CHK2.W in range goes on", {0x02d0, 0x0800}, [](auto& t) { poke16(0x2000, 0x100); poke16(0x2002, 0x200); t.d(0) = 0x150; },
          [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x1004u); }},
     });
 }
@@ -152,7 +152,7 @@ TEST_F(M68kovik020, PackAndUnpack)
         {"UNPK D0,D1,#$3030", {0x8380, 0x3030}, [](auto& t) { t.d(0) = 0x12; t.d(1) = 0; },
          [](auto& t) { EXPECT_EQ(t.d(1), 0x3132u); }},
         {"PACK -(A0),-(A1),#0", {0x8348, 0x0000}, [](auto&) { bytes_at(0x1ffe, {0x05, 0x06}); },
-         [](auto& t) { EXPECT_EQ(m68kovik_flat_peek(0x20ff), 0x56u); EXPECT_EQ(t.a(0), 0x1ffeu); }},
+         [](auto& t) { EXPECT_EQ(peek8(0x20ff), 0x56u); EXPECT_EQ(t.a(0), 0x1ffeu); }},
     });
 }
 
@@ -166,12 +166,12 @@ TEST_F(M68kovik020, ControlRegistersAndMovesFrom68010)
         {"MOVEC in user state", {0x4e7a, 0x1801}, [](auto&) { m68k_set_sr(0); },
          [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 8); }},
         {"MOVES.W D0,(A0)", {0x0e50, 0x0800}, [](auto& t) { t.d(0) = 0xabcd; },
-         [](auto& t) { EXPECT_EQ(t.peek16(0x2000), 0xabcdu); }},
-        {"MOVES.B (A0),A1 sign-extends", {0x0e10, 0x9000}, [](auto&) { m68kovik_flat_poke(0x2000, 0x80); },
+         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0xabcdu); }},
+        {"MOVES.B (A0),A1 sign-extends", {0x0e10, 0x9000}, [](auto&) { poke8(0x2000, 0x80); },
          [](auto& t) { EXPECT_EQ(t.a(1), 0xffffff80u); }},
         {"MOVE CCR,D0", {0x42c0}, [](auto& t) { t.d(0) = 0xffff0000; m68k_set_ccr(0x15); },
          [](auto& t) { EXPECT_EQ(t.d(0), 0xffff0015u); }},
-        {"RTD #8", {0x4e74, 0x0008}, [](auto& t) { t.a(7) = 0x3000; m68kovik_flat_poke32(0x3000, 0x1800); },
+        {"RTD #8", {0x4e74, 0x0008}, [](auto& t) { t.a(7) = 0x3000; poke32(0x3000, 0x1800); },
          [](auto& t) { EXPECT_EQ(m68k_cpu.pc, 0x1800u); EXPECT_EQ(t.a(7), 0x300cu); }},
     });
     run_cases(*this, M68K_TYPE_68020, {
@@ -192,7 +192,7 @@ TEST_F(M68kovik020, The68000RefusesEveryLaterAddition)
         std::vector<InstructionCase> one = {{"refused", words, [](auto& t) { t.d(0) = 0x1234; },
                                              [](auto& t) {
                                                  EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 4);
-                                                 EXPECT_EQ(t.peek32(t.a(7) + 2), 0x1000u);
+                                                 EXPECT_EQ(peek32(t.a(7) + 2), 0x1000u);
                                                  EXPECT_EQ(t.d(0), 0x1234u);
                                              }}};
         SCOPED_TRACE(words[0]);

@@ -2,12 +2,15 @@
 #include "vector_cpu.h"
 
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
-#include "m68kovik_flat_bus.h"
+#include "flat_machine.h"
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
+
+FlatMachine machine;
 
 bool invalid_bcd(uint32_t byte) { return (byte & 0x0f) > 9 || (byte >> 4) > 9; }
 
@@ -18,22 +21,56 @@ uint32_t initial_byte(const JsonValue& test, uint32_t address)
     return 0;
 }
 
+uint32_t initial_register(const JsonValue& test, bool address, uint32_t n)
+{
+    const JsonValue& state = test["initial"];
+    static const char* const dnames[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+    static const char* const anames[7] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6"};
+    if (address && n == 7) return state[(state["sr"].as_u32() & 0x2000) ? "ssp" : "usp"].as_u32();
+    return state[address ? anames[n] : dnames[n]].as_u32();
+}
+
 // A decimal instruction whose operands hold a digit above 9: the core's arithmetic for such digits is its own.
 bool bcd_operands_invalid(const JsonValue& test)
 {
     const JsonValue& initial = test["initial"];
     uint32_t op = initial["prefetch"][size_t(0)].as_u32();
-    static const char* const dnames[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
-    bool invalid = false;
+    uint32_t ext = initial["prefetch"][size_t(1)].as_u32();
+    uint32_t rx = (op >> 9) & 7, ry = op & 7;
+    auto step = [](uint32_t n) { return n == 7 ? 2u : 1u; };
+    std::vector<uint32_t> operands;
     if ((op & 0xffc0) == 0x4800) {
-        if ((op & 0x38) == 0) invalid = invalid_bcd(initial[dnames[op & 7]].as_u32() & 0xff);
+        uint32_t mode = (op >> 3) & 7, an = initial_register(test, true, ry), address = an;
+        switch (mode) {
+        case 0: operands.push_back(initial_register(test, false, ry) & 0xff); break;
+        case 4: address = an - step(ry); break;
+        case 5: address = an + uint32_t(int32_t(int16_t(ext))); break;
+        case 6: {
+            uint32_t x = initial_register(test, ext & 0x8000, (ext >> 12) & 7);
+            if (!(ext & 0x800)) x = uint32_t(int32_t(int16_t(x)));
+            address = an + x + uint32_t(int32_t(int8_t(ext)));
+            break;
+        }
+        case 7:
+            address = ry == 0 ? uint32_t(int32_t(int16_t(ext)))
+                              : ext << 16 | initial_byte(test, initial["pc"].as_u32() + 4) << 8 |
+                                    initial_byte(test, initial["pc"].as_u32() + 5);
+            break;
+        default: break;
+        }
+        if (mode != 0) operands.push_back(initial_byte(test, address));
     } else if (!(op & 8)) {
-        invalid = invalid_bcd(initial[dnames[op & 7]].as_u32() & 0xff) ||
-                  invalid_bcd(initial[dnames[(op >> 9) & 7]].as_u32() & 0xff);
+        operands.push_back(initial_register(test, false, ry) & 0xff);
+        operands.push_back(initial_register(test, false, rx) & 0xff);
+    } else {
+        uint32_t ay = initial_register(test, true, ry) - step(ry);
+        uint32_t ax = (rx == ry ? ay : initial_register(test, true, rx)) - step(rx);
+        operands.push_back(initial_byte(test, ay));
+        operands.push_back(initial_byte(test, ax));
     }
-    for (uint32_t entry : m68kovik_flat_bus.accesses)
-        if ((entry >> 28) == 1) invalid |= invalid_bcd(initial_byte(test, entry & 0xffffff));
-    return invalid;
+    for (uint32_t b : operands)
+        if (invalid_bcd(b)) return true;
+    return false;
 }
 
 bool link_a7(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32() == 0x4e57; }
@@ -77,11 +114,12 @@ std::string mnemonic_of(const std::string& name)
     return name.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-bool start(std::string&)
+bool start(std::string& error)
 {
-    m68k_core_init();
+    if (!machine.start(CPU_68020, error)) return false;
+    machine.reset();
+    machine.activate();   // the context stays live in the core for the whole run
     m68k_select_model(M68K_TYPE_68000);
-    m68kovik_flat_bus_install();
     return true;
 }
 
@@ -106,7 +144,7 @@ void load_state(const JsonValue& s)
     c.stopped = 0;
     c.vbr = 0;
     for (const JsonValue& pair : s["ram"].items())
-        m68kovik_flat_poke(pair[0].as_u32(), uint8_t(pair[1].as_u32()));
+        machine.poke(pair[0].as_u32(), uint8_t(pair[1].as_u32()));
 }
 
 struct Comparison {
@@ -139,7 +177,7 @@ std::string compare(const JsonValue& test, const Comparison& rules)
     if (rules.ram_ignored) return {};
     for (const JsonValue& pair : final["ram"].items()) {
         uint32_t a = pair[0].as_u32();
-        uint32_t want = pair[1].as_u32(), got = m68kovik_flat_peek(a);
+        uint32_t want = pair[1].as_u32(), got = machine.peek(a);
         // The low byte of a stacked SR carries the condition codes.
         uint32_t ignore = a == ((ssp + 1) & 0xffffff) ? rules.sr_ignore : 0;
         if ((want & ~ignore) != (got & ~ignore)) {
@@ -159,14 +197,10 @@ VectorResult run(const JsonValue& test)
     if (initial["sr"].as_u32() & 0x8000)
         return {VectorVerdict::Skipped, "trace", false, false};
 
-    for (uint32_t a : m68kovik_flat_bus.written) m68kovik_flat_poke(a, 0);
-    m68kovik_flat_bus.written.clear();
-    m68kovik_flat_bus.accesses.clear();
-    m68kovik_flat_bus.logging = true;
+    machine.clear_touched();
     load_state(initial);
     int used = m68k_execute(1);
-    m68kovik_flat_bus.logging = false;
-    for (const JsonValue& pair : initial["ram"].items()) m68kovik_flat_bus.written.push_back(pair[0].as_u32());
+    for (const JsonValue& pair : test["final"]["ram"].items()) machine.touch(pair[0].as_u32());
 
     std::string mnemonic = mnemonic_of(test["name"].as_string());
     Comparison rules;
@@ -185,7 +219,11 @@ VectorResult run(const JsonValue& test)
     return result;
 }
 
-void stop() {}
+void stop()
+{
+    machine.deactivate();
+    machine.stop();
+}
 
 } // namespace
 

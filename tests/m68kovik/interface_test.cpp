@@ -1,0 +1,89 @@
+// The CPU_68020 row: register access from outside, interrupt lines, info strings, the disassembler, bus splitting.
+#include "m68kovik_fixture.h"
+
+#include "memory.h"
+
+#include <cstring>
+
+extern const CpuInterface m68020_cpu_interface;
+uint32_t m68020_read32_bus32(uint32_t address);
+void m68020_write32_bus32(uint32_t address, uint32_t value);
+uint32_t m68020_read16_bus32(uint32_t address);
+
+namespace {
+
+using M68kovikInterface = M68kovikTest;
+
+TEST_F(M68kovikInterface, StackEntriesAndRegistersThroughTheRow)
+{
+    reset(M68K_TYPE_68020);
+    const CpuInterface& row = m68020_cpu_interface;
+    poke32(supervisor_stack, 0x11223344);
+    poke32(supervisor_stack + 4, 0x55667788);
+    EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE), 0x11223344u);
+    EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE - 1), 0x55667788u);
+    row.set_reg(CPUREG_STACK_BASE, 0xcafef00d);
+    EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE), 0xcafef00du);
+    a(7) = 0x00fffffe;
+    EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE), 0u);   // past the last full longword
+    row.set_reg(14 + 3, 0x1234);                      // D3
+    EXPECT_EQ(d(3), 0x1234u);
+    EXPECT_EQ(row.get_reg(22 + 7), a(7));             // A7
+    EXPECT_EQ(row.get_reg(30), 0u);
+}
+
+TEST_F(M68kovikInterface, ClearingAnyLineDropsTheLevel)
+{
+    reset(M68K_TYPE_68020);
+    const CpuInterface& row = m68020_cpu_interface;
+    row.set_irq_line(3, 1);
+    EXPECT_EQ(m68k_cpu.int_level, 0x300u);
+    row.set_irq_line(5, 0);
+    EXPECT_EQ(m68k_cpu.int_level, 0u);
+    row.set_irq_line(127, 1);
+    EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 31);   // NMI is level 7, taken whatever the mask
+}
+
+TEST_F(M68kovikInterface, InfoStrings)
+{
+    reset(M68K_TYPE_68020);
+    m68k_set_sr(0x2704);
+    const CpuInterface& row = m68020_cpu_interface;
+    EXPECT_STREQ(row.info(nullptr, CORE_INFO_FLAGS), "..S..III.....Z..");
+    EXPECT_STREQ(row.info(nullptr, 6), "SR :2704");
+    d(2) = 0xdeadbeef;
+    EXPECT_STREQ(row.info(nullptr, 16), "D2 :DEADBEEF");
+    EXPECT_STREQ(row.info(nullptr, CORE_INFO_NAME), "68020");
+    EXPECT_STREQ(row.info(nullptr, 999), "");
+    // Results stay valid while later calls are made.
+    const char* first = row.info(nullptr, 6);
+    row.info(nullptr, 1);
+    EXPECT_STREQ(first, "SR :2704");
+}
+
+TEST_F(M68kovikInterface, DisassemblerLeavesTheOpcodeBaseAlone)
+{
+    reset(M68K_TYPE_68020);
+    program({0x4e71}, 0x234560);
+    uint8_t* base = opcode_base;
+    uint8_t entry = opcode_entry;
+    char text[16];
+    EXPECT_EQ(m68020_cpu_interface.dasm(text, 0x234560), 2u);
+    EXPECT_STREQ(text, "$4E71");
+    EXPECT_EQ(opcode_base, base);
+    EXPECT_EQ(opcode_entry, entry);
+}
+
+TEST_F(M68kovikInterface, UnalignedAccessesAreSplit)
+{
+    reset(M68K_TYPE_68020);
+    for (uint32_t i = 0; i < 8; ++i) poke8(0x3000 + i, uint8_t(0x10 + i));
+    EXPECT_EQ(m68020_read32_bus32(0x3001), 0x11121314u);
+    EXPECT_EQ(m68020_read32_bus32(0x3002), 0x12131415u);
+    EXPECT_EQ(m68020_read16_bus32(0x3003), 0x1314u);
+    m68020_write32_bus32(0x3003, 0xa1a2a3a4);
+    EXPECT_EQ(peek32(0x3002), 0x12a1a2a3u);
+    EXPECT_EQ(peek8(0x3006), 0xa4u);
+}
+
+} // namespace
