@@ -312,4 +312,61 @@ TEST(Irq, TimedWaitIdsRotateThrough256)
     EXPECT_EQ(ids[255] - ids[0], 255);
 }
 
+struct ResetLineCase {
+    const char* name;
+    std::vector<int> states; // driven one after another, each applied by its zero-delay timer
+    int resets;              // core resets that follow
+    bool running;
+};
+
+void PrintTo(const ResetLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResetLine : public ::testing::TestWithParam<ResetLineCase> {};
+
+TEST_P(ResetLine, AssertHoldsTheCpuAndReleaseResetsIt)
+{
+    FakeMachine machine(two_cpus());
+    ASSERT_TRUE(machine.init());
+    start_cpus();
+    machine.events.clear();
+    int cpu = 0, cycles = 0;
+    for (int state : GetParam().states) {
+        cpu_drive_reset_line(1, state);
+        timer_next_cpu_slice(&cpu, &cycles);
+        timer_account_cpu_cycles(cpu, 0);
+    }
+    int resets = 0;
+    for (const FakeCpuEvent& e : machine.events)
+        resets += e.kind == FakeCpuEvent::Reset && e.cpu_row == 1;
+    EXPECT_EQ(resets, GetParam().resets);
+    EXPECT_EQ(cpu_is_running(1), GetParam().running ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Irq, ResetLine,
+    ::testing::Values(ResetLineCase{"Assert", {IRQSTATE_ASSERT}, 0, false},
+        ResetLineCase{"AssertThenClear", {IRQSTATE_ASSERT, IRQSTATE_CLEAR}, 1, true},
+        ResetLineCase{"ClearWithoutAssert", {IRQSTATE_CLEAR}, 0, true},
+        ResetLineCase{"Pulse", {IRQSTATE_PULSE}, 1, true},
+        ResetLineCase{"AssertThenHoldReleasesWithoutReset", {IRQSTATE_ASSERT, IRQSTATE_HOLD}, 0, true}));
+
+TEST(Irq, HaltLineStopsAndReleases)
+{
+    FakeMachine machine(two_cpus());
+    ASSERT_TRUE(machine.init());
+    start_cpus();
+    int cpu = 0, cycles = 0;
+    cpu_drive_halt_line(0, IRQSTATE_ASSERT);
+    timer_next_cpu_slice(&cpu, &cycles);
+    timer_account_cpu_cycles(cpu, 0);
+    EXPECT_EQ(cpu_is_running(0), 0);
+    cpu_drive_halt_line(0, IRQSTATE_PULSE); // no effect on HALT
+    cpu_drive_halt_line(0, IRQSTATE_CLEAR);
+    timer_next_cpu_slice(&cpu, &cycles);
+    timer_account_cpu_cycles(cpu, 0);
+    EXPECT_EQ(cpu_is_running(0), 1);
+}
+
 } // namespace
