@@ -14,10 +14,7 @@ struct DefaultCodes {
     InputCode player1, player2;
 };
 
-// Host key numbers: letters from CODE_KEY_A 0 up, digits from 26, then the keys listed here.
-constexpr InputCode KEY_A = 0, KEY_0 = 26;
-constexpr InputCode KEY_UP = 80, KEY_DOWN = 81, KEY_LEFT = 82, KEY_RIGHT = 83, KEY_LEFT_ALT = 96, KEY_SPACE = 97,
-                    KEY_LEFT_SHIFT = 98, KEY_F2 = 102, KEY_T = KEY_A + 19;
+constexpr InputCode KEY_T = KEY_A + 19;
 constexpr InputCode key(char letter) { return KEY_A + (letter - 'A'); }
 
 const DefaultCodes default_codes[] = {

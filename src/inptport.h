@@ -8,6 +8,10 @@ using InputCode = int;
 constexpr InputCode CODE_NONE = 0x8000;
 constexpr InputCode CODE_KEY_C = 2;
 constexpr InputCode CODE_KEY_LEFT_CONTROL = 95;
+// Host key numbers: letters from KEY_A 0 up, digits from KEY_0 26, then the keys listed here.
+constexpr InputCode KEY_A = 0, KEY_0 = 26;
+constexpr InputCode KEY_UP = 80, KEY_DOWN = 81, KEY_LEFT = 82, KEY_RIGHT = 83, KEY_LEFT_ALT = 96, KEY_SPACE = 97,
+                    KEY_LEFT_SHIFT = 98, KEY_F1 = 101, KEY_F2 = 102;
 
 // Entry types of a port list; the player number is in bits 16-19 of the type word (0 = player 1).
 enum InputPortType : uint32_t {
