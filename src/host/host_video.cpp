@@ -66,10 +66,6 @@ void osd_set_visible_area(int min_x, int max_x, int min_y, int max_y)
         display->set_visible_area(min_x, max_x, min_y, max_y);
 }
 
-void osd_mark_dirty(int, int, int, int)
-{
-}
-
 int osd_skip_this_frame()
 {
     return 0;

@@ -1,0 +1,198 @@
+// The element drawing cores: clip, mark dirty, fold table modes into pen-base modes, pick the loop.
+#include "bitmap.h"
+#include "machine.h"
+#include "osdepend.h"
+#include "ui_popup.h"
+#include "video/blit_loops.h"
+#include "video/drawgfx.h"
+#include "video/gfx.h"
+#include "video/palette.h"
+
+namespace {
+
+// Entries of the remapped colour table: the game colour table's length, or the pen table's when the
+// two are one.
+uint32_t colortable_pens_length()
+{
+    const int len = Machine->machine_definition->color_table_len;
+    return len > 0 ? uint32_t(len) : palette_total_entries;
+}
+
+// Index of a pen slice inside the remapped colour table, or -1 when it lies elsewhere.
+int64_t colortable_pens_index(const uint32_t* pens)
+{
+    if (pens == nullptr || Machine->colortable_pens == nullptr)
+        return -1;
+    const uintptr_t base = reinterpret_cast<uintptr_t>(Machine->colortable_pens);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(pens);
+    if (at < base || (at - base) % sizeof(uint32_t) != 0)
+        return -1;
+    const uint64_t index = (at - base) / sizeof(uint32_t);
+    return index < colortable_pens_length() ? int64_t(index) : -1;
+}
+
+struct DrawCall {
+    BlitGeometry g;
+    uint8_t* priority_row;
+    uint32_t priority_mask;
+    bool packed, swap, priority;
+};
+
+// The eight storage/priority/source combinations of one rule, each a separate instance.
+template <class D, bool PackedTested, template <class> class RuleT, class Pen, class... M>
+void draw_rule(const DrawCall& c, D* dest, typename Pen::Arg pen, M... mode)
+{
+    auto by_order = [&]<bool Packed, bool Pri>() {
+        if (c.swap)
+            blit_select<D, Packed, true, Pri, RuleT, Pen>(c.g, dest, pen, c.priority_row, c.priority_mask, mode...);
+        else
+            blit_select<D, Packed, false, Pri, RuleT, Pen>(c.g, dest, pen, c.priority_row, c.priority_mask, mode...);
+    };
+    auto by_priority = [&]<bool Packed>() {
+        if (c.priority)
+            by_order.template operator()<Packed, true>();
+        else
+            by_order.template operator()<Packed, false>();
+    };
+    if constexpr (PackedTested) {
+        if (c.packed) {
+            by_priority.template operator()<true>();
+            return;
+        }
+    }
+    by_priority.template operator()<false>();
+}
+
+template <class D>
+void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                  int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
+                  uint32_t priority_mask)
+{
+    int left = sx, right = sx + gfx->width - 1;
+    if (left < 0)
+        left = 0;
+    if (clip && left < clip->min_x)
+        left = clip->min_x;
+    if (right > dest->width - 1)
+        right = dest->width - 1;
+    if (clip && right > clip->max_x)
+        right = clip->max_x;
+    if (left > right)
+        return;
+    int top = sy, bottom = sy + gfx->height - 1;
+    if (top < 0)
+        top = 0;
+    if (clip && top < clip->min_y)
+        top = clip->min_y;
+    if (bottom > dest->height - 1)
+        bottom = dest->height - 1;
+    if (clip && bottom > clip->max_y)
+        bottom = clip->max_y;
+    if (top > bottom)
+        return;
+
+    const MachineDefinition* def = Machine->machine_definition;
+    if (def->video_attributes & VIDEO_DIRTY_MARKING)
+        osd_mark_dirty(left, top, right, bottom);
+
+    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
+    DrawCall c{};
+    c.g = BlitGeometry{gfx->gfxdata + size_t(code) * size_t(gfx->char_modulo),
+                       gfx->width,
+                       gfx->height,
+                       gfx->line_modulo,
+                       left - sx,
+                       top - sy,
+                       flipx,
+                       flipy,
+                       right - left + 1,
+                       bottom - top + 1,
+                       int(pitch)};
+    c.priority = priority != nullptr;
+    c.priority_row = c.priority ? priority->line[top] + left : nullptr;
+    c.priority_mask = priority_mask;
+    c.packed = gfx->flags & GFX_FLAG_PACKED;
+    c.swap = gfx->flags & GFX_FLAG_SWAPXY;
+    D* d = reinterpret_cast<D*>(dest->line[top]) + left;
+
+    const uint32_t* pens =
+        gfx->colortable != nullptr ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity) : nullptr;
+    uint32_t pen_base = color;
+    const int64_t pens_index = colortable_pens_index(pens);
+    if (def->color_table_len == 0 && !(def->video_attributes & VIDEO_RGB_DIRECT) && pens_index >= 0 &&
+        pens_index < def->total_colors) {
+        switch (transparency) {
+        case PEN_MODE_SOLID: transparency = PEN_MODE_SOLID_BASE; break;
+        case PEN_MODE_KEY_PEN: transparency = PEN_MODE_KEY_PEN_BASE; break;
+        case PEN_MODE_KEY_MASK: transparency = PEN_MODE_KEY_MASK_BASE; break;
+        case PEN_MODE_DRAW_TABLE: transparency = PEN_MODE_DRAW_TABLE_BASE; break;
+        default: break;
+        }
+        pen_base = uint32_t(pens_index);
+    }
+    // A colour slice that runs past the remapped colour table would read beyond it: the draw is dropped.
+    const bool table_mode = !pen_mode_is_raw(transparency);
+    if (table_mode && pens_index >= 0 &&
+        uint64_t(pens_index) + uint64_t(gfx->color_granularity) > colortable_pens_length())
+        return;
+
+    const uint32_t tc = uint32_t(transparent_color);
+    switch (transparency) {
+    case PEN_MODE_SOLID: draw_rule<D, true, SolidRule, PenTable>(c, d, pens); break;
+    case PEN_MODE_SOLID_BASE: draw_rule<D, true, SolidRule, PenBase>(c, d, pen_base); break;
+    case PEN_MODE_KEY_PEN: draw_rule<D, true, KeyPenRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_KEY_PEN_BASE: draw_rule<D, true, KeyPenRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_KEY_MASK: draw_rule<D, false, KeyMaskRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_KEY_MASK_BASE: draw_rule<D, false, KeyMaskRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_KEY_COLOR: {
+        // The colour key needs the game colour table, and the slice of it the element's colour selects.
+        const int64_t key_index = pens_index;
+        const uint32_t pixel_values = c.packed ? 16u : uint32_t(gfx->color_granularity);
+        if (Machine->driver_colortable == nullptr || key_index < 0 ||
+            uint64_t(key_index) + pixel_values > uint64_t(def->color_table_len))
+            return;
+        draw_rule<D, true, KeyColorRule, PenTable>(c, d, pens, Machine->driver_colortable + key_index, tc);
+        break;
+    }
+    case PEN_MODE_DRAW_TABLE: draw_rule<D, false, DrawTableRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_DRAW_TABLE_BASE: draw_rule<D, false, DrawTableRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_OR_BASE: draw_rule<D, false, OrRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_ALPHA_PEN:
+        if constexpr (sizeof(D) > 1)
+            draw_rule<D, false, AlphaPenRule, PenTable>(c, d, pens, tc & 0xff, (tc >> 8) & 0xff);
+        break;
+    case PEN_MODE_ALPHA:
+        if constexpr (sizeof(D) > 1)
+            draw_rule<D, false, AlphaRule, PenTable>(c, d, pens, tc);
+        break;
+    default:
+        ui_show_popup_message(priority ? "pdrawgfx pen mode not supported" : "drawgfx pen mode not supported");
+        break;
+    }
+}
+
+}  // namespace
+
+void drawgfx_core8(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                   int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
+                   uint32_t priority_mask)
+{
+    drawgfx_core<uint8_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                          priority, priority_mask);
+}
+
+void drawgfx_core16(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                    int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
+                    uint32_t priority_mask)
+{
+    drawgfx_core<uint16_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                           priority, priority_mask);
+}
+
+void drawgfx_core32(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                    int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
+                    uint32_t priority_mask)
+{
+    drawgfx_core<uint32_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                           priority, priority_mask);
+}

@@ -1,0 +1,307 @@
+#include "video/drawgfx.h"
+#include "video/gfx.h"
+#include "video_fixture.h"
+
+namespace {
+
+// A decoded 8-bit element set built in place: pixel (x, y) of element c is pixels[c][y * width + x].
+struct TestElements {
+    GfxElement gfx{};
+    std::vector<uint8_t> data;
+    std::vector<uint32_t> usage;
+
+    TestElements(int width, int height, int count, int granularity, const uint32_t* colortable, uint32_t colours)
+    {
+        gfx.width = width;
+        gfx.height = height;
+        gfx.total_elements = uint32_t(count);
+        gfx.color_granularity = granularity;
+        gfx.colortable = colortable;
+        gfx.total_colors = colours;
+        gfx.line_modulo = width;
+        gfx.char_modulo = width * height;
+        data.resize(size_t(width * height * count));
+        gfx.gfxdata = data.data();
+    }
+    void fill(int code, uint8_t value)
+    {
+        std::fill(data.begin() + code * gfx.char_modulo, data.begin() + (code + 1) * gfx.char_modulo, value);
+    }
+    void set(int code, int x, int y, uint8_t v) { data[size_t(code * gfx.char_modulo + y * gfx.line_modulo + x)] = v; }
+    void with_pen_usage()
+    {
+        usage.assign(gfx.total_elements, 0);
+        gfx.pen_usage = usage.data();
+        for (uint32_t c = 0; c < gfx.total_elements; c++)
+            calc_pen_usage(&gfx, c);
+    }
+};
+
+using DrawgfxTest = VideoTest;
+
+TEST_F(DrawgfxTest, CodeAndColourWrapButAPenBaseDoesNot)
+{
+    TestElements e(2, 2, 8, 16, Machine->colortable_pens, 4);
+    for (int c = 0; c < 8; c++)
+        e.fill(c, uint8_t(c));
+    struct Case {
+        int mode;
+        uint32_t code, color;
+        uint32_t expected;
+    } cases[] = {
+        {PEN_MODE_SOLID, 10, 5, 1 * 16 + 2},   // element 2, colour 1
+        {PEN_MODE_SOLID_BASE, 3, 300, 303},     // pen base 300 plus pixel 3
+    };
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(8, 8, 16);
+        drawgfx(b, &e.gfx, c.code, c.color, 0, 0, 1, 1, nullptr, c.mode, 0);
+        EXPECT_EQ(pixel_at(b, 1, 1), c.expected) << c.mode;
+        EXPECT_EQ(pixel_at(b, 0, 0), 0u);
+        EXPECT_TRUE(border_intact(b));
+    }
+}
+
+TEST_F(DrawgfxTest, MissingElementOrColourTableShowsAMessageAndDrawsNothing)
+{
+    TestElements e(2, 2, 1, 16, nullptr, 0);
+    e.fill(0, 3);
+    Bitmap* b = bitmap(4, 4, 16);
+    drawgfx(b, nullptr, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
+    EXPECT_EQ(popup(), "drawgfx() gfx == 0");
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
+    EXPECT_EQ(popup(), "drawgfx() gfx->colortable == 0");
+    EXPECT_EQ(pixel_at(b, 0, 0), 0u);
+    drawgfx(b, &e.gfx, 0, 7, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID_BASE, 0);
+    EXPECT_EQ(pixel_at(b, 0, 0), 10u);
+}
+
+TEST_F(DrawgfxTest, EmptyElementSetsAndColourlessSetsAreDropped)
+{
+    TestElements none(2, 2, 0, 16, Machine->colortable_pens, 4);
+    TestElements colourless(2, 2, 1, 16, Machine->colortable_pens, 0);
+    Bitmap* b = bitmap(4, 4, 16, 9);
+    drawgfx(b, &none.gfx, 5, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID_BASE, 0);
+    drawgfx(b, &colourless.gfx, 0, 3, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
+    EXPECT_EQ(pixels_of(b), std::vector<uint32_t>(16, 9));
+}
+
+TEST_F(DrawgfxTest, PenUsageShortcuts)
+{
+    TestElements e(4, 4, 3, 16, Machine->colortable_pens, 1);
+    e.fill(0, 15);   // only the transparent pen
+    e.fill(1, 2);    // never the transparent pen
+    e.fill(2, 15);
+    e.with_pen_usage();
+    struct Case {
+        int mode;
+        uint32_t code;
+        int transparent;
+        bool drawn;
+    } cases[] = {
+        {PEN_MODE_KEY_PEN, 0, 15, false},
+        {PEN_MODE_KEY_PEN, 1, 15, true},
+        {PEN_MODE_KEY_MASK, 0, 0x8000, false},
+        {PEN_MODE_KEY_MASK, 1, 0x0003, true},
+        {PEN_MODE_KEY_MASK, 1, 0x0004, false},
+        // A transparent pen no pixel can hold is not folded onto pen 15 (47 & 31 == 15).
+        {PEN_MODE_KEY_PEN, 2, 47, true},
+    };
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(4, 4, 16, 0x77);
+        drawgfx(b, &e.gfx, c.code, 0, 0, 0, 0, 0, nullptr, c.mode, c.transparent);
+        EXPECT_EQ(pixel_at(b, 2, 2) != 0x77, c.drawn) << c.mode << " " << c.code << " " << c.transparent;
+    }
+}
+
+TEST_F(DrawgfxTest, ClippingNeverShiftsThePictureAndTheCallersClipStaysUnchanged)
+{
+    TestElements e(16, 1, 1, 16, nullptr, 0);
+    for (int x = 0; x < 16; x++)
+        e.set(0, x, 0, uint8_t(x));
+    Bitmap* b = bitmap(20, 2, 8, 0xee);
+    drawgfx(b, &e.gfx, 0, 0x10, 1, 0, -5, 0, nullptr, PEN_MODE_SOLID_BASE, 0);
+    EXPECT_EQ(pixel_at(b, 0, 0), 0x10u + 10);
+    EXPECT_EQ(pixel_at(b, 10, 0), 0x10u + 0);
+    EXPECT_EQ(pixel_at(b, 11, 0), 0xeeu);
+    const Rectangle clip{3, 100, 1, 1};
+    drawgfx(b, &e.gfx, 0, 0x40, 0, 0, 0, 1, &clip, PEN_MODE_SOLID_BASE, 0);
+    EXPECT_EQ(pixel_at(b, 2, 1), 0xeeu);
+    EXPECT_EQ(pixel_at(b, 3, 1), 0x43u);
+    EXPECT_EQ(pixel_at(b, 15, 1), 0x4fu);
+    EXPECT_EQ(pixel_at(b, 16, 1), 0xeeu);
+    EXPECT_EQ(clip.min_x, 3);
+    EXPECT_EQ(clip.max_x, 100);
+    EXPECT_TRUE(border_intact(b));
+}
+
+TEST_F(DrawgfxTest, RefusedModesShowTheirMessageOnlyWhenSomethingIsVisible)
+{
+    TestElements e(2, 2, 1, 16, Machine->colortable_pens, 1);
+    Bitmap* b = bitmap(4, 4, 16, 5);
+    const Rectangle empty{3, 2, 0, 3};
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, &empty, PEN_MODE_OR_REMAP, 0);
+    EXPECT_EQ(popup(), "");
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_OR_REMAP, 0);
+    EXPECT_EQ(popup(), "drawgfx pen mode not supported");
+    ui_popup_clear();
+    priority_layer_bitmap = bitmap(4, 4, 8);
+    pdrawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, 13, 0, 0);
+    EXPECT_EQ(popup(), "pdrawgfx pen mode not supported");
+    EXPECT_EQ(pixels_of(b), std::vector<uint32_t>(16, 5));
+}
+
+TEST_F(DrawgfxTest, AlphaModesIntoAnEightBitBitmapDrawNothing)
+{
+    direct_color_active = 1;
+    TestElements e(2, 2, 1, 16, Machine->colortable_pens, 1);
+    e.fill(0, 3);
+    Bitmap* b = bitmap(2, 2, 8, 9);
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA, 0);
+    EXPECT_EQ(pixels_of(b), std::vector<uint32_t>(4, 9));
+    EXPECT_EQ(popup(), "");
+}
+
+TEST_F(DrawgfxTest, PdrawgfxAlwaysRefusesIndex31ButTheMaskVariantDoesNot)
+{
+    TestElements e(1, 1, 1, 16, Machine->colortable_pens, 1);
+    e.fill(0, 4);
+    struct Case {
+        bool mask_variant;
+        uint8_t priority_before;
+        bool drawn;
+        uint8_t priority_after;
+    } cases[] = {
+        {false, 31, false, 31},
+        {false, 0x65, true, 0x7f},
+        {true, 31, true, 31},
+        {false, 0x85, true, 0x1f},   // shadowed through the table
+    };
+    std::vector<uint16_t> shadow(PALETTE_SHADOW_TABLE_SIZE);
+    for (size_t i = 0; i < shadow.size(); i++)
+        shadow[i] = uint16_t(i + 0x100);
+    uint16_t* saved_shadow = palette_shadow_table;
+    palette_shadow_table = shadow.data();
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(1, 1, 16, 0x99);
+        priority_layer_bitmap = bitmap(1, 1, 8, c.priority_before);
+        if (c.mask_variant)
+            pdrawgfxmask(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 15, 0);
+        else
+            pdrawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 15, 0);
+        const uint32_t expected = !c.drawn ? 0x99u : (c.priority_before & 0x80) ? 0x104u : 4u;
+        EXPECT_EQ(pixel_at(b, 0, 0), expected) << int(c.priority_before);
+        EXPECT_EQ(pixel_at(priority_layer_bitmap, 0, 0), c.priority_after) << int(c.priority_before);
+    }
+    palette_shadow_table = saved_shadow;
+}
+
+TEST_F(DrawgfxTest, ColourKeyNeedsTheGameColourTable)
+{
+    TestElements e(2, 1, 1, 4, Machine->colortable_pens, 1);
+    e.set(0, 0, 0, 1);
+    e.set(0, 1, 0, 2);
+    Bitmap* b = bitmap(2, 1, 16, 7);
+    // No game colour table: the draw is dropped, not read from a null table.
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_COLOR, 0);
+    EXPECT_EQ(pixels_of(b), (std::vector<uint32_t>{7, 7}));
+}
+
+TEST_F(DrawgfxTest, FlipXOrientationMirrorsPositionAndClip)
+{
+    Machine->orientation = ORIENT_FLIP_X;
+    TestElements e(16, 1, 1, 16, nullptr, 0);
+    for (int x = 0; x < 16; x++)
+        e.set(0, x, 0, uint8_t(x + 1));
+    Bitmap* b = bitmap(384, 1, 16);
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID_BASE, 0);
+    EXPECT_EQ(pixel_at(b, 383, 0), 1u);
+    EXPECT_EQ(pixel_at(b, 368, 0), 16u);
+    EXPECT_EQ(pixel_at(b, 367, 0), 0u);
+    const Rectangle clip{0, 99, 0, 0};
+    Bitmap* f = bitmap(384, 1, 16);
+    bitmap_fill_rect(f, 3, &clip);
+    EXPECT_EQ(pixel_at(f, 283, 0), 0u);
+    EXPECT_EQ(pixel_at(f, 284, 0), 3u);
+    EXPECT_EQ(pixel_at(f, 383, 0), 3u);
+}
+
+TEST_F(DrawgfxTest, FillStoresThePenAtEachDepth)
+{
+    struct Case {
+        int depth;
+        int pen;
+        uint32_t stored;
+    } cases[] = {{16, 0x1212, 0x1212}, {16, 0x1234, 0x1234}, {15, -1, 0xffff}, {32, 1, 1},
+                 {32, 0, 0},           {8, 0x1ff, 0xff}};
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(13, 5, c.depth, 0x55);
+        const Rectangle clip{-4, 40, 1, 3};
+        bitmap_fill_rect(b, c.pen, &clip);
+        for (int y = 0; y < 5; y++)
+            for (int x = 0; x < 13; x++)
+                ASSERT_EQ(pixel_at(b, x, y), (y >= 1 && y <= 3) ? c.stored : 0x55u) << c.depth << " " << c.pen;
+        bitmap_fill_rect(b, c.pen, nullptr);
+        EXPECT_EQ(pixels_of(b), std::vector<uint32_t>(65, c.stored));
+        EXPECT_TRUE(border_intact(b)) << c.depth;
+    }
+}
+
+}  // namespace
+
+#include "host/dirty_grid.h"
+
+namespace {
+
+class DirtyMarkingTest : public VideoTest {
+protected:
+    void SetUp() override
+    {
+        VideoTest::SetUp();
+        definition.video_attributes |= VIDEO_DIRTY_MARKING;
+        Machine->visible_rect_screen = Rectangle{0, 63, 0, 31};
+        osd_set_dirty_mode(1);
+    }
+    void TearDown() override
+    {
+        osd_set_dirty_mode(0);
+        VideoTest::TearDown();
+    }
+    static int marked_blocks()
+    {
+        int n = 0;
+        for (int by = 0; by < 4; by++)
+            for (int bx = 0; bx < 8; bx++)
+                n += osd_dirty_block(bx, by);
+        return n;
+    }
+};
+
+TEST_F(DirtyMarkingTest, DrawsAndFillsMarkTheClippedRectangle)
+{
+    TestElements e(8, 8, 1, 16, Machine->colortable_pens, 1);
+    e.fill(0, 15);
+    e.with_pen_usage();
+    Bitmap* b = bitmap(64, 32, 16);
+    // Drawn at x 12-19, y -4..3: blocks (0,0) and (1,0).
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 12, -4, nullptr, PEN_MODE_SOLID, 0);
+    EXPECT_EQ(osd_dirty_block(0, 0) + osd_dirty_block(1, 0), 2);
+    EXPECT_EQ(marked_blocks(), 2);
+    osd_clear_dirty();
+    // Every pen transparent: dropped before the core, nothing marked.
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 40, 20, nullptr, PEN_MODE_KEY_PEN, 15);
+    EXPECT_EQ(marked_blocks(), 0);
+    // A refused mode is still marked.
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 40, 20, nullptr, PEN_MODE_OR_REMAP, 0);
+    EXPECT_EQ(osd_dirty_block(2, 1), 1);
+    osd_clear_dirty();
+    const Rectangle clip{50, 70, 17, 18};
+    bitmap_fill_rect(b, 1, &clip);
+    EXPECT_EQ(osd_dirty_block(3, 1), 1);
+    EXPECT_EQ(marked_blocks(), 1);
+    definition.video_attributes &= ~VIDEO_DIRTY_MARKING;
+    osd_clear_dirty();
+    bitmap_fill_rect(b, 1, nullptr);
+    EXPECT_EQ(marked_blocks(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// A running machine for the drawing tests: a definition, orientation, palette tables, and bitmaps whose
+// spare border is filled with a sentinel that every draw must leave alone.
+#pragma once
+
+#include "bitmap.h"
+#include "machine.h"
+#include "ui_popup.h"
+#include "video/palette.h"
+#include "video/video_globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+constexpr uint8_t SENTINEL = 0xa5;
+
+// Fills the whole allocation of a bitmap, spare border included, with the sentinel; the picture itself
+// is then set to a pattern.
+inline void fill_sentinel(Bitmap* b)
+{
+    const int pixel_size = bitmap_pixel_size(b->depth);
+    for (int r = -BITMAP_SPARE_ROWS; r < b->height + BITMAP_SPARE_ROWS; r++)
+        std::memset(b->line[r] - BITMAP_SPARE_PIXELS * pixel_size, SENTINEL, size_t(b->rowbytes));
+}
+
+inline bool border_intact(const Bitmap* b)
+{
+    const int pixel_size = bitmap_pixel_size(b->depth);
+    for (int r = -BITMAP_SPARE_ROWS; r < b->height + BITMAP_SPARE_ROWS; r++) {
+        const uint8_t* row = b->line[r] - BITMAP_SPARE_PIXELS * pixel_size;
+        const bool inside_row = r >= 0 && r < b->height;
+        for (int i = 0; i < b->rowbytes; i++) {
+            const int column = i / pixel_size - BITMAP_SPARE_PIXELS;
+            if (inside_row && column >= 0 && column < b->width)
+                continue;
+            if (row[i] != SENTINEL)
+                return false;
+        }
+    }
+    return true;
+}
+
+inline uint32_t pixel_at(const Bitmap* b, int x, int y)
+{
+    switch (b->depth) {
+    case 8: return b->line[y][x];
+    case 15:
+    case 16: return reinterpret_cast<const uint16_t*>(b->line[y])[x];
+    default: return reinterpret_cast<const uint32_t*>(b->line[y])[x];
+    }
+}
+
+inline void set_pixel(Bitmap* b, int x, int y, uint32_t v)
+{
+    switch (b->depth) {
+    case 8: b->line[y][x] = uint8_t(v); break;
+    case 15:
+    case 16: reinterpret_cast<uint16_t*>(b->line[y])[x] = uint16_t(v); break;
+    default: reinterpret_cast<uint32_t*>(b->line[y])[x] = v; break;
+    }
+}
+
+// Bitmap of stored extents width x height (never swapped), border sentinel, picture cleared to `clear`.
+inline Bitmap* make_bitmap(int width, int height, int depth, uint32_t clear = 0)
+{
+    Bitmap* b = osd_alloc_bitmap(width, height, -depth);
+    fill_sentinel(b);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++)
+            set_pixel(b, x, y, clear);
+    return b;
+}
+
+inline std::vector<uint32_t> pixels_of(const Bitmap* b)
+{
+    std::vector<uint32_t> v;
+    for (int y = 0; y < b->height; y++)
+        for (int x = 0; x < b->width; x++)
+            v.push_back(pixel_at(b, x, y));
+    return v;
+}
+
+class VideoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved = *Machine;
+        definition = MachineDefinition{};
+        definition.total_colors = 256;
+        definition.screen_width = 64;
+        definition.screen_height = 32;
+        Machine->machine_definition = &definition;
+        Machine->orientation = ROT0;
+        Machine->screen_depth = 16;
+        select_pixel_functions();
+        direct_color_active = 0;
+        priority_write_value = 31;
+        shadow_priority_flag = 0;
+        ASSERT_EQ(palette_alloc_tables(), 0);
+        ASSERT_EQ(palette_load_initial(), 0);
+        ui_popup_clear();
+    }
+    void TearDown() override
+    {
+        palette_free_tables();
+        for (Bitmap* b : bitmaps)
+            bitmap_free(b);
+        priority_layer_bitmap = nullptr;
+        std::memset(pen_draw_modes, 0, sizeof(pen_draw_modes));
+        direct_color_active = 0;
+        *Machine = saved;
+    }
+    Bitmap* bitmap(int width, int height, int depth, uint32_t clear = 0)
+    {
+        bitmaps.push_back(make_bitmap(width, height, depth, clear));
+        return bitmaps.back();
+    }
+    static void ui_popup_clear()
+    {
+        for (int i = 0; i < 1000; i++)
+            ui_popup_message_frame();
+    }
+    static std::string popup() { return ui_popup_message_text(); }
+
+    RunningMachine saved{};
+    MachineDefinition definition{};
+    std::vector<Bitmap*> bitmaps;
+};
