@@ -154,7 +154,7 @@ extern RunningMachine* Machine;
 int machine_screen_depth(uint32_t video_attributes, int bpp_option);
 
 struct OrientationOptions {
-    bool norotate, ror, rol, flipx, flipy;
+    bool norotate = false, ror = false, rol = false, flipx = false, flipy = false;
 };
 
 struct MachineOrientation {
