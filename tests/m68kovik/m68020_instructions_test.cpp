@@ -179,6 +179,36 @@ TEST_F(M68kovik020, ControlRegistersAndMovesFrom68010)
          [](auto&) { EXPECT_EQ(m68k_cpu.sp_slots[6], 0x5000u); }},
         {"MOVEC CACR,D2", {0x4e7a, 0x2002}, [](auto&) { m68k_cpu.cacr = 9; }, [](auto& t) { EXPECT_EQ(t.d(2), 9u); }},
     });
+    run_cases(*this, M68K_TYPE_68EC020, {
+        {"MOVEC CACR is refused on the 68EC020", {0x4e7a, 0x2002}, nullptr,
+         [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 4); }},
+        {"MOVEC D0,MSP is refused on the 68EC020", {0x4e7b, 0x0803}, nullptr,
+         [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 4); }},
+        {"MOVEC D0,VBR works on the 68EC020", {0x4e7b, 0x0801}, [](auto& t) { t.d(0) = 0x800; },
+         [](auto&) { EXPECT_EQ(m68k_cpu.vbr, 0x800u); }},
+    });
+}
+
+TEST_F(M68kovik020, MovesChargesTwoMoreForReadsAndLongWritesOnThe020Models)
+{
+    const struct {
+        uint32_t type;
+        uint16_t opcode, extension;
+        int cycles;
+    } cases[] = {
+        {M68K_TYPE_68020, 0x0e50, 0x0000, 11},   // MOVES.W (A0),D0
+        {M68K_TYPE_68020, 0x0e50, 0x0800, 9},    // MOVES.W D0,(A0)
+        {M68K_TYPE_68020, 0x0e90, 0x0800, 11},   // MOVES.L D0,(A0)
+        {M68K_TYPE_68010, 0x0e50, 0x0000, 18},
+        {M68K_TYPE_68010, 0x0e50, 0x0800, 18},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        reset(c.type);
+        a(0) = 0x2000;
+        program({c.opcode, c.extension});
+        EXPECT_EQ(step(), c.cycles) << std::hex << c.opcode << " " << c.extension;
+    }
 }
 
 TEST_F(M68kovik020, The68000RefusesEveryLaterAddition)

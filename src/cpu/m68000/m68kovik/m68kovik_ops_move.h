@@ -74,7 +74,7 @@ template <bool ToControl> void op_movec()
     uint32_t ext = fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
     uint32_t code = ext & 0xfff;
-    bool is_020 = c.cpu_model & 12;
+    bool is_020 = c.cpu_model & M68K_MODEL_68020;
     uint32_t* place = nullptr;
     switch (code) {
     case 0x000: place = &c.sfc; break;
@@ -171,14 +171,17 @@ template <int S, Ea M> void op_moves()
     uint32_t ext = fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
     uint32_t a = ea_address<M, S>(ry());
+    bool charged = c.cpu_model & 12;
     if (ext & 0x800) {
         write_sized<S>(a, rn);
+        charged &= S == 4;
     } else if (ext & 0x8000) {
         rn = sign_extend(S, read_sized<S>(a));
     } else {
         uint32_t m = size_mask(S);
         rn = (rn & ~m) | read_sized<S>(a);
     }
+    if (charged) m68k_icount -= 2;
 }
 
 template <Ea M> void op_lea() { areg(rx()) = ea_address<M, 4>(ry()); }
