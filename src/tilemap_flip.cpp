@@ -1,0 +1,5 @@
+#include "tilemap_flip.h"
+
+void tilemap_flip_set(Tilemap*, int)
+{
+}

@@ -1,0 +1,7 @@
+# The program itself: an unknown game or option is a clear error with a non-zero exit status.
+add_test(NAME ovik_unknown_game
+         COMMAND sh -c "out=$(\"$0\" nosuchgame); status=$?; echo \"$out\"; test $status -ne 0 && echo \"$out\" | grep -q '\"nosuchgame\" is not a supported game. The closest names are:'"
+                 $<TARGET_FILE:ovik>)
+add_test(NAME ovik_unknown_option
+         COMMAND sh -c "out=$(\"$0\" game -nosuchoption); status=$?; echo \"$out\"; test $status -ne 0 && test \"$out\" = 'error: unknown option: -nosuchoption'"
+                 $<TARGET_FILE:ovik>)
