@@ -1,11 +1,26 @@
 // The Z80 row of the CPU interface: reset state, registers by id, stack slots, cycle tables, info, dasm.
 #include "z80/z80_test_machine.h"
 
+#include "machine.h"
+#include "state.h"
+
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 class Z80Interface : public Z80Machine {};
+
+// A register of a context that is not live, read through the live one.
+unsigned register_value_of(const Z80Context& context, int id)
+{
+    const Z80Context live = z80_context;
+    z80_context = context;
+    const unsigned value = z80_get_reg(id);
+    z80_context = live;
+    return value;
+}
 } // namespace
 
 TEST_F(Z80Interface, ResetState)
@@ -140,4 +155,67 @@ TEST_F(Z80Interface, UndefinedEdOpcodesAreTwoByteNops)
         EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 2u);
         EXPECT_EQ(z80_context.af.d, before.af.d);
     }
+}
+
+namespace {
+
+// A state file in memory.
+struct MemoryStateFile {
+    std::vector<uint8_t> bytes;
+    size_t position = 0;
+    StateFile file()
+    {
+        return {this, [](void* h) { return static_cast<uint64_t>(static_cast<MemoryStateFile*>(h)->bytes.size()); },
+                [](void* h, void* buffer, size_t length) {
+                    auto* self = static_cast<MemoryStateFile*>(h);
+                    length = std::min(length, self->bytes.size() - self->position);
+                    std::memcpy(buffer, self->bytes.data() + self->position, length);
+                    self->position += length;
+                    return length;
+                },
+                [](void* h, const void* buffer, size_t length) {
+                    auto* self = static_cast<MemoryStateFile*>(h);
+                    const auto* data = static_cast<const uint8_t*>(buffer);
+                    self->bytes.insert(self->bytes.end(), data, data + length);
+                    return length;
+                }};
+    }
+};
+
+} // namespace
+
+TEST_F(Z80Interface, SavedStateRoundTrip)
+{
+    const unsigned pairs[] = {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888, 0x9999, 0xAAAA, 0xBBBB, 0xCCCC};
+    for (int id = Z80_IFREG_PC; id <= Z80_IFREG_HL2; ++id)
+        z80_set_reg(id, pairs[id - Z80_IFREG_PC]);
+    const struct {
+        int id;
+        unsigned value;
+    } singles[] = {{Z80_IFREG_R, 0x9A}, {Z80_IFREG_I, 0x3C}, {Z80_IFREG_IM, 2}, {Z80_IFREG_IFF1, 1},
+                   {Z80_IFREG_IFF2, 1}, {Z80_IFREG_HALT, 1}, {Z80_IFREG_DC2, 3}};
+    for (const auto& single : singles)
+        z80_set_reg(single.id, single.value);
+    z80_context.request_irq = 2;
+    z80_context.irq_max = 3;
+    const Z80Context saved = z80_context;
+
+    static GameDefinition game;   // the state file's header names the game
+    game.name = "z80test";
+    Machine->game_definition = &game;
+    MemoryStateFile file;
+    state_save_save_begin(file.file());
+    state_save_save_continue();
+    state_save_save_finish();
+    ASSERT_FALSE(file.bytes.empty());
+
+    z80_reset(nullptr);
+    ASSERT_EQ(state_save_load_begin(file.file()), 0);
+    state_save_load_continue();
+    state_save_load_finish();
+    for (int id = Z80_IFREG_PC; id <= Z80_IFREG_DC3; ++id)
+        EXPECT_EQ(z80_get_reg(id), register_value_of(saved, id)) << "register " << id;
+    EXPECT_EQ(z80_context.request_irq, 2);
+    EXPECT_EQ(z80_context.service_irq, -1);
+    EXPECT_EQ(z80_context.irq_max, 3);
 }

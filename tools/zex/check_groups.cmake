@@ -1,0 +1,28 @@
+# Runs zex on one exerciser and fails unless it ends normally and every group passes, except the groups named
+# in EXPECTED_ERRORS (a list of group names whose results follow a rule of this core that differs from the chip).
+# Usage: cmake -DZEX=... -DPROGRAM=... [-DEXPECTED_ERRORS=name;name] -P check_groups.cmake
+execute_process(COMMAND ${ZEX} ${PROGRAM} OUTPUT_VARIABLE output RESULT_VARIABLE status)
+message("${output}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "zex ended with status ${status}")
+endif()
+if(NOT output MATCHES "Tests complete")
+  message(FATAL_ERROR "the exerciser did not finish")
+endif()
+string(REPLACE "\r" "" lines "${output}")   # CP/M line ends carry a carriage return
+string(REPLACE "\n" ";" lines "${lines}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^(.*[^.])\\.+ *ERROR")
+    list(FIND EXPECTED_ERRORS "${CMAKE_MATCH_1}" known)
+    if(known EQUAL -1)
+      message(FATAL_ERROR "unexpected failure: ${line}")
+    endif()
+    list(APPEND failed "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+foreach(group IN LISTS EXPECTED_ERRORS)
+  list(FIND failed "${group}" seen)
+  if(seen EQUAL -1)
+    message(FATAL_ERROR "group '${group}' was expected to differ from the chip but passed: update the list")
+  endif()
+endforeach()
