@@ -1,0 +1,198 @@
+// Plain bitmap copies: the entry point, the orientation step and the per-depth cores.
+#include "video/copybitmap.h"
+
+#include "bitmap.h"
+#include "machine.h"
+#include "ui_popup.h"
+#include "video/orientation.h"
+#include "video/palette.h"
+#include "video/video_globals.h"
+
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+uint32_t pen_table_entry(int colour)
+{
+    if (Machine->pen_table == nullptr || colour < 0 || uint32_t(colour) >= palette_total_entries)
+        return 0;
+    return Machine->pen_table[colour];
+}
+
+namespace {
+
+// Pen of a remapped value, 0 beyond the pen table.
+inline uint32_t pen_lookup(uint32_t value)
+{
+    return value < palette_total_entries ? Machine->pen_table[value] : 0;
+}
+
+template <class D>
+void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+               int transparency, int transparent_color)
+{
+    int left = sx, right = sx + src->width - 1;
+    if (left < 0)
+        left = 0;
+    if (clip && left < clip->min_x)
+        left = clip->min_x;
+    if (right > dest->width - 1)
+        right = dest->width - 1;
+    if (clip && right > clip->max_x)
+        right = clip->max_x;
+    if (left > right)
+        return;
+    int top = sy, bottom = sy + src->height - 1;
+    if (top < 0)
+        top = 0;
+    if (clip && top < clip->min_y)
+        top = clip->min_y;
+    if (bottom > dest->height - 1)
+        bottom = dest->height - 1;
+    if (clip && bottom > clip->max_y)
+        bottom = clip->max_y;
+    if (top > bottom)
+        return;
+
+    const uint32_t mode = uint32_t(transparency);
+    if (mode != PEN_MODE_SOLID && mode != PEN_MODE_SOLID_BASE && mode != PEN_MODE_KEY_PEN_BASE &&
+        mode != PEN_MODE_OR_REMAP && mode != PEN_MODE_OR_BASE) {
+        ui_show_popup_message("copybitmap pen mode not supported");
+        return;
+    }
+
+    const int width = right - left + 1, height = bottom - top + 1;
+    const ptrdiff_t dest_pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
+    const ptrdiff_t src_pitch = (src->line[1] - src->line[0]) / ptrdiff_t(sizeof(D));
+    const int first_column = flipx ? src->width - 1 - (left - sx) : left - sx;
+    const int first_row = flipy ? src->height - 1 - (top - sy) : top - sy;
+    const ptrdiff_t column_step = flipx ? -1 : 1;
+    const ptrdiff_t row_step = flipy ? -src_pitch : src_pitch;
+    D* d_row = reinterpret_cast<D*>(dest->line[top]) + left;
+    const D* s_row = reinterpret_cast<const D*>(src->line[first_row]) + first_column;
+    const uint32_t k = uint32_t(transparent_color);
+    const unsigned shift = k & 31;
+
+    for (int y = 0; y < height; y++, d_row += dest_pitch, s_row += row_step) {
+        D* d = d_row;
+        const D* s = s_row;
+        switch (mode) {
+        case PEN_MODE_SOLID:
+            for (int x = 0; x < width; x++, s += column_step)
+                d[x] = D(pen_lookup(uint32_t(*s)));
+            break;
+        case PEN_MODE_SOLID_BASE:
+            if (!flipx) {
+                std::memcpy(d, s, size_t(width) * sizeof(D));
+            } else {
+                for (int x = 0; x < width; x++, s += column_step)
+                    d[x] = *s;
+            }
+            break;
+        case PEN_MODE_KEY_PEN_BASE: {
+            int x = 0;
+            if constexpr (sizeof(D) == 1) {
+                // Four source pixels a word once the source is aligned; the word ends at the current
+                // pixel and is read backwards under flipx.
+                const uint64_t skip = k <= 0xff ? uint64_t(k) * 0x01010101u : uint64_t(1) << 32;
+                auto word_start = [&](const D* at) { return flipx ? at - 3 : at; };
+                for (; x < width && (reinterpret_cast<uintptr_t>(word_start(s)) & 3); x++, s += column_step)
+                    if (uint32_t(*s) != k)
+                        d[x] = *s;
+                for (; width - x >= 4; x += 4, s += 4 * column_step) {
+                    uint32_t word;
+                    std::memcpy(&word, word_start(s), 4);
+                    if (uint64_t(word) == skip)
+                        continue;
+                    for (int lane = 0; lane < 4; lane++) {
+                        const uint32_t v = (word >> (8 * (flipx ? 3 - lane : lane))) & 0xff;
+                        if (v != k)
+                            d[x + lane] = D(v);
+                    }
+                }
+            }
+            for (; x < width; x++, s += column_step)
+                if (uint32_t(*s) != k)
+                    d[x] = *s;
+            break;
+        }
+        case PEN_MODE_OR_REMAP:
+            for (int x = 0; x < width; x++, s += column_step)
+                d[x] = D(pen_lookup(uint32_t(d[x]) | (uint32_t(*s) << shift)));
+            break;
+        case PEN_MODE_OR_BASE:
+            for (int x = 0; x < width; x++, s += column_step)
+                d[x] = D(uint32_t(d[x]) | (uint32_t(*s) << shift));
+            break;
+        }
+    }
+}
+
+// Pen-mode fold of the copy entry points: table and colour-key modes become raw copies.
+void fold_copy_mode(int& transparency, int& transparent_color)
+{
+    if (transparency == PEN_MODE_SOLID) {
+        transparency = PEN_MODE_SOLID_BASE;
+    } else if (transparency == PEN_MODE_KEY_PEN) {
+        transparency = PEN_MODE_KEY_PEN_BASE;
+    } else if (transparency == PEN_MODE_KEY_COLOR) {
+        transparency = PEN_MODE_KEY_PEN_BASE;
+        transparent_color = int(pen_table_entry(transparent_color));
+    }
+}
+
+}  // namespace
+
+void copybitmap_core8(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                      int transparency, int transparent_color)
+{
+    copy_core<uint8_t>(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+}
+
+void copybitmap_core16(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                       int transparency, int transparent_color)
+{
+    copy_core<uint16_t>(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+}
+
+void copybitmap_core32(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                       int transparency, int transparent_color)
+{
+    copy_core<uint32_t>(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+}
+
+void copybitmap_oriented(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                         int transparency, int transparent_color)
+{
+    const int orientation = Machine->orientation;
+    Rectangle clip_copy;
+    if (orientation & ORIENT_SWAP_XY) {
+        std::swap(sx, sy);
+        std::swap(flipx, flipy);
+    }
+    if (orientation & ORIENT_FLIP_X)
+        sx = dest->width - src->width - sx;
+    if (orientation & ORIENT_FLIP_Y)
+        sy = dest->height - src->height - sy;
+    clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
+    switch (dest->depth) {
+    case 8: copybitmap_core8(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;
+    case 15:
+    case 16: copybitmap_core16(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;
+    default: copybitmap_core32(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;
+    }
+}
+
+void copybitmap(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                int transparency, int transparent_color)
+{
+    fold_copy_mode(transparency, transparent_color);
+    copybitmap_oriented(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+}
+
+void copyscrolledbitmap(Bitmap* dest, const Bitmap* src, int rows, const int* row_scroll, int cols,
+                        const int* col_scroll, const Rectangle* clip, int transparency, int transparent_color)
+{
+    fold_copy_mode(transparency, transparent_color);
+    copyscrolledbitmap_split(dest, src, rows, row_scroll, cols, col_scroll, clip, transparency, transparent_color);
+}

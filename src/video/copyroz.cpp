@@ -1,0 +1,219 @@
+// Rotate-and-zoom copies: an affine 16.16 walk of the source per destination pixel.
+#include "bitmap.h"
+#include "machine.h"
+#include "ui_popup.h"
+#include "video/copybitmap.h"
+#include "video/video_globals.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+template <class D>
+struct RozDraw {
+    const Bitmap* src;
+    Bitmap* dest;
+    uint32_t transparent_color;
+    uint8_t priority_value;
+    bool with_priority;
+
+    void pixel(int x, int y, uint32_t column, uint32_t row) const
+    {
+        const D p = reinterpret_cast<const D*>(src->line[row])[column];
+        if (uint32_t(p) == transparent_color)
+            return;
+        reinterpret_cast<D*>(dest->line[y])[x] = p;
+        if (with_priority)
+            priority_layer_bitmap->line[y][x] |= priority_value;
+    }
+};
+
+template <class D>
+void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int col_step_x, int col_step_y,
+              int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int transparent_color,
+              int priority_value)
+{
+    const int srcw = src->width, srch = src->height;
+    if (srcw <= 0 || srch <= 0)
+        return;
+    // Positions are 32-bit 16.16 values that wrap around: the sums are taken modulo 2^32.
+    uint32_t ox = uint32_t(origin_x), oy = uint32_t(origin_y);
+    uint32_t csx = uint32_t(col_step_x), csy = uint32_t(col_step_y);
+    uint32_t rsx = uint32_t(row_step_x), rsy = uint32_t(row_step_y);
+    const uint32_t U = uint32_t(srcw) << 16, V = uint32_t(srch) << 16;
+
+    int x1, x2, y1, y2;
+    if (clip) {
+        x1 = clip->min_x;
+        x2 = clip->max_x;
+        y1 = clip->min_y;
+        y2 = clip->max_y;
+        ox += uint32_t(x1) * csx + uint32_t(y1) * rsx;
+        oy += uint32_t(x1) * csy + uint32_t(y1) * rsy;
+    } else {
+        x1 = 0;
+        x2 = dest->width - 1;
+        y1 = 0;
+        y2 = dest->height - 1;
+    }
+
+    const int orientation = Machine->orientation;
+    if (orientation & ORIENT_SWAP_XY) {
+        std::swap(ox, oy);
+        std::swap(csx, rsy);
+        std::swap(csy, rsx);
+        if (clip) {
+            std::swap(x1, y1);
+            std::swap(x2, y2);
+        }
+    }
+    if (orientation & ORIENT_FLIP_X) {
+        const uint32_t span = uint32_t(x2 - x1);
+        ox = U - ox - 1 - csx * span;
+        oy = oy + csy * span;
+        csy = 0u - csy;
+        rsx = 0u - rsx;
+        const int nx1 = dest->width - 1 - x2;
+        x2 = dest->width - 1 - x1;
+        x1 = nx1;
+    }
+    if (orientation & ORIENT_FLIP_Y) {
+        const uint32_t span = uint32_t(y2 - y1);
+        oy = V - oy - 1 - rsy * span;
+        ox = ox + rsx * span;
+        csy = 0u - csy;
+        rsx = 0u - rsx;
+        const int ny1 = dest->height - 1 - y2;
+        y2 = dest->height - 1 - y1;
+        y1 = ny1;
+    }
+    // The clip is cut to the destination, so no pixel lands outside it; rows and columns cut off at the
+    // top and left move the origin as the walk over them would have.
+    if (x1 < 0) {
+        const uint32_t n = uint32_t(-int64_t(x1));
+        ox += n * csx;
+        oy += n * csy;
+        x1 = 0;
+    }
+    if (y1 < 0) {
+        const uint32_t n = uint32_t(-int64_t(y1));
+        ox += n * rsx;
+        oy += n * rsy;
+        y1 = 0;
+    }
+    x2 = std::min(x2, dest->width - 1);
+    y2 = std::min(y2, dest->height - 1);
+
+    const bool with_priority = priority_value != 0 && priority_layer_bitmap != nullptr;
+    const RozDraw<D> draw{src, dest, uint32_t(transparent_color), uint8_t(priority_value & 0xff), with_priority};
+
+    if ((csy != 0 || rsx != 0) && !wrap) {
+        for (int y = y1; y <= y2; y++, ox += rsx, oy += rsy) {
+            uint32_t cx = ox, cy = oy;
+            for (int x = x1; x <= x2; x++, cx += csx, cy += csy)
+                if (cx < U && cy < V)
+                    draw.pixel(x, y, cx >> 16, cy >> 16);
+        }
+    } else if (wrap) {
+        const uint32_t wmask = uint32_t(srcw - 1), hmask = uint32_t(srch - 1);
+        for (int y = y1; y <= y2; y++, ox += rsx, oy += rsy) {
+            uint32_t cx = ox, cy = oy;
+            for (int x = x1; x <= x2; x++, cx += csx, cy += csy)
+                draw.pixel(x, y, (cx >> 16) & wmask, (cy >> 16) & hmask);
+        }
+    } else if (csx == 0x10000) {
+        int c0 = int32_t(ox) >> 16;
+        if (c0 < 0) {
+            x1 -= c0;
+            c0 = 0;
+        }
+        if (c0 >= srcw || x1 > x2 || y1 > y2)
+            return;
+        const int count = std::min(x2 - x1 + 1, srcw - c0);
+        for (int y = y1; y <= y2; y++, oy += rsy) {
+            if (oy >= V)
+                continue;
+            const uint32_t row = oy >> 16;
+            for (int i = 0; i < count; i++)
+                draw.pixel(x1 + i, y, uint32_t(c0 + i), row);
+        }
+    } else {
+        if (ox >= U) {
+            if (x1 > x2)
+                return;
+            while (ox >= U && x1 <= x2) {
+                ox += csx;
+                x1++;
+            }
+        }
+        if (x1 > x2 || y1 > y2)
+            return;
+        for (int y = y1; y <= y2; y++, oy += rsy) {
+            if (oy >= V)
+                continue;
+            const uint32_t row = oy >> 16;
+            uint32_t cx = ox;
+            for (int x = x1; x <= x2 && cx < U; x++, cx += csx)
+                draw.pixel(x, y, cx >> 16, row);
+        }
+    }
+}
+
+}  // namespace
+
+void copyrozbitmap_core8(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int col_step_x, int col_step_y,
+                         int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int, int transparent_color,
+                         int priority_value)
+{
+    roz_core<uint8_t>(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap, clip,
+                      transparent_color, priority_value);
+}
+
+void copyrozbitmap_core16(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int col_step_x, int col_step_y,
+                          int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int, int transparent_color,
+                          int priority_value)
+{
+    roz_core<uint16_t>(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap, clip,
+                       transparent_color, priority_value);
+}
+
+void copyrozbitmap_core32(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int col_step_x, int col_step_y,
+                          int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int, int transparent_color,
+                          int priority_value)
+{
+    roz_core<uint32_t>(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap, clip,
+                       transparent_color, priority_value);
+}
+
+void copyrozbitmap(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int col_step_x, int col_step_y,
+                   int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int transparency,
+                   int transparent_color, int priority_value)
+{
+    if (transparency == PEN_MODE_SOLID) {
+        transparency = PEN_MODE_KEY_PEN;
+        transparent_color = -1;
+    } else if (transparency == PEN_MODE_KEY_COLOR) {
+        transparency = PEN_MODE_KEY_PEN;
+        transparent_color = int(pen_table_entry(transparent_color));
+    }
+    if (transparency != PEN_MODE_KEY_PEN) {
+        ui_show_popup_message("copyrozbitmap unsupported trans %02x", transparency);
+        return;
+    }
+    switch (dest->depth) {
+    case 8:
+        copyrozbitmap_core8(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap, clip,
+                            PEN_MODE_KEY_PEN, transparent_color, priority_value);
+        break;
+    case 15:
+    case 16:
+        copyrozbitmap_core16(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap,
+                             clip, PEN_MODE_KEY_PEN, transparent_color, priority_value);
+        break;
+    default:
+        copyrozbitmap_core32(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap,
+                             clip, PEN_MODE_KEY_PEN, transparent_color, priority_value);
+        break;
+    }
+}

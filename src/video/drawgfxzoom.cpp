@@ -1,0 +1,300 @@
+// Zoomed element drawing: 16.16 sampling of the element, one pixel loop per depth, mode and priority use.
+#include "video/drawgfxzoom.h"
+
+#include "bitmap.h"
+#include "machine.h"
+#include "ui_popup.h"
+#include "video/blit.h"
+#include "video/copybitmap.h"
+#include "video/drawgfx.h"
+#include "video/gfx.h"
+#include "video/orientation.h"
+#include "video/video_globals.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct ZoomDraw {
+    const uint32_t* pens;
+    uint32_t color;
+    uint32_t transparent;   // pen, mask or (mode 6) pen of the key colour
+    int32_t alpha_pen;
+    int mode;
+    uint32_t priority_mask;
+};
+
+// Whether a pixel value is drawn, and how: 0 skip, 1 store a value, 2 shadow the destination.
+template <class D>
+inline int zoom_value(const ZoomDraw& z, uint32_t v, uint32_t old, uint32_t& value)
+{
+    switch (z.mode) {
+    case PEN_MODE_KEY_PEN:
+        if (v == z.transparent)
+            return 0;
+        value = z.pens[v];
+        return 1;
+    case PEN_MODE_KEY_PEN_BASE:
+        if (v == z.transparent)
+            return 0;
+        value = z.color + v;
+        return 1;
+    case PEN_MODE_KEY_MASK:
+        if ((z.transparent >> (v & 31)) & 1)
+            return 0;
+        value = z.pens[v];
+        return 1;
+    case PEN_MODE_KEY_COLOR:
+        if (z.pens[v] == z.transparent)
+            return 0;
+        value = z.pens[v];
+        return 1;
+    case PEN_MODE_DRAW_TABLE:
+    case PEN_MODE_DRAW_TABLE_BASE:
+        if (v == z.transparent)
+            return 0;
+        if (pen_draw_modes[v] == PEN_DRAW_NORMAL) {
+            value = z.mode == PEN_MODE_DRAW_TABLE ? z.pens[v] : z.color + v;
+            return 1;
+        }
+        return pen_draw_modes[v] == PEN_DRAW_SHADOW ? 2 : 0;
+    case PEN_MODE_OR_BASE:
+        if (v == z.transparent)
+            return 0;
+        value = old | (z.color + v);
+        return 1;
+    case PEN_MODE_ALPHA_PEN:
+        if (v == z.transparent)
+            return 0;
+        if (int64_t(v) == int64_t(z.alpha_pen))
+            value = blit_blend<D>(z.pens[v], old);
+        else
+            value = z.pens[v];
+        return 1;
+    case PEN_MODE_ALPHA:
+        if (v == z.transparent)
+            return 0;
+        value = blit_blend<D>(z.pens[v], old);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+template <class D, bool Pri, bool PackedPixels>
+void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int sx, int ex, int sy,
+               int ey, int x_start, int dx, int y_start, int dy)
+{
+    const bool draw_table = z.mode == PEN_MODE_DRAW_TABLE || z.mode == PEN_MODE_DRAW_TABLE_BASE;
+    int32_t y_acc = y_start;
+    for (int y = sy; y < ey; y++, y_acc += dy) {
+        const uint8_t* row = gfx->gfxdata + size_t(row_base + uint32_t(y_acc >> 16)) * size_t(gfx->line_modulo);
+        D* d = reinterpret_cast<D*>(dest->line[y]);
+        uint8_t* p = Pri ? priority_layer_bitmap->line[y] : nullptr;
+        int32_t x_acc = x_start;
+        for (int x = sx; x < ex; x++, x_acc += dx) {
+            uint32_t v;
+            if constexpr (PackedPixels) {
+                const uint8_t byte = row[x_acc >> 17];
+                v = (x_acc & 0x10000) ? byte >> 4 : byte & 15;
+            } else {
+                v = row[x_acc >> 16];
+            }
+            uint32_t value = 0;
+            const int action = zoom_value<D>(z, v, uint32_t(d[x]), value);
+            if (action == 0)
+                continue;
+            if constexpr (Pri) {
+                const uint8_t pb = p[x];
+                const bool allowed = !((z.priority_mask >> (pb & 0x1f)) & 1);
+                if (action == 2) {
+                    if (allowed)
+                        d[x] = D(palette_shadow_of(uint32_t(d[x])));
+                    if (shadow_priority_flag == 0)
+                        p[x] = uint8_t(pb | 0x80);
+                } else if (draw_table) {
+                    if (allowed)
+                        d[x] = D(pb & 0x80 ? palette_shadow_of(value) : value);
+                    p[x] = uint8_t((pb & 0x7f) | 0x1f);
+                } else {
+                    if (allowed)
+                        d[x] = D(value);
+                    p[x] = 0x1f;
+                }
+            } else {
+                d[x] = D(action == 2 ? palette_shadow_of(uint32_t(d[x])) : value);
+            }
+        }
+    }
+}
+
+template <class D>
+void zoom_depth(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, bool with_priority,
+                int sx, int ex, int sy, int ey, int x_start, int dx, int y_start, int dy)
+{
+    const bool packed = z.mode == PEN_MODE_KEY_PEN && (gfx->flags & GFX_FLAG_PACKED);
+    if (with_priority) {
+        if (packed)
+            zoom_loop<D, true, true>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        else
+            zoom_loop<D, true, false>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    } else {
+        if (packed)
+            zoom_loop<D, false, true>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        else
+            zoom_loop<D, false, false>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    }
+}
+
+void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy,
+                       int sx, int sy, const Rectangle* clip, int transparency, int transparent_color, int scalex,
+                       int scaley, Bitmap* priority, uint32_t priority_mask, int natural_kind)
+{
+    if (scalex == 0 || scaley == 0)
+        return;
+    if (scalex == 0x10000 && scaley == 0x10000) {
+        if (natural_kind == 0)
+            drawgfx(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+        else if (natural_kind == 1)
+            pdrawgfx(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                     priority_mask);
+        else
+            pdrawgfxmask(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                         priority_mask);
+        return;
+    }
+    switch (transparency) {
+    case PEN_MODE_KEY_PEN:
+    case PEN_MODE_KEY_PEN_BASE:
+    case PEN_MODE_KEY_MASK:
+    case PEN_MODE_KEY_COLOR:
+    case PEN_MODE_DRAW_TABLE:
+    case PEN_MODE_DRAW_TABLE_BASE:
+    case PEN_MODE_OR_BASE:
+    case PEN_MODE_ALPHA_PEN:
+    case PEN_MODE_ALPHA: break;
+    default: ui_show_popup_message("drawgfxzoom unsupported trans %02x", transparency); return;
+    }
+    if (!direct_color_active && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)) {
+        transparency = PEN_MODE_KEY_PEN;
+        transparent_color &= 0xff;
+    }
+    ZoomDraw z{};
+    z.mode = transparency;
+    z.transparent = uint32_t(transparent_color);
+    if (transparency == PEN_MODE_ALPHA_PEN) {
+        z.alpha_pen = transparent_color >> 8;
+        z.transparent = uint32_t(transparent_color) & 0xff;
+    }
+    if (transparency == PEN_MODE_KEY_COLOR)
+        z.transparent = pen_table_entry(transparent_color);
+    if (gfx == nullptr || gfx->colortable == nullptr)
+        return;
+    // An empty set, or one without colours, has nothing to draw (and no remainder to take).
+    if (gfx->total_elements == 0 || gfx->total_colors == 0)
+        return;
+    // Elements stored with swapped axes would be read transposed: not drawn zoomed.
+    if (gfx->flags & GFX_FLAG_SWAPXY)
+        return;
+
+    const int orientation = Machine->orientation;
+    Rectangle clip_copy;
+    if (orientation & ORIENT_SWAP_XY) {
+        std::swap(sx, sy);
+        std::swap(flipx, flipy);
+        std::swap(scalex, scaley);
+    }
+    if (orientation & ORIENT_FLIP_X) {
+        sx = dest->width - int((int64_t(scalex) * gfx->width + 0x7fff) >> 16) - sx;
+        flipx = !flipx;
+    }
+    if (orientation & ORIENT_FLIP_Y) {
+        sy = dest->height - int((int64_t(scaley) * gfx->height + 0x7fff) >> 16) - sy;
+        flipy = !flipy;
+    }
+    // Always clipped to the bitmap, with or without a clip rectangle.
+    Rectangle bounds{0, dest->width - 1, 0, dest->height - 1};
+    if (clip) {
+        clip_copy = *clip;
+        orient_rectangle(orientation, clip_copy, dest->width, dest->height);
+        bounds.min_x = std::max(clip_copy.min_x, 0);
+        bounds.max_x = std::min(clip_copy.max_x, dest->width - 1);
+        bounds.min_y = std::max(clip_copy.min_y, 0);
+        bounds.max_y = std::min(clip_copy.max_y, dest->height - 1);
+    }
+
+    z.color = color;
+    z.pens = gfx->colortable + size_t(color % gfx->total_colors) * size_t(gfx->color_granularity);
+    z.priority_mask = priority_mask;
+    const uint32_t row_base = (code % gfx->total_elements) * uint32_t(gfx->height);
+    const int w = int((int64_t(scalex) * gfx->width + 0x8000) >> 16);
+    const int h = int((int64_t(scaley) * gfx->height + 0x8000) >> 16);
+    if (w <= 0 || h <= 0)
+        return;
+    int dx = int((int64_t(gfx->width) << 16) / w);
+    int dy = int((int64_t(gfx->height) << 16) / h);
+    int ex = sx + w, ey = sy + h;
+    int x_start = 0, y_start = 0;
+    if (flipx) {
+        x_start = (w - 1) * dx;
+        dx = -dx;
+    }
+    if (flipy) {
+        y_start = (h - 1) * dy;
+        dy = -dy;
+    }
+    // Clip before moving the start accumulators: a column cut off lies inside the drawn width, so
+    // n * dx stays within the element's 16.16 extent.
+    ex = std::min(ex, bounds.max_x + 1);
+    ey = std::min(ey, bounds.max_y + 1);
+    const int clipped_sx = std::max(sx, bounds.min_x);
+    const int clipped_sy = std::max(sy, bounds.min_y);
+    if (ex <= clipped_sx || ey <= clipped_sy)
+        return;
+    x_start += (clipped_sx - sx) * dx;
+    y_start += (clipped_sy - sy) * dy;
+    sx = clipped_sx;
+    sy = clipped_sy;
+
+    const bool with_priority = priority != nullptr;
+    switch (dest->depth) {
+    case 8:
+        if (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)
+            return;
+        zoom_depth<uint8_t>(dest, gfx, row_base, z, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        break;
+    case 15:
+    case 16:
+        zoom_depth<uint16_t>(dest, gfx, row_base, z, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        break;
+    default:
+        zoom_depth<uint32_t>(dest, gfx, row_base, z, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        break;
+    }
+}
+
+}  // namespace
+
+void drawgfxzoom(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                 int sy, const Rectangle* clip, int transparency, int transparent_color, int scalex, int scaley)
+{
+    drawgfxzoom_entry(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, scalex,
+                      scaley, nullptr, 0, 0);
+}
+
+void pdrawgfxzoom(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
+                  int sy, const Rectangle* clip, int transparency, int transparent_color, int scalex, int scaley,
+                  uint32_t priority_mask)
+{
+    drawgfxzoom_entry(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, scalex,
+                      scaley, priority_layer_bitmap, priority_mask | 0x80000000u, 1);
+}
+
+void pdrawgfxmaskzoom(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy,
+                      int sx, int sy, const Rectangle* clip, int transparency, int transparent_color, int scalex,
+                      int scaley, uint32_t priority_mask)
+{
+    drawgfxzoom_entry(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, scalex,
+                      scaley, priority_layer_bitmap, priority_mask, 2);
+}

@@ -1,0 +1,204 @@
+#include "video/drawgfx.h"
+#include "video/drawgfxzoom.h"
+#include "video/gfx.h"
+#include "video/scanline.h"
+#include "video_fixture.h"
+
+namespace {
+
+class ZoomTest : public VideoTest {
+protected:
+    void SetUp() override
+    {
+        VideoTest::SetUp();
+        gfx.width = 16;
+        gfx.height = 1;
+        gfx.total_elements = 1;
+        gfx.color_granularity = 256;
+        gfx.colortable = Machine->colortable_pens;
+        gfx.total_colors = 1;
+        gfx.line_modulo = 16;
+        gfx.char_modulo = 16;
+        for (int x = 0; x < 16; x++)
+            data[x] = uint8_t(x + 1);
+        gfx.gfxdata = data;
+    }
+    // Element columns shown left to right (pixel value - 1), -1 where nothing was drawn.
+    std::vector<int> columns_shown(const Bitmap* b)
+    {
+        std::vector<int> shown;
+        for (int x = 0; x < b->width; x++)
+            shown.push_back(int(pixel_at(b, x, 0)) - 1);
+        return shown;
+    }
+    GfxElement gfx{};
+    uint8_t data[16];
+};
+
+TEST_F(ZoomTest, ColumnsFollowTheSixteenSixteenSampling)
+{
+    struct Case {
+        int scalex;
+        std::vector<int> plain, flipped;
+    } cases[] = {
+        {0x8000, {0, 2, 4, 6, 8, 10, 12, 14}, {14, 12, 10, 8, 6, 4, 2, 0}},
+        {0xc000, {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14}, {14, 13, 11, 10, 9, 7, 6, 5, 3, 2, 1, 0}},
+        {0x18000,
+         {0, 0, 1, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8, 9, 9, 10, 11, 11, 12, 13, 13, 14, 15},
+         {15, 14, 13, 13, 12, 11, 11, 10, 9, 9, 8, 7, 7, 6, 5, 5, 4, 3, 3, 2, 1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (int flip = 0; flip < 2; flip++) {
+            const std::vector<int>& want = flip ? c.flipped : c.plain;
+            Bitmap* b = bitmap(int(want.size()), 1, 16);
+            drawgfxzoom(b, &gfx, 0, 0, flip, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN_BASE, 0, c.scalex, 0x10000);
+            EXPECT_EQ(columns_shown(b), want) << c.scalex << " flip " << flip;
+        }
+    }
+}
+
+TEST_F(ZoomTest, ClippingNeverShiftsThePictureAndAlwaysStopsAtTheBitmap)
+{
+    Bitmap* b = bitmap(8, 1, 16);
+    const Rectangle clip{0, 100, 0, 0};
+    drawgfxzoom(b, &gfx, 0, 0, 0, 0, -5, 0, &clip, PEN_MODE_KEY_PEN_BASE, 0, 0x20000, 0x10000);
+    EXPECT_EQ(columns_shown(b)[0], 2);
+    drawgfxzoom(b, &gfx, 0, 0, 1, 0, -5, 0, &clip, PEN_MODE_KEY_PEN_BASE, 0, 0x20000, 0x10000);
+    EXPECT_EQ(columns_shown(b)[0], 13);
+    // No clip rectangle: still clipped to the bitmap, on every side.
+    Bitmap* small = bitmap(5, 1, 16);
+    drawgfxzoom(small, &gfx, 0, 0, 0, 0, -7, -1, nullptr, PEN_MODE_KEY_PEN_BASE, 0, 0x20000, 0x30000);
+    EXPECT_EQ(columns_shown(small), (std::vector<int>{3, 4, 4, 5, 5}));
+    EXPECT_TRUE(border_intact(small));
+    EXPECT_TRUE(border_intact(b));
+}
+
+TEST_F(ZoomTest, EntryChecksAndModes)
+{
+    Bitmap* b = bitmap(16, 1, 16, 0x50);
+    drawgfxzoom(b, nullptr, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0, 0x10000);
+    EXPECT_EQ(popup(), "");
+    drawgfxzoom(b, nullptr, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0x8000, 0x10000);
+    EXPECT_EQ(popup(), "");
+    drawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0, 0x8000, 0x10000);
+    EXPECT_EQ(popup(), "drawgfxzoom unsupported trans 00");
+    ui_popup_clear();
+    drawgfxzoom(b, nullptr, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0x10000, 0x10000);
+    EXPECT_EQ(popup(), "drawgfx() gfx == 0");
+    EXPECT_EQ(pixels_of(b), std::vector<uint32_t>(16, 0x50));
+    // Natural size goes through drawgfx; a 7-wide element at 1/16 rounds to nothing.
+    drawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 3, 0x10000, 0x10000);
+    EXPECT_EQ(pixel_at(b, 2, 0), 0x50u);
+    EXPECT_EQ(pixel_at(b, 3, 0), 4u);
+    gfx.width = 7;
+    Bitmap* c = bitmap(4, 1, 16, 0x50);
+    drawgfxzoom(c, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 99, 0x1000, 0x10000);
+    EXPECT_EQ(pixels_of(c), std::vector<uint32_t>(4, 0x50));
+    // Mode 4 tests bit (v & 31): pixel 1 is transparent under mask 2; the 7-wide element drawn 2 wide
+    // shows columns 0 and 3.
+    Bitmap* m = bitmap(2, 1, 16, 0x50);
+    drawgfxzoom(m, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_MASK, 2, 0x4925, 0x10000);
+    EXPECT_EQ(pixels_of(m), (std::vector<uint32_t>{0x50, 4}));
+}
+
+TEST_F(ZoomTest, PriorityRulesOfTheZoomedPath)
+{
+    struct Case {
+        bool mask_variant;
+        uint8_t before;
+        bool drawn;
+        uint8_t after;
+    } cases[] = {
+        {false, 0x1f, false, 0x1f}, {false, 0x85, true, 0x1f}, {false, 0x65, true, 0x1f}, {true, 0x1f, true, 0x1f},
+    };
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(1, 1, 16, 0x50);
+        priority_layer_bitmap = bitmap(1, 1, 8, c.before);
+        if (c.mask_variant)
+            pdrawgfxmaskzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0x1000, 0x10000, 0);
+        else
+            pdrawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0x1000, 0x10000, 0);
+        EXPECT_EQ(pixel_at(b, 0, 0), c.drawn ? 1u : 0x50u) << int(c.before);
+        EXPECT_EQ(pixel_at(priority_layer_bitmap, 0, 0), c.after) << int(c.before);
+    }
+    // A transparent pixel leaves its byte; without a priority bitmap the draw is plain.
+    Bitmap* b = bitmap(1, 1, 16, 0x50);
+    priority_layer_bitmap = bitmap(1, 1, 8, 0x03);
+    pdrawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 1, 0x1000, 0x10000, 0);
+    EXPECT_EQ(pixel_at(priority_layer_bitmap, 0, 0), 0x03u);
+    priority_layer_bitmap = nullptr;
+    pdrawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0x1000, 0x10000, 0xffffffff);
+    EXPECT_EQ(pixel_at(b, 0, 0), 1u);
+}
+
+using ScanlineTest = VideoTest;
+
+TEST_F(ScanlineTest, DrawRulesAndPlacement)
+{
+    struct Case {
+        int orientation;
+        int x, y;
+        int transparent;
+        std::vector<std::pair<int, int>> positions;   // where elements 0, 1, 2, 3 land (-1: skipped)
+    } cases[] = {
+        {ROT0, 1, 2, -1, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+        {ROT0, 1, 2, 0, {{-1, -1}, {2, 2}, {-1, -1}, {4, 2}}},
+        {ORIENT_FLIP_X, 0, 1, -1, {{9, 1}, {8, 1}, {7, 1}, {6, 1}}},
+        {ORIENT_SWAP_XY, 1, 2, -1, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}},
+        {ROT90, 1, 2, -1, {{7, 1}, {7, 2}, {7, 3}, {7, 4}}},
+        {ROT270, 1, 2, -1, {{2, 4}, {2, 3}, {2, 2}, {2, 1}}},
+    };
+    const uint8_t run[] = {0, 5, 0, 7};
+    for (const Case& c : cases) {
+        Machine->orientation = c.orientation;
+        Bitmap* b = bitmap(10, 6, 16, 0x99);
+        scanline_draw_from8(b, c.x, c.y, 4, run, nullptr, c.transparent);
+        std::vector<uint32_t> expected(60, 0x99);
+        for (int i = 0; i < 4; i++)
+            if (c.positions[size_t(i)].first >= 0)
+                expected[size_t(c.positions[size_t(i)].second * 10 + c.positions[size_t(i)].first)] = run[i];
+        EXPECT_EQ(pixels_of(b), expected) << c.orientation << " " << c.transparent;
+        EXPECT_TRUE(border_intact(b));
+    }
+}
+
+TEST_F(ScanlineTest, WidthsPensAndReads)
+{
+    Bitmap* b8 = bitmap(4, 1, 8);
+    const uint16_t wide[] = {0x1234};
+    scanline_draw_from16(b8, 0, 0, 1, wide, nullptr, -1);
+    EXPECT_EQ(pixel_at(b8, 0, 0), 0x34u);
+    std::vector<uint32_t> pens(0x1235, 0);
+    pens[0x1234] = 0xabcd;
+    scanline_draw_from16(b8, 1, 0, 1, wide, pens.data(), -1);
+    EXPECT_EQ(pixel_at(b8, 1, 0), 0xcdu);
+    Bitmap* b32 = bitmap(2, 1, 32);
+    const uint32_t ones[] = {0xffffffffu, 3};
+    scanline_draw_from32(b32, 0, 0, 2, ones, nullptr, -1);
+    EXPECT_EQ(pixels_of(b32), (std::vector<uint32_t>{0xffffffffu, 3}));
+    uint16_t read16[2];
+    scanline_read_to16(b32, 0, 0, 2, read16);
+    EXPECT_EQ(read16[0], 0xffff);
+    set_pixel(b8, 2, 0, 0xfe);
+    uint32_t read32[4];
+    scanline_read_to32(b8, 0, 0, 4, read32);
+    EXPECT_EQ(read32[2], 0xfeu);
+}
+
+TEST_F(ScanlineTest, PriorityDrawClaimsPixelsInTheGivenOrientation)
+{
+    Machine->orientation = ROT90;
+    Bitmap* b = bitmap(6, 4, 16);
+    priority_layer_bitmap = bitmap(6, 4, 8, 0x55);
+    const uint8_t run[] = {1, 0, 2};
+    // Coordinates already in the machine's orientation: used as bitmap coordinates, left to right.
+    scanline_pdraw_from8(b, 1, 2, 3, run, nullptr, 0, ROT90, 0x1f);
+    EXPECT_EQ(pixel_at(b, 1, 2), 1u);
+    EXPECT_EQ(pixel_at(b, 2, 2), 0u);
+    EXPECT_EQ(pixel_at(b, 3, 2), 2u);
+    EXPECT_EQ(pixel_at(priority_layer_bitmap, 1, 2), 0x1fu);
+    EXPECT_EQ(pixel_at(priority_layer_bitmap, 2, 2), 0x55u);
+    EXPECT_EQ(pixel_at(priority_layer_bitmap, 3, 2), 0x1fu);
+}
+
+}  // namespace
