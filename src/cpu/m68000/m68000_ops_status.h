@@ -1,4 +1,4 @@
-// MOVE from SR, MOVE to CCR and MOVE to SR (MOVE from CCR, a 68010 instruction, is left illegal).
+// MOVE from SR, MOVE to CCR and MOVE to SR (MOVE from CCR, a 68010 instruction, is with the illegal ones).
 #pragma once
 
 #include "cpu/m68000/m68000_rows.h"

@@ -1,0 +1,317 @@
+// Exceptions and interrupts of the fast 68000 core: frames, vectors, cycles, privilege, STOP and RESET.
+#include "m68000_fixture.h"
+
+namespace {
+
+constexpr uint32_t HANDLER = 0x000800;
+int acknowledged_level;
+int acknowledge_vector;
+int acknowledge(int level)
+{
+    acknowledged_level = level;
+    return acknowledge_vector;
+}
+int reset_hook_calls;
+void count_reset_hook() { ++reset_hook_calls; }
+
+} // namespace
+
+class M68000Exceptions : public M68000Test {
+protected:
+    void SetUp() override
+    {
+        M68000Test::SetUp();
+        for (int vector = 2; vector < 256; ++vector)
+            set_vector(vector, HANDLER + 4 * static_cast<uint32_t>(vector));
+        acknowledged_level = 0;
+        acknowledge_vector = -1;
+        reset_hook_calls = 0;
+    }
+    void start(const std::vector<uint16_t>& code, uint32_t sr = 0x2700)
+    {
+        write_code(CODE, code);
+        reset_at(CODE);
+        m68000_set_irq_callback(acknowledge);
+        m68000_set_reg(M68K_IFREG_USP, 0x6000);
+        m68000_set_reg(M68K_IFREG_SR, sr);
+    }
+    // The handler the core runs next for a vector.
+    static uint32_t handler_of(int vector) { return HANDLER + 4 * static_cast<uint32_t>(vector); }
+    // The short frame at the supervisor stack: SR, then PC.
+    void expect_frame(uint32_t stacked_sr, uint32_t stacked_pc)
+    {
+        const uint32_t ssp = m68000_get_reg(M68K_IFREG_ISP);
+        EXPECT_EQ(ssp, STACK - 6);
+        EXPECT_EQ(read_word(ssp), stacked_sr);
+        EXPECT_EQ(read_long(ssp + 2), stacked_pc);
+    }
+};
+
+struct TrapCase {
+    const char* instruction;
+    std::vector<uint16_t> code;
+    uint32_t sr;             // before the instruction
+    int vector;
+    uint32_t stacked_pc;     // offset from CODE
+    int cycles;              // the instruction's charge plus the exception entry
+};
+
+class M68000TrapFrame : public M68000Exceptions, public ::testing::WithParamInterface<TrapCase> {};
+
+TEST_P(M68000TrapFrame, StacksTheFrameAndTakesTheVector)
+{
+    const TrapCase& c = GetParam();
+    start(c.code, c.sr);
+    d(1) = 0;
+    d(0) = 10;
+    EXPECT_EQ(step(), c.cycles);
+    EXPECT_EQ(pc(), handler_of(c.vector));
+    EXPECT_TRUE(sr() & 0x2000);
+    expect_frame(c.sr, CODE + c.stacked_pc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, M68000TrapFrame,
+    ::testing::Values(TrapCase{"ILLEGAL", {0x4AFC}, 0x2700, 4, 0, 38},
+                      TrapCase{"line A", {0xA123}, 0x2700, 10, 0, 38},
+                      TrapCase{"line F", {0xF800}, 0x2700, 11, 0, 38},
+                      TrapCase{"MOVE CCR,(A0) (68010)", {0x42D0}, 0x2700, 4, 0, 38},
+                      TrapCase{"RTD (68010)", {0x4E74, 0x0004}, 0x2700, 4, 0, 38},
+                      TrapCase{"MOVEC (68010)", {0x4E7A, 0x0801}, 0x2700, 4, 0, 38},
+                      TrapCase{"TRAP #5", {0x4E45}, 0x2700, 37, 2, 38},
+                      TrapCase{"TRAP #15 from user mode", {0x4E4F}, 0x0000, 47, 2, 38},
+                      TrapCase{"TRAPV with V set", {0x4E76}, 0x2702, 7, 2, 4 + 38},
+                      TrapCase{"DIVU D1,D0 by zero", {0x80C1}, 0x2700, 5, 2, 38 + 42},
+                      TrapCase{"DIVS #0,D0", {0x81FC, 0x0000}, 0x2700, 5, 4, 38 + 4 + 42},
+                      TrapCase{"CHK #5,D0 above the bound", {0x41BC, 0x0005}, 0x2700, 6, 4, 10 + 44},
+                      TrapCase{"MOVE A0,USP in user mode", {0x4E60}, 0x0000, 8, 0, 4 + 38},
+                      TrapCase{"RESET in user mode", {0x4E70}, 0x0000, 8, 0, 132 + 38},
+                      TrapCase{"STOP in user mode", {0x4E72, 0x2000}, 0x0000, 8, 0, 4 + 38},
+                      TrapCase{"RTE in user mode", {0x4E73}, 0x0000, 8, 0, 20 + 38},
+                      TrapCase{"MOVE #imm,SR in user mode", {0x46FC, 0x2000}, 0x0000, 8, 0, 12 + 38},
+                      TrapCase{"ORI #imm,SR in user mode", {0x007C, 0x0700}, 0x0000, 8, 0, 20 + 38}));
+
+TEST_F(M68000Exceptions, TrapOnOverflowWithVClearGoesOn)
+{
+    start({0x4E76});
+    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(pc(), CODE + 2);
+}
+
+TEST_F(M68000Exceptions, DivideByZeroKeepsTheRegisterAndClearsCarry)
+{
+    start({0x80C1}, 0x270F);
+    d(0) = 0x12345678;
+    d(1) = 0x00010000;   // low word 0
+    step();
+    EXPECT_EQ(d(0), 0x12345678u);
+    EXPECT_EQ(read_word(STACK - 6), 0x270Eu);   // N Z V kept, C cleared before the frame is stacked
+}
+
+TEST_F(M68000Exceptions, PrivilegedMoveToSrLeavesThePostIncrementRegister)
+{
+    start({0x46D8}, 0x0000);   // move.w (a0)+,sr
+    a(0) = 0x3000;
+    step();
+    EXPECT_EQ(a(0), 0x3000u);
+    EXPECT_EQ(pc(), handler_of(8));
+    EXPECT_EQ(m68000_get_reg(M68K_IFREG_USP), 0x6000u);
+}
+
+TEST_F(M68000Exceptions, ReturnFromExceptionRestoresTheStatusAndTheStackOfItsMode)
+{
+    // rte with a frame returning to user mode at 0x000600 with X and C set.
+    start({0x4E73});
+    a(7) = STACK - 6;
+    write_word(STACK - 6, 0x0011);
+    write_long(STACK - 4, 0x000600);
+    EXPECT_EQ(step(), 20);
+    EXPECT_EQ(pc(), 0x000600u);
+    EXPECT_EQ(sr(), 0x0011u);
+    EXPECT_EQ(a(7), 0x6000u);   // the user stack pointer
+    EXPECT_EQ(m68000_get_reg(M68K_IFREG_ISP), STACK);
+}
+
+TEST_F(M68000Exceptions, ReturnFromExceptionToSupervisorKeepsTheSupervisorStack)
+{
+    start({0x4E73});
+    a(7) = STACK - 6;
+    write_word(STACK - 6, 0x2504);
+    write_long(STACK - 4, 0x000600);
+    step();
+    EXPECT_EQ(sr(), 0x2504u);
+    EXPECT_EQ(a(7), STACK);
+    EXPECT_EQ(m68000_get_reg(M68K_IFREG_USP), 0x6000u);
+}
+
+TEST_F(M68000Exceptions, InterruptAboveTheMaskIsTakenAtOnce)
+{
+    start({0x4E71}, 0x2100);
+    acknowledge_vector = -1;
+    m68000_set_irq_line(2, 1);
+    EXPECT_EQ(acknowledged_level, 2);
+    EXPECT_EQ(pc(), handler_of(26));   // autovector 24 + 2
+    EXPECT_EQ(sr() & 0x0700, 0x0200u);
+    expect_frame(0x2100, CODE);
+}
+
+TEST_F(M68000Exceptions, InterruptFromUserModeSavesTheUserStack)
+{
+    start({0x4E71}, 0x0000);
+    acknowledge_vector = 30;
+    m68000_set_irq_line(5, 1);
+    EXPECT_EQ(pc(), handler_of(30));
+    EXPECT_EQ(m68000_get_reg(M68K_IFREG_USP), 0x6000u);
+    EXPECT_EQ(sr(), 0x2500u);
+    expect_frame(0x0000, CODE);
+}
+
+TEST_F(M68000Exceptions, AcknowledgedVectorIsBoundedToTheVectorTable)
+{
+    start({0x4E71}, 0x2000);
+    acknowledge_vector = 0x1FF;   // the bus carries 8 bits: vector 255
+    m68000_set_irq_line(1, 1);
+    EXPECT_EQ(pc(), handler_of(255));
+}
+
+TEST_F(M68000Exceptions, LevelAtTheMaskStaysPendingAndSevenIsAlwaysTaken)
+{
+    start({0x4E71, 0x4E71}, 0x2300);
+    m68000_set_irq_line(3, 1);
+    EXPECT_EQ(acknowledged_level, 0);
+    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(pc(), CODE + 2);
+    m68000_set_irq_line(127, 1);   // the NMI line is level 7
+    EXPECT_EQ(acknowledged_level, 7);
+    EXPECT_EQ(pc(), handler_of(31));
+    EXPECT_EQ(sr() & 0x0700, 0x0700u);
+}
+
+struct UnmaskCase {
+    const char* instruction;
+    std::vector<uint16_t> code;
+    uint32_t next;   // offset of the instruction after it
+    int cycles;      // its charge: a slice of exactly this leaves the counter at 0, so the check runs
+};
+
+class M68000UnmaskingWrite : public M68000Exceptions, public ::testing::WithParamInterface<UnmaskCase> {};
+
+TEST_P(M68000UnmaskingWrite, TakesThePendingInterruptBeforeTheNextInstruction)
+{
+    const UnmaskCase& c = GetParam();
+    start(c.code, 0x2700);
+    write_code(CODE + c.next, {0x7001});   // moveq #1,d0: must not run first
+    m68000_set_irq_line(4, 1);
+    EXPECT_EQ(acknowledged_level, 0);
+    EXPECT_EQ(m68000_execute(c.cycles), c.cycles + 46);
+    EXPECT_EQ(acknowledged_level, 4);
+    EXPECT_EQ(pc(), handler_of(28));
+    EXPECT_EQ(d(0), 0u);
+    EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), CODE + c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, M68000UnmaskingWrite,
+                         ::testing::Values(UnmaskCase{"MOVE #$2000,SR", {0x46FC, 0x2000}, 4, 12},
+                                           UnmaskCase{"ANDI #$F8FF,SR", {0x027C, 0xF8FF}, 4, 20},
+                                           UnmaskCase{"EORI #$0700,SR", {0x0A7C, 0x0700}, 4, 20}));
+
+TEST_F(M68000Exceptions, UnmaskingWriteThatEndsTheSliceLeavesTheInterruptForTheNextOne)
+{
+    start({0x46FC, 0x2000, 0x7001});
+    m68000_set_irq_line(4, 1);
+    EXPECT_EQ(m68000_execute(0), 12);
+    EXPECT_EQ(acknowledged_level, 0);
+    // The next slice takes it before any instruction: the handler runs, the moveq does not.
+    m68000_execute(0);
+    EXPECT_EQ(acknowledged_level, 4);
+    EXPECT_EQ(d(0), 0u);
+    EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), CODE + 4);
+}
+
+TEST_F(M68000Exceptions, ReturnFromExceptionLetsAPendingInterruptIn)
+{
+    start({0x4E73});
+    a(7) = STACK - 6;
+    write_word(STACK - 6, 0x2000);
+    write_long(STACK - 4, 0x000600);
+    m68000_set_irq_line(3, 1);
+    m68000_execute(20);
+    EXPECT_EQ(acknowledged_level, 3);
+    EXPECT_EQ(pc(), handler_of(27));
+    EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000600u);
+}
+
+TEST_F(M68000Exceptions, StopWaitsForAnInterruptAboveTheMask)
+{
+    start({0x4E72, 0x2300, 0x7001});
+    EXPECT_EQ(m68000_execute(100), 104);
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(m68000_execute(100), 100);
+    // A level at the mask leaves the CPU stopped, even across a clear.
+    m68000_set_irq_line(2, 1);
+    m68000_set_irq_line(2, 0);
+    m68000_set_irq_line(3, 1);
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(m68000_execute(100), 100);
+    EXPECT_EQ(pc(), CODE + 4);
+    EXPECT_EQ(d(0), 0u);
+    // Level 4 wakes it: the frame holds the address after the STOP.
+    m68000_set_irq_line(4, 1);
+    EXPECT_FALSE(stopped());
+    EXPECT_EQ(pc(), handler_of(28));
+    expect_frame(0x2300, CODE + 4);
+}
+
+TEST_F(M68000Exceptions, StopWithAnUnmaskedLevelPendingTakesItAtOnce)
+{
+    start({0x4E72, 0x2000}, 0x2700);
+    m68000_set_irq_line(3, 1);
+    m68000_execute(0);
+    EXPECT_FALSE(stopped());
+    EXPECT_EQ(pc(), handler_of(27));
+    expect_frame(0x2000, CODE + 4);
+}
+
+TEST_F(M68000Exceptions, ResetCallsTheHook)
+{
+    start({0x4E70, 0x4E70});
+    static void (*hook)() = count_reset_hook;
+    m68000_set_reset_hook(&hook);
+    EXPECT_EQ(step(), 132);
+    EXPECT_EQ(reset_hook_calls, 1);
+    hook = nullptr;
+    step();
+    EXPECT_EQ(reset_hook_calls, 1);
+    m68000_set_reset_hook(nullptr);
+}
+
+TEST_F(M68000Exceptions, OddVectorTakesTheAddressError)
+{
+    start({0x4AFC});
+    set_vector(4, 0x001001);
+    step();
+    EXPECT_EQ(pc(), handler_of(3));
+    // Two frames: the illegal instruction's, then the address error's with the odd target - 2.
+    EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000FFFu);
+}
+
+TEST_F(M68000Exceptions, OddAddressErrorVectorHaltsInsteadOfLooping)
+{
+    start({0x4AFC});
+    set_vector(4, 0x001001);
+    set_vector(3, 0x002001);
+    EXPECT_EQ(m68000_execute(1000), 1000);
+    EXPECT_EQ(m68000_execute(1000), 1000);
+    const uint32_t stack = m68000_get_reg(M68K_IFREG_ISP);
+    EXPECT_EQ(stack, STACK - 12);   // two frames, no more
+    m68000_reset(nullptr);
+    EXPECT_EQ(pc(), CODE);
+}
+
+TEST_F(M68000Exceptions, OddBranchTargetStacksTheTargetMinusTwo)
+{
+    start({0x60FF});   // bra.s to CODE + 1
+    EXPECT_EQ(step(), 10);
+    EXPECT_EQ(pc(), handler_of(3));
+    expect_frame(0x2700, CODE - 1);
+}

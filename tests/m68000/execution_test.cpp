@@ -1,0 +1,118 @@
+// Dispatch, cycle counting and slices of the fast 68000 core on small programs in RAM.
+#include "m68000_fixture.h"
+
+using M68000Execution = M68000Test;
+
+// moveq #3,d0 / loop: move.w d0,(a0)+ / bsr.s sub / subq.w #1,d0 / bne.s loop / stop #$2700
+// sub: addq.l #1,d1 / rts
+const std::vector<uint16_t> counting_loop = {0x7003, 0x30C0, 0x6108, 0x5340, 0x66F8,
+                                                          0x4E72, 0x2700, 0x5281, 0x4E75};
+
+TEST_F(M68000Execution, LoopWithSubroutineRunsWithExactCycles)
+{
+    write_code(CODE, counting_loop);
+    reset_at(CODE);
+    a(0) = 0x2000;
+    // Per instruction: MOVEQ 4; MOVE.W Dn,(An)+ 8; BSR 18; ADDQ.L 8; RTS 16; SUBQ.W 4; BNE 10 taken, 8 not.
+    const int expected[] = {4, 8, 18, 8, 16, 4, 10, 8, 18, 8, 16, 4, 10, 8, 18, 8, 16, 4, 8, 4};
+    for (int cycles : expected)
+        ASSERT_EQ(step(), cycles) << "at PC " << std::hex << pc();
+    EXPECT_TRUE(stopped());
+    EXPECT_EQ(d(1), 3u);
+    EXPECT_EQ(a(0), 0x2006u);
+    EXPECT_EQ(read_word(0x2000), 3u);
+    EXPECT_EQ(read_word(0x2004), 1u);
+    EXPECT_EQ(a(7), STACK);
+    EXPECT_EQ(pc(), CODE + 14);
+}
+
+TEST_F(M68000Execution, SliceEndsOnlyBelowZeroAndStopTakesTheRest)
+{
+    write_code(CODE, counting_loop);
+    reset_at(CODE);
+    a(0) = 0x2000;
+    // 4 + 8 = 12 leaves the counter at 0, which goes on: the BSR runs too and overshoots by 18.
+    EXPECT_EQ(m68000_execute(12), 30);
+    EXPECT_EQ(pc(), CODE + 14);
+    // The rest of the program up to the STOP costs 194 - 30 = 164; STOP ends the slice at -4.
+    EXPECT_EQ(m68000_execute(1000), 1004);
+    EXPECT_TRUE(stopped());
+    // Stopped with nothing pending: execute returns at once.
+    EXPECT_EQ(m68000_execute(500), 500);
+    EXPECT_EQ(pc(), CODE + 14);
+}
+
+TEST_F(M68000Execution, OpcodeFetchFollowsAMovedOpcodeBaseAcrossPages)
+{
+    // A MOVEQ at the last word of a 2 KB page, the next at the first word of the following page.
+    write_code(0x0007FE, {0x7205, 0x7407, 0x4E72, 0x2700});
+    reset_at(0x0007FE);
+    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(step(), 4);
+    EXPECT_EQ(d(1), 5u);
+    EXPECT_EQ(d(2), 7u);
+}
+
+TEST_F(M68000Execution, DecrementAndBranchTargetIsMaskedToTheAddressBus)
+{
+    // dbf d0 with displacement -0x20 from 0x000010 reaches 0xFFFFFFF2, masked to 0xFFFFF2.
+    write_code(0x000010, {0x51C8, 0xFFE0});
+    write_code(0xFFFFF2, {0x7209});
+    reset_at(0x000010);
+    d(0) = 5;
+    EXPECT_EQ(step(), 10);
+    EXPECT_EQ(pc(), 0xFFFFF2u);
+    step();
+    EXPECT_EQ(d(1), 9u);
+}
+
+TEST_F(M68000Execution, BranchToSubroutineCarriesTheTopByteOfTheLastJump)
+{
+    // jmp $12000500 (runs at 0x000500 on the 24-bit bus), then bsr.s: the return address keeps 0x12.
+    write_code(CODE, {0x4EF9, 0x1200, 0x0500});
+    write_code(0x000500, {0x6102});
+    reset_at(CODE);
+    step();
+    EXPECT_EQ(pc(), 0x000500u);
+    EXPECT_EQ(step(), 18);
+    EXPECT_EQ(read_long(STACK - 4), 0x12000502u);
+}
+
+TEST_F(M68000Execution, RegistersReadAndWriteTheLiveStatusRegister)
+{
+    // moveq #0,d0 sets Z; the SR id shows it at once, without a state save in between.
+    write_code(CODE, {0x7000, 0x6702, 0x7201, 0x7402});
+    reset_at(CODE);
+    step();
+    EXPECT_EQ(m68000_get_reg(M68K_IFREG_SR), 0x2704u);
+    // Clearing Z through the id makes the BEQ fall through to moveq #1,d1.
+    m68000_set_reg(M68K_IFREG_SR, 0x2700);
+    EXPECT_EQ(step(), 8);
+    step();
+    EXPECT_EQ(d(1), 1u);
+    // Writing the SR with S clear switches A7 to the user stack pointer.
+    m68000_set_reg(M68K_IFREG_USP, 0x5000);
+    m68000_set_reg(M68K_IFREG_SR, 0x0000);
+    EXPECT_EQ(a(7), 0x5000u);
+    EXPECT_EQ(m68000_get_reg(M68K_IFREG_ISP), STACK);
+}
+
+TEST_F(M68000Execution, InfoFlagsShowTheStatusRegister)
+{
+    reset_at(CODE);
+    m68000_set_reg(M68K_IFREG_SR, 0x2704);
+    EXPECT_STREQ(m68000_info(nullptr, CORE_INFO_FLAGS), "..S..III.....Z..");
+    m68000_set_reg(M68K_IFREG_SR, 0x0000);
+    EXPECT_STREQ(m68000_info(nullptr, CORE_INFO_FLAGS), "................");
+}
+
+TEST_F(M68000Execution, ResetReadsTheStackAndProgramCounterFromTheVectors)
+{
+    write_long(0, 0x00FF8000);
+    write_long(4, 0x12000400);
+    m68000_reset(nullptr);
+    EXPECT_EQ(a(7), 0x00FF8000u);
+    EXPECT_EQ(m68000_get_reg(CPUREG_SP), 0x00FF8000u);
+    EXPECT_EQ(pc(), 0x000400u);
+    EXPECT_EQ(sr(), 0x2700u);
+}
