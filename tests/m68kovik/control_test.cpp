@@ -1,6 +1,11 @@
 // Contexts and saved state, RTE with every frame format, STOP, RESET and the trap instructions.
 #include "m68kovik_fixture.h"
 
+#include "machine.h"
+#include "state.h"
+
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -61,6 +66,69 @@ TEST_F(M68kovikControl, SavedImagesRestoreSrAndStopStateWithoutMovingA7)
     m68k_presave();
     EXPECT_EQ(m68k_saved_stopped, 1);
     EXPECT_EQ(m68k_saved_halted, 1);
+}
+
+// A state file held in memory.
+struct MemoryFile {
+    std::vector<uint8_t> bytes;
+    size_t position = 0;
+
+    StateFile handle()
+    {
+        return StateFile{
+            this,
+            [](void* self) { return static_cast<uint64_t>(static_cast<MemoryFile*>(self)->bytes.size()); },
+            [](void* self, void* buffer, size_t length) {
+                MemoryFile& file = *static_cast<MemoryFile*>(self);
+                size_t n = std::min(length, file.bytes.size() - file.position);
+                std::memcpy(buffer, file.bytes.data() + file.position, n);
+                file.position += n;
+                return n;
+            },
+            [](void* self, const void* buffer, size_t length) {
+                MemoryFile& file = *static_cast<MemoryFile*>(self);
+                const uint8_t* in = static_cast<const uint8_t*>(buffer);
+                file.bytes.insert(file.bytes.end(), in, in + length);
+                return length;
+            },
+        };
+    }
+};
+
+TEST_F(M68kovikControl, StateSavedThroughTheRegistryComesBack)
+{
+    GameDefinition game{};
+    game.name = "m68kovik";
+    const GameDefinition* previous_game = Machine->game_definition;
+    Machine->game_definition = &game;
+    reset(M68K_TYPE_68020);
+    m68k_cpu.sp_slots[6] = 0x7000;
+    m68k_set_sr(0x3515);   // master stack live
+    d(0) = 0x11111111;
+    a(3) = 0x33333333;
+    m68k_cpu.vbr = 0x400;
+    m68k_cpu.stopped = 1;
+    MemoryFile file;
+    state_save_save_begin(file.handle());
+    state_save_save_continue();
+    state_save_save_finish();
+
+    m68k_set_sr(0x2000);
+    d(0) = a(3) = 0;
+    m68k_cpu.vbr = 0;
+    m68k_cpu.stopped = 0;
+    ASSERT_EQ(state_save_load_begin(file.handle()), 0);
+    state_save_load_continue();
+    state_save_load_finish();
+    Machine->game_definition = previous_game;
+
+    EXPECT_EQ(d(0), 0x11111111u);
+    EXPECT_EQ(a(3), 0x33333333u);
+    EXPECT_EQ(m68k_cpu.vbr, 0x400u);
+    EXPECT_EQ(sr(), 0x3515u);
+    EXPECT_EQ(a(7), 0x7000u);
+    EXPECT_EQ(m68k_cpu.sp_slots[4], supervisor_stack);
+    EXPECT_EQ(m68k_cpu.stopped, 1u);
 }
 
 struct RteCase {

@@ -43,7 +43,9 @@ TEST_F(M68kovikExceptions, AutovectorInterruptStacksEachModelsFrame)
         EXPECT_EQ(a(7), supervisor_stack - c.frame_bytes) << c.type;
         EXPECT_EQ(peek16(a(7)), 0x2000u) << c.type;
         EXPECT_EQ(peek32(a(7) + 2), code) << c.type;
-        if (c.format_word) EXPECT_EQ(peek16(a(7) + 6), c.format_word) << c.type;
+        if (c.format_word) {
+            EXPECT_EQ(peek16(a(7) + 6), c.format_word) << c.type;
+        }
         EXPECT_EQ(sr() & 0x0700, 0x0500u);
         EXPECT_EQ(int(m68k_cpu.int_cycles), c.cycles) << c.type;
         // The default acknowledge clears the level, so it is taken once.
@@ -192,7 +194,9 @@ TEST_F(M68kovikExceptions, RefusedInstructionsStackTheirOwnAddressAndCostTheExce
         EXPECT_EQ(cycles, c.cycles) << c.name;
         uint32_t frame = m68k_cpu.dar[15];
         EXPECT_EQ(peek32(frame + 2), code) << c.name;
-        if (c.type != M68K_TYPE_68000) EXPECT_EQ(peek16(frame + 6), 4 * c.vector) << c.name;
+        if (c.type != M68K_TYPE_68000) {
+            EXPECT_EQ(peek16(frame + 6), 4 * c.vector) << c.name;
+        }
         EXPECT_EQ(m68k_cpu.flag_s, 4u) << c.name;
     }
 }

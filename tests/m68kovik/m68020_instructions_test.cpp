@@ -72,10 +72,10 @@ TEST_F(M68kovik020, BitFields)
         {"BFEXTU (A0){D2:8},D1 with a negative offset", {0xe9d0, 0x1888},
          [](auto& t) { t.d(2) = uint32_t(-8); bytes_at(0x1fff, {0x77}); }, [](auto& t) { EXPECT_EQ(t.d(1), 0x77u); }},
         {"BFINS D1,(A0){4:8}", {0xefd0, 0x1108}, [](auto& t) { t.d(1) = 0xff; bytes_at(0x2000, {0x12, 0x34}); },
-         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0x1ff4u); }},
+         [](auto&) { EXPECT_EQ(peek16(0x2000), 0x1ff4u); }},
         {"BFCLR (A0){30:4} clears into the fifth byte", {0xecd0, 0x0784},
          [](auto&) { bytes_at(0x2000, {0xff, 0xff, 0xff, 0xff, 0xff}); },
-         [](auto& t) { EXPECT_EQ(peek32(0x2000), 0xfffffffcu); EXPECT_EQ(peek8(0x2004), 0x3fu); }},
+         [](auto&) { EXPECT_EQ(peek32(0x2000), 0xfffffffcu); EXPECT_EQ(peek8(0x2004), 0x3fu); }},
     });
 }
 
@@ -83,14 +83,14 @@ TEST_F(M68kovik020, CompareAndSwap)
 {
     run_cases(*this, M68K_TYPE_68020, {
         {"CAS.W equal writes Du", {0x0cd0, 0x0040}, [](auto& t) { t.d(0) = 0x1234; t.d(1) = 0xbeef; poke16(0x2000, 0x1234); },
-         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0xbeefu); EXPECT_TRUE(z_set()); }},
+         [](auto&) { EXPECT_EQ(peek16(0x2000), 0xbeefu); EXPECT_TRUE(z_set()); }},
         {"CAS.W unequal loads Dc", {0x0cd0, 0x0040}, [](auto& t) { t.d(0) = 0xffff1111; t.d(1) = 0xbeef; poke16(0x2000, 0x1234); },
          [](auto& t) { EXPECT_EQ(peek16(0x2000), 0x1234u); EXPECT_EQ(t.d(0), 0xffff1234u); EXPECT_FALSE(z_set()); }},
         {"CAS.B -(A7) steps A7 by 2", {0x0ae7, 0x0040}, [](auto& t) { t.a(7) = 0x3000; poke8(0x2ffe, 5); t.d(0) = 5; t.d(1) = 9; },
          [](auto& t) { EXPECT_EQ(t.a(7), 0x2ffeu); EXPECT_EQ(peek8(0x2ffe), 9u); }},
         {"CAS2.L both equal writes both", {0x0efc, 0x8080, 0x90c1},
          [](auto& t) { t.d(0) = 1; t.d(1) = 2; t.d(2) = 0x11; t.d(3) = 0x22; poke32(0x2000, 1); poke32(0x2100, 2); },
-         [](auto& t) { EXPECT_EQ(peek32(0x2000), 0x11u); EXPECT_EQ(peek32(0x2100), 0x22u); EXPECT_TRUE(z_set()); }},
+         [](auto&) { EXPECT_EQ(peek32(0x2000), 0x11u); EXPECT_EQ(peek32(0x2100), 0x22u); EXPECT_TRUE(z_set()); }},
         {"CAS2.L second unequal loads both compare registers", {0x0efc, 0x8080, 0x90c1},
          [](auto& t) { t.d(0) = 1; t.d(1) = 3; poke32(0x2000, 1); poke32(0x2100, 2); },
          [](auto& t) { EXPECT_EQ(peek32(0x2000), 1u); EXPECT_EQ(t.d(0), 1u); EXPECT_EQ(t.d(1), 2u); EXPECT_FALSE(z_set()); }},
@@ -106,7 +106,7 @@ TEST_F(M68kovik020, Chk2AndCmp2)
         {"CMP2.B on a bound sets Z", {0x00d0, 0x0000}, [&](auto& t) { bounds(0x10, 0x20); t.d(0) = 0x20; },
          [](auto&) { EXPECT_FALSE(c_set()); EXPECT_TRUE(z_set()); }},
         {"CMP2.B above the range sets C", {0x00d0, 0x0000}, [&](auto& t) { bounds(0x10, 0x20); t.d(0) = 0x25; },
-         [](auto& t) { EXPECT_TRUE(c_set()); EXPECT_EQ(m68k_cpu.pc, 0x1004u); (void)t; }},
+         [](auto&) { EXPECT_TRUE(c_set()); EXPECT_EQ(m68k_cpu.pc, 0x1004u); }},
         {"CMP2.B signed for a data register", {0x00d0, 0x0000}, [&](auto& t) { bounds(0xf0, 0x10); t.d(0) = 0x05; },
          [](auto&) { EXPECT_FALSE(c_set()); }},
         {"CMP2.B unsigned for an address register", {0x00d0, 0x8000}, [&](auto& t) { bounds(0xf0, 0x10); t.a(0) = 0x2005; },
@@ -166,7 +166,7 @@ TEST_F(M68kovik020, ControlRegistersAndMovesFrom68010)
         {"MOVEC in user state", {0x4e7a, 0x1801}, [](auto&) { m68k_set_sr(0); },
          [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 8); }},
         {"MOVES.W D0,(A0)", {0x0e50, 0x0800}, [](auto& t) { t.d(0) = 0xabcd; },
-         [](auto& t) { EXPECT_EQ(peek16(0x2000), 0xabcdu); }},
+         [](auto&) { EXPECT_EQ(peek16(0x2000), 0xabcdu); }},
         {"MOVES.B (A0),A1 sign-extends", {0x0e10, 0x9000}, [](auto&) { poke8(0x2000, 0x80); },
          [](auto& t) { EXPECT_EQ(t.a(1), 0xffffff80u); }},
         {"MOVE CCR,D0", {0x42c0}, [](auto& t) { t.d(0) = 0xffff0000; m68k_set_ccr(0x15); },

@@ -73,15 +73,26 @@ bool bcd_operands_invalid(const JsonValue& test)
     return false;
 }
 
+bool trace_set(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x8000; }
+bool marked_address_error(const JsonValue& test)
+{
+    const JsonValue* marked = test.find("address_error");
+    return marked && marked->as_bool();
+}
+
+bool divide_overflow(const JsonValue& test) { return test["final"]["sr"].as_u32() & 0x2; }
+bool chk_in_range(const JsonValue& test) { return test["final"]["ssp"].as_u32() == test["initial"]["ssp"].as_u32(); }
+
 bool link_a7(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32() == 0x4e57; }
 bool stop_in_supervisor(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 
-// Where this core's rules differ from the recorded chip. A row applies to tests of its mnemonic for which its
-// condition holds (no condition: all of them); it names the SR bits not compared (also in a stacked SR) and the
-// state that is not compared at all.
+// Where this core's rules differ from the recorded chip. A row applies to tests of its mnemonic ("*": every test)
+// for which its condition holds (no condition: all of them); it skips the test, or names the SR bits not compared
+// (also in a stacked SR) and the state that is not compared at all.
 struct KnownDifference {
     const char* mnemonic;
     bool (*applies)(const JsonValue& test);
+    bool skip;
     uint32_t sr_ignore;
     bool ram_ignored;
     bool pc_ignored;
@@ -90,17 +101,20 @@ struct KnownDifference {
 };
 
 const KnownDifference known_differences[] = {
-    {"ABCD", nullptr, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"SBCD", nullptr, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"NBCD", nullptr, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"ABCD", bcd_operands_invalid, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"SBCD", bcd_operands_invalid, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"NBCD", bcd_operands_invalid, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"CHK", nullptr, 0x000f, false, false, false, "Z, V, C and (when in range) N are undefined after CHK; the core keeps them"},
-    {"DIVS", nullptr, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core leaves them"},
-    {"DIVU", nullptr, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core leaves them"},
-    {"LINK", link_a7, 0, true, false, false, "LINK A7 pushes the lowered A7 in this core, the chip the A7 before the push"},
-    {"STOP", stop_in_supervisor, 0, false, true, false,
+    {"*", trace_set, true, 0, false, false, false, "trace bit set: the core takes no trace exception"},
+    {"*", marked_address_error, true, 0, false, false, false, "address error: the core raises none, its bus splits odd accesses"},
+    {"ABCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"SBCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"NBCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"ABCD", bcd_operands_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
+    {"SBCD", bcd_operands_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
+    {"NBCD", bcd_operands_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
+    {"CHK", nullptr, false, 0x0007, false, false, false, "Z, V and C are undefined after CHK; the core keeps them"},
+    {"CHK", chk_in_range, false, 0x0008, false, false, false, "N is undefined when the register is in range; the core keeps it"},
+    {"DIVS", divide_overflow, false, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core keeps them"},
+    {"DIVU", divide_overflow, false, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core keeps them"},
+    {"LINK", link_a7, false, 0, true, false, false, "LINK A7 pushes the lowered A7 in this core, the chip the A7 before the push"},
+    {"STOP", stop_in_supervisor, false, 0, false, true, false,
      "a stopped chip is recorded with PC on the STOP; the core's PC is past the immediate word, where an interrupt returns"},
 };
 
@@ -192,20 +206,19 @@ std::string compare(const JsonValue& test, const Comparison& rules)
 VectorResult run(const JsonValue& test)
 {
     const JsonValue& initial = test["initial"];
-    if (const JsonValue* ae = test.find("address_error"); ae && ae->as_bool())
-        return {VectorVerdict::Skipped, "address error", false, false};
-    if (initial["sr"].as_u32() & 0x8000)
-        return {VectorVerdict::Skipped, "trace", false, false};
+    std::string mnemonic = mnemonic_of(test["name"].as_string());
+    for (const KnownDifference& d : known_differences)
+        if (d.skip && (!std::strcmp(d.mnemonic, "*") || mnemonic == d.mnemonic) && (!d.applies || d.applies(test)))
+            return {VectorVerdict::Skipped, d.reason, false, false};
 
     machine.clear_touched();
     load_state(initial);
     int used = m68k_execute(1);
     for (const JsonValue& pair : test["final"]["ram"].items()) machine.touch(pair[0].as_u32());
 
-    std::string mnemonic = mnemonic_of(test["name"].as_string());
     Comparison rules;
     for (const KnownDifference& d : known_differences)
-        if (mnemonic == d.mnemonic && (!d.applies || d.applies(test))) {
+        if (!d.skip && mnemonic == d.mnemonic && (!d.applies || d.applies(test))) {
             rules.sr_ignore |= d.sr_ignore;
             rules.ram_ignored |= d.ram_ignored;
             rules.pc_ignored |= d.pc_ignored;
