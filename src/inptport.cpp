@@ -2,13 +2,14 @@
 
 #include "machine.h"
 #include "osdepend.h"
+#include "screen.h"
 
 #include <cstddef>
 #include <new>
 
 namespace {
 
-// Keyboard codes the host understands for each input of player 1 and player 2 (0 = no key).
+// Keyboard codes the host understands for each input of player 1 and player 2 (CODE_NONE = no key).
 struct DefaultCodes {
     InputPortType type;
     InputCode player1, player2;
@@ -24,7 +25,7 @@ const DefaultCodes default_codes[] = {
     {IPT_BUTTON3, KEY_SPACE, key('Q')},        {IPT_BUTTON4, KEY_LEFT_SHIFT, key('W')},
     {IPT_BUTTON5, key('Z'), key('E')},         {IPT_BUTTON6, key('X'), key('K')},
     {IPT_START, KEY_0 + 1, KEY_0 + 2},         {IPT_COIN, KEY_0 + 5, KEY_0 + 6},
-    {IPT_SERVICE, KEY_F2, 0},                  {IPT_TILT, KEY_T, 0},
+    {IPT_SERVICE, KEY_F2, CODE_NONE},          {IPT_TILT, KEY_T, CODE_NONE},
 };
 
 InputCode default_code(uint32_t type)
@@ -33,8 +34,7 @@ InputCode default_code(uint32_t type)
     const int player = int(type >> IPT_PLAYER_SHIFT) + 1;
     for (const DefaultCodes& row : default_codes)
         if (row.type == base) {
-            InputCode code = player == 1 ? row.player1 : player == 2 ? row.player2 : 0;
-            return code ? code : CODE_NONE;
+            return player == 1 ? row.player1 : player == 2 ? row.player2 : CODE_NONE;
         }
     return CODE_NONE;
 }
@@ -84,7 +84,9 @@ void input_port_values_update()
         if (port < 0 || type == IPT_DIPSWITCH_SETTING)
             continue;
         uint32_t value = in->default_value & in->mask;
-        if (in->code != CODE_NONE && code_is_down(in->code))
+        const unsigned player = in->type >> IPT_PLAYER_SHIFT;
+        const bool locked_out = type == IPT_COIN && player < 4 && coin_lockouts[player];
+        if (in->code != CODE_NONE && !locked_out && code_is_down(in->code))
             value ^= in->mask;
         if (type == IPT_VBLANK)
             vblank_bits[port] |= in->mask;

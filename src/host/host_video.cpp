@@ -4,6 +4,7 @@
 
 #include "host/display.h"
 #include "host/host_options.h"
+#include "machine.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,7 +41,9 @@ int osd_create_display(int width, int height, int depth, int fps, uint32_t attri
 {
     if (!display)
         return 1;
-    frames_per_second = fps > 0 ? fps : 60.0;
+    // The display is told a whole number of frames per second; throttle to the game's exact rate.
+    const MachineDefinition* board = Machine ? Machine->machine_definition : nullptr;
+    frames_per_second = board && board->frames_per_second > 0 ? board->frames_per_second : fps > 0 ? fps : 60.0;
     frames_shown = 0;
     run_finished = false;
     return display->open({width, height, depth, frames_per_second, attributes, orientation}) ? 0 : 1;
