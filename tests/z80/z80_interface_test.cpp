@@ -2,6 +2,7 @@
 #include "z80/z80_test_machine.h"
 
 #include "machine.h"
+#include "memory.h"
 #include "state.h"
 
 #include <algorithm>
@@ -218,4 +219,27 @@ TEST_F(Z80Interface, SavedStateRoundTrip)
     EXPECT_EQ(z80_context.request_irq, 2);
     EXPECT_EQ(z80_context.service_irq, -1);
     EXPECT_EQ(z80_context.irq_max, 3);
+}
+
+TEST_F(Z80Interface, OpcodesComeFromTheOpcodeImageAndOperandsFromMemory)
+{
+    // A separate opcode image (decrypted opcodes): opcode bytes are fetched from it, every operand byte -
+    // immediates, displacements, and the last byte of DD CB d op - from memory.
+    static uint8_t image[0x10000];
+    std::memset(image, 0xFF, sizeof(image));
+    const uint8_t opcodes[] = {0x3E, 0x00, 0xDD, 0xCB, 0x00, 0x00, 0x21, 0x00, 0x00};
+    std::memcpy(image + 0x0100, opcodes, sizeof(opcodes));
+    poke(0x0100, {0x00, 0x5A, 0x00, 0x00, 0x02, 0xC6, 0x00, 0x34, 0x12});   // n, d = 2, op = SET 0,(IX+d), nn
+    memory_set_opcode_base(0, image);
+    memory_set_context(0);
+    reset_at(0x0100);
+    z80_set_reg(Z80_IFREG_IX, 0x2000);
+
+    z80_execute(0);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_AF) >> 8, 0x5Au);
+    EXPECT_EQ(z80_execute(0), 23);
+    EXPECT_EQ(peek(0x2002), 0x01) << "SET 0,(IX+2) from the operand bytes";
+    z80_execute(0);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HL), 0x1234u);
+    memory_set_opcode_base(0, machine.ram());
 }
