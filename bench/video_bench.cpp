@@ -1,0 +1,150 @@
+// Pixel throughput of element drawing and bitmap copies; compare bytes per second with BM_Memcpy.
+#include "bitmap.h"
+#include "machine.h"
+#include "video/copybitmap.h"
+#include "video/drawgfx.h"
+#include "video/gfx.h"
+#include "video/palette.h"
+#include "video/video_globals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int SCREEN_W = 384, SCREEN_H = 224;
+constexpr int TILES_ACROSS = SCREEN_W / 16, TILES_DOWN = SCREEN_H / 16;
+
+struct VideoBenchMachine {
+    MachineDefinition definition{};
+    std::vector<uint8_t> pixels;
+    GfxElement tiles{};
+
+    VideoBenchMachine()
+    {
+        definition.total_colors = 4096;
+        Machine->machine_definition = &definition;
+        Machine->orientation = ROT0;
+        Machine->screen_depth = 16;
+        select_pixel_functions();
+        palette_alloc_tables();
+        palette_load_initial();
+        // 64 decoded 16 x 16 tiles; a quarter of each tile's pixels are the transparent pen 15.
+        pixels.resize(64 * 256);
+        for (size_t i = 0; i < pixels.size(); i++)
+            pixels[i] = uint8_t((i * 7 + i / 16) % 4 == 0 ? 15 : i % 15);
+        tiles.width = tiles.height = 16;
+        tiles.total_elements = 64;
+        tiles.color_granularity = 16;
+        tiles.colortable = Machine->colortable_pens;
+        tiles.total_colors = 256;
+        tiles.gfxdata = pixels.data();
+        tiles.line_modulo = 16;
+        tiles.char_modulo = 256;
+    }
+};
+
+VideoBenchMachine& bench_machine()
+{
+    static VideoBenchMachine machine;
+    return machine;
+}
+
+void set_pixel_counts(benchmark::State& state, int64_t pixels_per_iteration, int pixel_bytes)
+{
+    state.SetItemsProcessed(int64_t(state.iterations()) * pixels_per_iteration);
+    state.SetBytesProcessed(int64_t(state.iterations()) * pixels_per_iteration * pixel_bytes);
+}
+
+// A screen of 16 x 16 tiles; arg 0 the depth, arg 1 the pen mode.
+void BM_Drawgfx(benchmark::State& state)
+{
+    VideoBenchMachine& m = bench_machine();
+    const int depth = int(state.range(0));
+    const int mode = int(state.range(1));
+    Bitmap* screen = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -depth);
+    for (auto _ : state) {
+        for (int ty = 0; ty < TILES_DOWN; ty++)
+            for (int tx = 0; tx < TILES_ACROSS; tx++)
+                drawgfx(screen, &m.tiles, uint32_t(ty * TILES_ACROSS + tx), uint32_t(tx), tx & 1, 0, tx * 16, ty * 16,
+                        nullptr, mode, 15);
+        benchmark::ClobberMemory();
+    }
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth == 32 ? 4 : 2);
+    bitmap_free(screen);
+}
+BENCHMARK(BM_Drawgfx)
+    ->ArgNames({"depth", "mode"})
+    ->Args({16, PEN_MODE_SOLID})
+    ->Args({16, PEN_MODE_KEY_PEN})
+    ->Args({32, PEN_MODE_SOLID})
+    ->Args({32, PEN_MODE_KEY_PEN});
+
+// One 16-bit 16 x 16 element drawn through pdrawgfx, the CPS2 sprite path (packed would be raw ROM).
+void BM_PdrawgfxSprites(benchmark::State& state)
+{
+    VideoBenchMachine& m = bench_machine();
+    Bitmap* screen = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -16);
+    priority_layer_bitmap = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -8);
+    for (auto _ : state) {
+        bitmap_fill_rect(priority_layer_bitmap, 0, nullptr);
+        for (int ty = 0; ty < TILES_DOWN; ty++)
+            for (int tx = 0; tx < TILES_ACROSS; tx++)
+                pdrawgfx(screen, &m.tiles, uint32_t(tx + ty), 3, 0, ty & 1, tx * 16, ty * 16, nullptr,
+                         PEN_MODE_KEY_PEN, 15, 0);
+        benchmark::ClobberMemory();
+    }
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 2);
+    bitmap_free(priority_layer_bitmap);
+    priority_layer_bitmap = nullptr;
+    bitmap_free(screen);
+}
+BENCHMARK(BM_PdrawgfxSprites);
+
+// A whole-screen copy; arg 0 the depth, arg 1 the pen mode (1 raw rows, 3 transparent pen).
+void BM_Copybitmap(benchmark::State& state)
+{
+    bench_machine();
+    const int depth = int(state.range(0));
+    const int mode = int(state.range(1));
+    Bitmap* src = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -depth);
+    Bitmap* dest = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -depth);
+    bitmap_fill_rect(src, 5, nullptr);
+    for (auto _ : state) {
+        copybitmap(dest, src, 0, 0, 0, 0, nullptr, mode, 0);
+        benchmark::ClobberMemory();
+    }
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth == 32 ? 4 : depth == 8 ? 1 : 2);
+    bitmap_free(src);
+    bitmap_free(dest);
+}
+BENCHMARK(BM_Copybitmap)
+    ->ArgNames({"depth", "mode"})
+    ->Args({16, PEN_MODE_SOLID_BASE})
+    ->Args({16, PEN_MODE_KEY_PEN_BASE})
+    ->Args({8, PEN_MODE_KEY_PEN_BASE})
+    ->Args({32, PEN_MODE_SOLID_BASE});
+
+// A screen through copyrozbitmap; arg 0: 0 unzoomed, 1 zoomed, 2 rotated, 3 wrapping.
+void BM_Copyrozbitmap(benchmark::State& state)
+{
+    bench_machine();
+    Bitmap* src = osd_alloc_bitmap(512, 512, -16);
+    Bitmap* dest = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -16);
+    bitmap_fill_rect(src, 5, nullptr);
+    const int kind = int(state.range(0));
+    const int col_step_x = kind == 0 ? 0x10000 : 0xc000;
+    const int skew = kind >= 2 ? 0x2000 : 0;
+    for (auto _ : state) {
+        copyrozbitmap(dest, src, 0x8000, 0x8000, col_step_x, skew, -skew, 0xc000, kind == 3, nullptr,
+                      PEN_MODE_KEY_PEN, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 2);
+    bitmap_free(src);
+    bitmap_free(dest);
+}
+BENCHMARK(BM_Copyrozbitmap)->ArgName("path")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+
+}  // namespace
