@@ -79,11 +79,17 @@ TEST_F(ThreeCpus, MisuseIsLoggedAndAnsweredNeutrally)
     EXPECT_STREQ(cputype_name(5), "");
     EXPECT_STREQ(cputype_name(-1), "");
     EXPECT_EQ(cpunum_execute(8, 10), 0);
+    activecpu_push(0);
+    activecpu_push(3);   // no such CPU: none is active until the matching pop
+    EXPECT_EQ(activecpu, -1);
+    activecpu_pop();
+    EXPECT_EQ(activecpu, 0);
+    activecpu_pop();
     std::string text = log.text();
     for (const char* message :
          {"cpunum_dasm() called for invalid cpu num!\n", "cpunum_get_reg() called for invalid cpu num!\n",
           "activecpu_get_reg() called with no active cpu!\n", "cputype_name() called with invalid cpu type!\n",
-          "cpunum_execute() called for invalid cpu num!\n"})
+          "cpunum_execute() called for invalid cpu num!\n", "activecpu_push() called for invalid cpu num!\n"})
         EXPECT_NE(text.find(message), std::string::npos) << message;
 }
 
