@@ -3,6 +3,7 @@
 #include "core/fake_core.h"
 #include "memory.h"
 #include "memory_tables.h"
+#include "state/log_capture.h"
 #include "state_registry.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,35 @@ TEST(MemoryInit, AddressBitRowsNarrowTheMaskButNeverWidenIt)
     ASSERT_EQ(machine.result(), 1);
     activecpu_push(0);
     EXPECT_EQ(memory_address_mask, 0x00ffffffu);
+    activecpu_pop();
+}
+
+TEST(MemoryInit, TheEarlierRowOfAMapWinsWhereRowsOverlap)
+{
+    Maps m = z80_maps();
+    m.read.insert(m.read.begin() + 1, {0x1000, 0x1fff, test_read8});
+    m.read.push_back({0x2000, 0x2fff, test_read8});   // hidden behind the RAM row before it
+    OneCpu machine(CPU_Z80, m, 0x10000);
+    ASSERT_EQ(machine.result(), 1);
+    machine.region()[0x2005] = 0x17;
+    activecpu_push(0);
+    EXPECT_EQ(mem_read_byte_a16_d8(0x1005), 0x45u);
+    EXPECT_EQ(mem_read_byte_a16_d8(0x2005), 0x17u);
+    activecpu_pop();
+}
+
+TEST(MemoryInit, TheMarkerAddressItselfIsAnOrdinaryRow)
+{
+    Maps m;
+    m.read = {{MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_32}, {MAP_MARKER, MAP_MARKER, MEMSLOT_NOP}};
+    OneCpu machine(CPU_68020, m, 0x10000);
+    ASSERT_EQ(machine.result(), 1);
+    activecpu_push(0);
+    LogCapture log;
+    EXPECT_EQ(mem_read_byte_a32_d32be(0xffffffff), 0u);
+    EXPECT_EQ(log.text().find("unmapped"), std::string::npos);
+    mem_read_byte_a32_d32be(0xfffffff8);
+    EXPECT_NE(log.text().find("unmapped memory dword read from FFFFFFF8"), std::string::npos) << log.text();
     activecpu_pop();
 }
 
