@@ -4,3 +4,6 @@
 struct GameDefinition;
 
 extern const GameDefinition* const drivers[];
+
+// The record that groups the parent sets: every parent's clone_of; never run.
+extern const GameDefinition driver_root;

@@ -16,6 +16,7 @@
     .equ RES_Z80STATUS,  16           | word: the sound CPU's status reply
     .equ RES_ROMSUM,     18           | word: sum of all ROM words (0 when intact)
     .equ RES_LASTCMD,    20           | word: last ping sent (0 = none yet)
+    .equ RES_FIRSTPING,  24           | long: the frame count when the first ping was sent
 
     .equ ST_ROM,         0x0001
     .equ ST_RAM,         0x0002
@@ -179,7 +180,10 @@ z80_status:
 | Checks the answer to the previous ping (the command with bit 7 set) and sends the next one.
 ping_z80:
     move.w RES_LASTCMD(%a5), %d1
-    beq.s 2f
+    bne.s 0f
+    move.l RES_FRAMES(%a5), RES_FIRSTPING(%a5)
+    bra.s 2f
+0:
     move.b (SOUND_REPLY).l, %d0
     or.b #0x80, %d1
     cmp.b %d1, %d0

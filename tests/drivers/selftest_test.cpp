@@ -1,0 +1,126 @@
+// The self-test game run headless on the CPS2 board through the whole system: ROM loading, both CPU
+// cores, the memory maps, latches and banks, the frame interrupts and the text-screen display.
+#include "drivers/selftest.h"
+
+#include "driver.h"
+#include "host/host_options.h"
+#include "lifecycle.h"
+#include "machine.h"
+#include "osdepend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int selftest_index()
+{
+    for (int i = 0; drivers[i]; i++)
+        if (std::strcmp(drivers[i]->name, "selftest") == 0)
+            return i;
+    return -1;
+}
+
+// Runs the self-test headless and unthrottled for a number of frames from the given ROM path.
+int run_selftest(int frames, const std::string& rompath)
+{
+    HostOptions saved = host_options;
+    host_options.rompath = rompath;
+    host_options.headless = true;
+    host_options.throttle = false;
+    host_options.frames = frames;
+    int result = 1;
+    if (osd_init() == 0) {
+        result = game_run_by_index(selftest_index());
+        osd_exit();
+    }
+    host_options = saved;
+    return result;
+}
+
+fs::path fresh_directory(const char* name)
+{
+    fs::path dir = fs::temp_directory_path() / ("ovik_selftest_" + std::string(name) + "_" +
+                                                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "selftest");
+    return dir;
+}
+
+// A copy of the built set with one byte of one file changed.
+fs::path corrupted_set(const char* file, std::streamoff offset)
+{
+    fs::path dir = fresh_directory(file);
+    for (const char* name : {"selftest.p1", "selftest.m1", "selftest.c1"})
+        fs::copy_file(fs::path(OVIK_SELFTEST_ROMPATH) / "selftest" / name, dir / "selftest" / name);
+    std::fstream rom(dir / "selftest" / file, std::ios::in | std::ios::out | std::ios::binary);
+    rom.seekg(offset);
+    char byte = 0;
+    rom.get(byte);
+    rom.seekp(offset);
+    rom.put(static_cast<char>(byte ^ 0x5a));
+    return dir;
+}
+
+} // namespace
+
+TEST(Selftest, IsInTheGameList)
+{
+    ASSERT_GE(selftest_index(), 0);
+    EXPECT_EQ(drivers[selftest_index()], &driver_selftest);
+}
+
+TEST(Selftest, EveryCheckPassesAndEachFrameIsCounted)
+{
+    for (int frames : {90, 240}) {
+        SCOPED_TRACE(frames);
+        ASSERT_EQ(run_selftest(frames, OVIK_SELFTEST_ROMPATH), 0);
+        const SelftestResults& results = selftest_results();
+        EXPECT_TRUE(selftest_passed(results)) << std::hex << "status " << results.status << " sound status "
+                                              << results.sound_status << " ROM sum " << results.rom_sum;
+        EXPECT_EQ(results.frames, uint32_t(frames));
+        EXPECT_EQ(results.missed, 0u);
+        // Each ping is answered by the next frame; the last one may still be on its way.
+        ASSERT_GT(results.first_ping_frame, 0u);
+        ASSERT_LT(results.first_ping_frame, uint32_t(frames) / 2);
+        uint32_t pinged_frames = uint32_t(frames) - results.first_ping_frame;
+        EXPECT_GE(results.replies + 1, pinged_frames);
+        EXPECT_LE(results.replies, pinged_frames);
+    }
+}
+
+TEST(Selftest, ACorruptedProgramFailsOnlyTheRomCheck)
+{
+    fs::path dir = corrupted_set("selftest.p1", 0x7000);
+    ASSERT_EQ(run_selftest(60, dir.string()), 0);
+    const SelftestResults& results = selftest_results();
+    EXPECT_FALSE(selftest_passed(results));
+    EXPECT_EQ(results.status & SELFTEST_ALL_CHECKS, SELFTEST_ALL_CHECKS & ~SELFTEST_ROM_GOOD);
+    EXPECT_NE(results.rom_sum, 0);
+    fs::remove_all(dir);
+}
+
+TEST(Selftest, ACorruptedSoundBankFailsTheSoundCpuCheck)
+{
+    fs::path dir = corrupted_set("selftest.m1", 0xc000);   // the signature of bank 1
+    ASSERT_EQ(run_selftest(60, dir.string()), 0);
+    const SelftestResults& results = selftest_results();
+    EXPECT_FALSE(selftest_passed(results));
+    EXPECT_EQ(results.status & SELFTEST_ALL_CHECKS, SELFTEST_ALL_CHECKS & ~SELFTEST_SOUND_CPU_GOOD);
+    EXPECT_EQ(results.sound_status & 0x02, 0);   // banks
+    EXPECT_EQ(results.sound_status & 0x01, 0x01);   // RAM
+    fs::remove_all(dir);
+}
+
+TEST(Selftest, AMissingFileStopsTheStart)
+{
+    fs::path dir = fresh_directory("missing");
+    fs::copy_file(fs::path(OVIK_SELFTEST_ROMPATH) / "selftest" / "selftest.p1", dir / "selftest" / "selftest.p1");
+    EXPECT_NE(run_selftest(10, dir.string()), 0);
+    fs::remove_all(dir);
+}
