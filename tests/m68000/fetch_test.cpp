@@ -1,5 +1,5 @@
-// Opcode fetches of the fast 68000 core at the edge of mapped memory: a 68000 whose only memory is 2 KB of
-// RAM runs off its end into unmapped space.
+// Opcode fetches of the fast 68000 core at the edge of mapped memory: a 68000 whose only memory is 2.5 KB of
+// RAM (one whole 2 KB page, then a page shared with unmapped space) runs off its end.
 #include "cpu/m68000/m68000.h"
 #include "cpuintrf.h"
 #include "machine.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint32_t RAM_SIZE = 0x800;
+constexpr uint32_t RAM_SIZE = 0xA00;
 
 constexpr MemoryReadRange small_read[] = {
     {MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_16}, {0x000000, RAM_SIZE - 1, MEMSLOT_RAM}, {MAP_MARKER, MAP_END}};
@@ -63,17 +63,25 @@ TEST_F(M68000SmallMemory, RunningOffTheEndOfRamFetchesThroughTheBus)
     const uint16_t vectors[] = {0x0000, 0x0700, 0x0000, 0x07F8};   // SSP 0x700, PC 0x7F8
     for (int i = 0; i < 4; ++i)
         write_word(2 * i, vectors[i]);
-    const uint16_t code[] = {0x7201, 0x7402, 0x7603, 0x7804};   // moveq #1..#4 up to the last RAM word
-    for (int i = 0; i < 4; ++i)
-        write_word(0x7F8 + 2 * i, code[i]);
+    // moveq #1..#6 across the page boundary at 0x800, then NOPs up to the last RAM word.
+    const uint16_t code[] = {0x7201, 0x7402, 0x7603, 0x7804, 0x7A05, 0x7C06};
+    uint32_t address = 0x7F8;
+    for (uint16_t word : code) {
+        write_word(address, word);
+        address += 2;
+    }
+    const int nops = static_cast<int>(RAM_SIZE - address) / 2;
+    for (; address < RAM_SIZE; address += 2)
+        write_word(address, 0x4E71);
     LogCapture log;
     m68000_reset(nullptr);
-    // Past 0x800 the words read as the unmapped value 0 (ORI.B #0,D0, 8 cycles each) and are logged.
-    m68000_execute(16 + 39);
-    EXPECT_EQ(m68000_context.regs[4], 4u);
+    // Past the RAM the words read as the unmapped value 0 (ORI.B #0,D0, 8 cycles each) and are logged.
+    m68000_execute(6 * 4 + nops * 4 + 5 * 8 - 1);
+    EXPECT_EQ(m68000_context.regs[6], 6u);
     EXPECT_EQ(m68000_context.regs[0], 0u);
-    EXPECT_EQ(m68000_context.pc, 0x800u + 5 * 4);
-    EXPECT_NE(log.text().find("unmapped memory word read from 00000800"), std::string::npos) << log.text();
+    EXPECT_EQ(m68000_context.pc, RAM_SIZE + 5 * 4);
+    EXPECT_NE(log.text().find("unmapped memory word read from 00000A00"), std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find("unmapped memory word read from 000009"), std::string::npos) << log.text();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The fast 68000 core's dispatch loop, exception entry, interrupt check and opcode fetch.
 #include "cpu/m68000/m68000_core.h"
 #include "cpu/m68000/m68000_dispatch.h"
+#include "memory_tables.h"
 #include "osdepend.h"
 
 M68000Context m68000_context;
@@ -31,6 +32,10 @@ constexpr uint8_t exception_cycles[48] = {
 // Vectors from 48 up (user vectors an acknowledge callback may return) cost what an interrupt costs.
 constexpr int USER_VECTOR_CYCLES = 46;
 
+// The 24-bit, 16-bit bus table: 13 level-1 bits over 2 KB pages of 1,024 bus words.
+constexpr int OPCODE_LOOKUP_L1_BITS = 13;
+static_assert(table_geometry(24, 16).l1_bits == OPCODE_LOOKUP_L1_BITS && table_geometry(24, 16).l2_bits == OPCODE_PAGE_SHIFT - 1);
+
 bool opcode_entry_is_memory(uint32_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
 
 // A second address error while taking one: the 68000 halts; so does this core until the next reset.
@@ -51,14 +56,18 @@ void refresh_opcode_page(uint32_t pc)
     opcode_page = (memory_read_lookup[page] == opcode_entry && opcode_entry_is_memory(opcode_entry)) ? page : NO_OPCODE_PAGE;
 }
 
-// A fetch outside the current page: the PC is masked to the bus, the opcode base moved to its memory; in
-// I/O, unmapped or split pages the word comes through the bus read (the memory system logs unmapped reads).
+// A fetch outside the current page: the PC is masked to the bus and the opcode base moved to its memory.
+// Inside a page split between areas the word's own slot decides; in I/O or unmapped space the word comes
+// through the bus read (the memory system logs unmapped reads).
 uint32_t fetch16_slow()
 {
     const uint32_t pc = ctx.pc & memory_address_mask;
     refresh_opcode_page(pc);
     ctx.pc = pc + 2;
-    if (opcode_page == NO_OPCODE_PAGE || (pc & 1) || ((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page)
+    const bool in_memory = opcode_page != NO_OPCODE_PAGE ||
+                           (lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, pc) == opcode_entry &&
+                            opcode_entry_is_memory(opcode_entry));
+    if (!in_memory || (pc & 1))
         return bus.read16(pc) & 0xFFFF;
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
