@@ -100,6 +100,7 @@ int core_register_of(int id)
 void m68020_init()
 {
     m68k_core_init();
+    m68kovik::opcode_page_forget();
     m68k_select_model(M68K_TYPE_68020);
     m68k_memory = m68020_memory_interface_bus32;
     m68k_state_register("m68020");
@@ -199,14 +200,17 @@ const char* m68020_info(void* context, int code)
     return out;
 }
 
-// Shows the opcode word at pc. It reads the opcode image the memory system keeps for the address without
-// moving the running CPU's opcode base.
+// Shows the opcode word at pc. It reads the opcode image only where memory behind the current opcode base serves
+// the address, else the bus, and never moves the running CPU's opcode base.
 unsigned m68020_dasm(char* buffer, unsigned pc)
 {
-    const uint8_t* image = activecpu >= 0 ? memory_get_opcode_image(activecpu) : opcode_base;
-    if (!image) image = opcode_base;
-    uint16_t word = 0;
-    if (image) std::memcpy(&word, image + ((pc ^ m68k_memory.opcode_xor) & memory_address_mask), sizeof word);
+    uint32_t word;
+    uint32_t page = m68kovik::page_of(pc);
+    uint8_t entry = memory_read_lookup ? memory_read_lookup[page] : uint8_t(MEMSLOT_UNMAPPED);
+    if (opcode_base && entry == opcode_entry && entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM)
+        word = m68kovik::opcode_word(pc);
+    else
+        word = m68k_memory.read16 ? m68k_memory.read16(pc & m68k_cpu.address_mask) & 0xffff : 0;
     std::snprintf(buffer, 8, "$%04X", unsigned(word));
     return 2;
 }

@@ -8,6 +8,30 @@ M68kCpuState m68k_cpu;
 M68kMemoryInterface m68k_memory;
 int m68k_initial_cycles = 0;
 
+namespace m68kovik {
+
+OpcodePage opcode_page = {0xffffffff, nullptr, 0};
+
+bool opcode_page_refresh(uint32_t a)
+{
+    if (!memory_read_lookup || !opcode_base)
+        return false;
+    uint32_t page = page_of(a);
+    if (memory_read_lookup[page] != opcode_entry)
+        m68k_memory.change_pc(a);
+    uint8_t entry = memory_read_lookup[page];
+    if (entry != opcode_entry || entry < MEMSLOT_BANK1 || entry > MEMSLOT_RAMROM) {
+        opcode_page_forget();
+        return false;
+    }
+    opcode_page = {page, opcode_base, opcode_entry};
+    return true;
+}
+
+void opcode_page_forget() { opcode_page = {0xffffffff, nullptr, 0}; }
+
+} // namespace m68kovik
+
 namespace {
 
 struct ExceptionCycles {
@@ -222,6 +246,7 @@ void m68k_set_context(const void* source)
 {
     if (source)
         std::memcpy(&m68k_cpu, source, sizeof m68k_cpu);
+    m68kovik::opcode_page_forget();
 }
 
 int m68k_get_cycles_used() { return m68k_initial_cycles - m68k_icount; }

@@ -29,13 +29,38 @@ inline uint32_t opcode_word(uint32_t a)
     return w;
 }
 
+// The level-1 page of the memory map that opcode_base was last found to serve with memory. Instruction words
+// outside it are looked up again, so that code running into I/O or unmapped space never reads past the memory
+// behind opcode_base.
+struct OpcodePage {
+    uint32_t page;
+    const uint8_t* base;
+    uint8_t entry;
+};
+extern OpcodePage opcode_page;
+constexpr int opcode_page_shift = 15;
+
+inline uint32_t page_of(uint32_t a) { return (a & memory_address_mask) >> opcode_page_shift; }
+
+inline bool opcode_page_holds(uint32_t a)
+{
+    return page_of(a) == opcode_page.page && opcode_base == opcode_page.base && opcode_entry == opcode_page.entry;
+}
+
+// Moves the opcode base to a's page when it lies elsewhere; true when memory serves the page.
+bool opcode_page_refresh(uint32_t a);
+void opcode_page_forget();
+
 inline void prefetch_refill(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
     if (block != m68k_cpu.pref_addr) {
         m68k_cpu.pref_addr = block;
         uint32_t a = block & m68k_cpu.address_mask;
-        m68k_cpu.pref_data = opcode_word(a) << 16 | opcode_word(a + 2);
+        if (opcode_page_holds(a) || opcode_page_refresh(a))
+            m68k_cpu.pref_data = opcode_word(a) << 16 | opcode_word(a + 2);
+        else
+            m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
     }
 }
 

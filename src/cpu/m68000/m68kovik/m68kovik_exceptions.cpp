@@ -172,6 +172,7 @@ void m68k_reset_cpu()
     c.flag_m = 0;
     c.dar[15] = c.sp_slots[4];
     m68k_icount = 0;
+    opcode_page_forget();
     c.pref_addr = 0x1000;
     c.pc = 0;
     m68k_memory.change_pc(0);

@@ -1,0 +1,104 @@
+// Instruction fetches of the general 68000-family core at the edge of mapped memory: a 68020 whose memory is 2 KB
+// of RAM followed by a device that answers every read with NOP runs off the RAM into the device.
+#include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "cpuintrf.h"
+#include "machine.h"
+#include "memory.h"
+#include "memory_region.h"
+#include "state.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t RAM_SIZE = 0x800;
+int device_reads = 0;
+
+uint32_t nop_device(uint32_t, uint32_t)
+{
+    ++device_reads;
+    return 0x4e714e71;
+}
+
+constexpr MemoryReadRange small_read[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_32},
+                                          {MAP_MARKER, map_address_bits(24)},
+                                          {0x000000, RAM_SIZE - 1, MEMSLOT_RAM},
+                                          {RAM_SIZE, 0x3fff, nop_device},
+                                          {MAP_MARKER, MAP_END}};
+constexpr MemoryWriteRange small_write[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_32},
+                                            {MAP_MARKER, map_address_bits(24)},
+                                            {0x000000, RAM_SIZE - 1, MEMSLOT_RAM},
+                                            {MAP_MARKER, MAP_END}};
+
+MachineDefinition small_definition;
+
+class M68kovikSmallMemory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        small_definition = MachineDefinition{};
+        small_definition.cpu[0] = {.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = small_read,
+                                   .memory_write = small_write};
+        small_definition.frames_per_second = 60;
+        small_definition.cpu_slices_per_frame = 1;
+        *Machine = RunningMachine{};
+        Machine->machine_definition = &small_definition;
+        state_save_reset();
+        ASSERT_EQ(new_memory_region(REGION_CPU1, RAM_SIZE, 0), 0);
+        ram = memory_region(REGION_CPU1);
+        cpuintrf_setup();
+        ASSERT_EQ(cpunum_init_core(0, CPU_68020), 0);
+        ASSERT_TRUE(memory_init());
+        activecpu_push(0);
+    }
+    void TearDown() override
+    {
+        activecpu_pop();
+        cpunum_exit_core(0);
+        memory_shutdown();
+        free_memory_region(REGION_CPU1);
+        state_save_reset();
+    }
+    // Big-endian words into RAM held as native 32-bit bus words.
+    void write_word(uint32_t address, uint16_t value)
+    {
+        ram[address ^ 3] = uint8_t(value >> 8);
+        ram[(address + 1) ^ 3] = uint8_t(value);
+    }
+    void write_long(uint32_t address, uint32_t value)
+    {
+        write_word(address, uint16_t(value >> 16));
+        write_word(address + 2, uint16_t(value));
+    }
+
+    uint8_t* ram = nullptr;
+};
+
+TEST_F(M68kovikSmallMemory, CodeRunningOffTheRamIsFetchedFromTheDevice)
+{
+    write_long(0, 0x700);
+    write_long(4, RAM_SIZE - 4);
+    write_word(RAM_SIZE - 4, 0x7001);   // MOVEQ #1,D0
+    write_word(RAM_SIZE - 2, 0x7202);   // MOVEQ #2,D1
+    m68k_reset_cpu();
+    device_reads = 0;
+    for (int i = 0; i < 6; ++i) m68k_execute(1);
+    EXPECT_EQ(m68k_cpu.dar[0], 1u);
+    EXPECT_EQ(m68k_cpu.dar[1], 2u);
+    EXPECT_EQ(m68k_cpu.pc, RAM_SIZE + 8);   // four NOPs from the device
+    EXPECT_GT(device_reads, 0);
+}
+
+TEST_F(M68kovikSmallMemory, DisassemblerReadsTheDeviceWithoutMovingTheOpcodeBase)
+{
+    write_long(0, 0x700);
+    write_long(4, 0x100);
+    m68k_reset_cpu();
+    uint8_t* base = opcode_base;
+    char text[16];
+    m68020_cpu_interface.dasm(text, RAM_SIZE + 0x10);
+    EXPECT_STREQ(text, "$4E71");
+    EXPECT_EQ(opcode_base, base);
+}
+
+} // namespace
