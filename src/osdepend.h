@@ -64,7 +64,8 @@ struct OsdUiRequests {
 void osd_take_ui_requests(OsdUiRequests* requests);
 // Non-zero once the host's frame limit has been shown: the run ends after the current frame.
 int osd_run_finished();
-// Input codes held on the host's keyboard; interactive waits are skipped when the host cannot answer them.
+// Input codes held on the host's keyboard, and the next new press (-1 when none).
 int osd_is_code_down(int code);
 int osd_poll_new_code();
+// Non-zero when a person can answer a prompt: not headless and standard input is a terminal.
 int osd_is_interactive();

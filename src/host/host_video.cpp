@@ -4,6 +4,7 @@
 
 #include "host/display.h"
 #include "host/host_options.h"
+#include "inptport.h"
 #include "machine.h"
 
 #include <chrono>
@@ -21,6 +22,7 @@ int frames_shown = 0;
 Clock::time_point first_frame_time;
 OsdUiRequests pending{};
 bool run_finished = false;
+bool display_open = false;
 
 } // namespace
 
@@ -46,7 +48,8 @@ int osd_create_display(int width, int height, int depth, int fps, uint32_t attri
     frames_per_second = board && board->frames_per_second > 0 ? board->frames_per_second : fps > 0 ? fps : 60.0;
     frames_shown = 0;
     run_finished = false;
-    return display->open({width, height, depth, frames_per_second, attributes, orientation}) ? 0 : 1;
+    display_open = display->open({width, height, depth, frames_per_second, attributes, orientation});
+    return display_open ? 0 : 1;
 }
 
 void osd_close_display()
@@ -60,6 +63,7 @@ void osd_close_display()
     }
     frames_shown = 0;
     display->close();
+    display_open = false;
 }
 
 void osd_set_visible_area(int min_x, int max_x, int min_y, int max_y)
@@ -111,10 +115,21 @@ int osd_is_code_down(int code)
 
 int osd_poll_new_code()
 {
-    return display ? display->poll_new_code() : -1;
+    if (display && display_open && display->interactive()) {
+        display->poll(pending);
+        return display->poll_new_code();
+    }
+    // Before the window opens (the ROM loader's prompt) the terminal answers: a typed line is a key press.
+    if (isatty(STDIN_FILENO)) {
+        int c = std::getchar();
+        while (c != '\n' && c != EOF)
+            c = std::getchar();
+        return KEY_SPACE;
+    }
+    return -1;
 }
 
 int osd_is_interactive()
 {
-    return !host_options.headless && display && display->interactive() && isatty(STDIN_FILENO) ? 1 : 0;
+    return !host_options.headless && isatty(STDIN_FILENO) ? 1 : 0;
 }
