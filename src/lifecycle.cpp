@@ -202,6 +202,10 @@ int game_run_by_index(int game_index)
     Machine->orientation = o.orientation;
     Machine->ui_orient = o.ui_orient;
 
+    direct_color_active = (board->video_attributes & VIDEO_RGB_DIRECT)
+                          && (Machine->screen_depth == 15 || Machine->screen_depth == 32);
+    if (direct_color_active)
+        alpha_table_init();
     select_pixel_functions();
     startup_error_reported = 0;
     cpu_cancel_state_request();
