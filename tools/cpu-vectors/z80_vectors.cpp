@@ -54,6 +54,9 @@ const ByteField byte_fields[] = {{"a", Z80_IFREG_AF, 8}, {"f", Z80_IFREG_AF, 0},
                                  {"r", Z80_IFREG_R, 0},  {"im", Z80_IFREG_IM, 0}, {"iff1", Z80_IFREG_IFF1, 0},
                                  {"iff2", Z80_IFREG_IFF2, 0}};
 
+// The vectors' wz (MEMPTR), q, p and ei are internal latches of the chip that this core does not keep: they
+// are not compared. Everything else is, flag bits 5 and 3 included.
+//
 // Where this core's rules differ from the chip the vectors were recorded on: one row per difference. A row
 // names the instructions (their vector names), the field, and which bits of it are not compared (mask) or
 // that the core counts one refresh more (r_plus_one).

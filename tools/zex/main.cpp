@@ -34,18 +34,26 @@ bool read_program(const char* path, std::vector<uint8_t>& program, std::string& 
     return true;
 }
 
+int last_output = '\n';
+
+void console_out(int c)
+{
+    std::putchar(c);
+    last_output = c;
+}
+
 // One console call; false for a function this harness does not serve.
 bool bdos_call(const FlatMachine& machine)
 {
     const unsigned function = z80_get_reg(Z80_IFREG_BC) & 0xFF;
     if (function == 2) {
-        std::putchar(static_cast<int>(z80_get_reg(Z80_IFREG_DE) & 0xFF));
+        console_out(static_cast<int>(z80_get_reg(Z80_IFREG_DE) & 0xFF));
         return true;
     }
     if (function == 9) {
         uint16_t address = static_cast<uint16_t>(z80_get_reg(Z80_IFREG_DE));
         for (unsigned count = 0; count < 0x10000 && machine.peek(address) != '$'; ++count)
-            std::putchar(machine.peek(address++));
+            console_out(machine.peek(address++));
         return true;
     }
     return false;
@@ -113,6 +121,8 @@ int main(int argc, char** argv)
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (last_output != '\n')
+        console_out('\n');
     std::fflush(stdout);
     std::fprintf(stderr, "zex: %llu instructions in %.1f s (%.1f million per second)\n",
                  static_cast<unsigned long long>(instructions), seconds, instructions / seconds / 1e6);

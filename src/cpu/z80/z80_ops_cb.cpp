@@ -7,7 +7,11 @@ namespace z80 {
 template <unsigned Op> inline void cb_instruction()
 {
     constexpr unsigned group = Op >> 6, n = (Op >> 3) & 7, operand = Op & 7;
-    const uint8_t v = operand == 6 ? read_mem(Z.hl.w.l) : reg8<operand == 6 ? 0 : operand>();
+    uint8_t v;
+    if constexpr (operand == 6)
+        v = read_mem(Z.hl.w.l);
+    else
+        v = reg8<operand>();
     uint8_t result;
     if constexpr (group == 0) {
         result = shift_rotate<n>(v);
