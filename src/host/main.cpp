@@ -4,6 +4,7 @@
 #include "lifecycle.h"
 #include "machine.h"
 #include "osdepend.h"
+#include "screen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     if (!parse_command_line(argc, argv, command_line))
         return 1;
     if (command_line.game_name.empty()) {
+        print_disclaimer();
         std::printf("Usage:  %s gamename [options]\n", program);
         return argc > 1 ? 1 : 0;
     }

@@ -173,3 +173,16 @@ TEST_F(LifecycleTest, FailedStartAfterCpusAndRegionsGivesEverythingBack)
     EXPECT_EQ(run(2), 0);
     EXPECT_EQ(test_game::observed().frames.size(), 2u);
 }
+
+TEST_F(LifecycleTest, DisposableRegionIsFreedOnceTheMachineRuns)
+{
+    static bool freed = false;
+    static uint32_t length = 0;
+    test_game::on_frame_end = [](int) {
+        freed = memory_region(REGION_USER1) == nullptr;
+        length = memory_region_length(REGION_USER1);
+    };
+    ASSERT_EQ(run(1), 0);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(length, 0x10u);
+}

@@ -126,6 +126,8 @@ const uint32_t program_crc = uint32_t(crc32(0, program_bytes.data(), uInt(progra
 
 const RomModule rom[] = {{ROM_ENTRY_REGION, nullptr, 0, 0x10000, REGION_CPU1},
                          {ROM_ENTRY_FILE, "prog.bin", 0, 0x100 >> 4 | 1 << 8, program_crc},
+                         {ROM_ENTRY_REGION, nullptr, REGIONFLAG_DISPOSE, 0x10, REGION_USER1},
+                         {ROM_ENTRY_FILL, nullptr, 0, 0x10, 0x55},
                          {ROM_ENTRY_END, nullptr, 0, 0, 0}};
 
 const GameDefinition definition = {

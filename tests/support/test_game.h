@@ -11,7 +11,7 @@ struct MachineDefinition;
 
 namespace test_game {
 
-// The program ROM (the set's only file, "prog.bin").
+// The program ROM (the set's only file, "prog.bin"); a disposable region REGION_USER1 of 16 bytes is filled.
 const std::vector<uint8_t>& program();
 const GameDefinition* game();
 // {game(), a variant whose CPU region is too small for its RAM (its memory maps fail to build), null}
