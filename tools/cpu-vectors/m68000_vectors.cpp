@@ -31,7 +31,7 @@ bool non_decimal_operand(const JsonValue& test);
 bool stops(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 
 constexpr uint32_t SR_UNUSED_BITS = 0x5800;   // SR bits 14, 12, 11
-constexpr uint32_t SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2, SR_C = 0x1;
+constexpr uint32_t SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2;
 
 const KnownDifference known_differences[] = {
     {"*", 0, 0, trace_set, Rule::Skip, 0, "trace bit set: this core takes no trace exception"},
