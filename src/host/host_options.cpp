@@ -30,7 +30,6 @@ const OptionRow option_rows[] = {
     {"log", OptionKind::boolean, &host_options.log, 0, 0},
     {"headless", OptionKind::boolean, &host_options.headless, 0, 0},
     {"throttle", OptionKind::boolean, &host_options.throttle, 0, 0},
-    {"verbose", OptionKind::boolean, &host_options.verbose, 0, 0},
     {"frames", OptionKind::integer, &host_options.frames, 0, INT_MAX},
     {"bpp", OptionKind::integer, &options.bpp, 0, 32},
     {"samplerate", OptionKind::integer, &options.samplerate, 0, 192000},

@@ -14,7 +14,6 @@ struct HostOptions {
     bool headless = false;
     int frames = 0;                      // quit after this many frames; 0 = run until asked to quit
     bool throttle = true;
-    bool verbose = false;
 };
 
 extern HostOptions host_options;

@@ -69,6 +69,13 @@ void osd_close_display()
 void osd_set_visible_area(int min_x, int max_x, int min_y, int max_y)
 {
     error_log_printf("set visible area %d-%d %d-%d\n", min_x, max_x, min_y, max_y);
+    // The user interface draws inside the shown area.
+    if (Machine) {
+        Machine->ui_left = min_x;
+        Machine->ui_top = min_y;
+        Machine->ui_width = max_x - min_x + 1;
+        Machine->ui_height = max_y - min_y + 1;
+    }
     if (display)
         display->set_visible_area(min_x, max_x, min_y, max_y);
 }

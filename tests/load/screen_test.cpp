@@ -72,6 +72,8 @@ TEST_F(ScreenTest, VisibleAreaInScreenCoordinatesFollowsTheOrientation)
         use_board(512, 256, {64, 447, 16, 239}, 0, c.orientation);
         machine_set_visible_area(64, 447, 16, 239);
         EXPECT_TRUE(Machine->visible_rect_screen == c.screen) << c.orientation;
+        EXPECT_EQ(Machine->ui_left, c.screen.min_x);
+        EXPECT_EQ(Machine->ui_height, c.screen.max_y - c.screen.min_y + 1);
     }
     use_board(512, 256, {64, 447, 8, 231}, 0, ORIENT_FLIP_Y);
     machine_set_visible_area(64, 447, 8, 231);
