@@ -209,11 +209,11 @@ ping_z80:
 
 draw_labels:
     lea title, %a0
-    CELL 1, 2
+    CELL 2, 2
     move.w #YELLOW, %d1
     bsr print
     lea labels, %a2
-    moveq #3, %d3                     | first label row
+    moveq #5, %d3                     | first label row; labels stand on every other row
 1:  move.l (%a2)+, %a0
     move.l %a0, %d0
     tst.l %d0
@@ -223,7 +223,7 @@ draw_labels:
     addq.w #2, %d0
     move.w #WHITE, %d1
     bsr print
-    addq.w #1, %d3
+    addq.w #2, %d3
     bra.s 1b
 2:  rts
 
@@ -238,25 +238,25 @@ row_cell:
 
 draw_results:
     move.w #ST_ROM, %d2
-    moveq #3, %d3
-    bsr show_check
-    move.w #ST_RAM, %d2
-    moveq #4, %d3
-    bsr show_check
-    move.w #ST_Z80, %d2
     moveq #5, %d3
     bsr show_check
-    move.w #ST_Z80_PING, %d2
-    moveq #6, %d3
+    move.w #ST_RAM, %d2
+    moveq #7, %d3
     bsr show_check
-    CELL 7, 20
+    move.w #ST_Z80, %d2
+    moveq #9, %d3
+    bsr show_check
+    move.w #ST_Z80_PING, %d2
+    moveq #11, %d3
+    bsr show_check
+    CELL 13, 20
     move.w #WHITE, %d1
     move.l RES_REPLIES(%a5), %d4
     bsr print_number
-    CELL 8, 20
+    CELL 15, 20
     move.l RES_MISSED(%a5), %d4
     bsr print_number
-    CELL 9, 20
+    CELL 17, 20
     move.l RES_FRAMES(%a5), %d4
     bsr print_number
     move.w RES_STATUS(%a5), %d0
@@ -268,7 +268,7 @@ draw_results:
     bra.s 2f
 1:  lea not_passed, %a0
     move.w #RED, %d1
-2:  CELL 11, 2
+2:  CELL 21, 2
     bra print
 
 | Shows "OK" or "FAIL" (or "...." before the checks have run) for status bit %d2 on row %d3.
