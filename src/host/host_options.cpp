@@ -31,6 +31,7 @@ const OptionRow option_rows[] = {
     {"headless", OptionKind::boolean, &host_options.headless, 0, 0},
     {"throttle", OptionKind::boolean, &host_options.throttle, 0, 0},
     {"frames", OptionKind::integer, &host_options.frames, 0, INT_MAX},
+    {"final_snapshot", OptionKind::boolean, &host_options.final_snapshot, 0, 0},
     {"bpp", OptionKind::integer, &options.bpp, 0, 32},
     {"samplerate", OptionKind::integer, &options.samplerate, 0, 192000},
     {"vectorwidth", OptionKind::integer, &options.vector_width, 0, 8192},

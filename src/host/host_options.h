@@ -13,6 +13,7 @@ struct HostOptions {
     bool log = false;                    // diagnostics to "error.log"
     bool headless = false;
     int frames = 0;                      // quit after this many frames; 0 = run until asked to quit
+    bool final_snapshot = false;         // a snapshot of the last frame when the frame limit ends the run
     bool throttle = true;
 };
 

@@ -6,6 +6,7 @@
 #include "host/host_options.h"
 #include "inptport.h"
 #include "machine.h"
+#include "screen.h"
 
 #include <chrono>
 #include <cstdio>
@@ -60,6 +61,7 @@ void osd_close_display()
         double seconds = std::chrono::duration<double>(Clock::now() - first_frame_time).count();
         double fps = seconds > 0 ? (frames_shown - 1) / seconds : 0.0;
         std::printf("Average FPS: %f (%d frames)\n", fps, frames_shown);
+        std::printf("Speed: %.2f x real time\n", fps / frames_per_second);
     }
     frames_shown = 0;
     display->close();
@@ -100,8 +102,11 @@ void osd_update_video_and_audio(Bitmap* bitmap, Bitmap*, uint32_t leds)
     if (bitmap)
         display->show(*bitmap, leds);
     display->poll(pending);
-    if (host_options.frames > 0 && frames_shown >= host_options.frames)
+    if (host_options.frames > 0 && frames_shown >= host_options.frames) {
         run_finished = true;
+        if (host_options.final_snapshot && bitmap)
+            save_screen_snapshot(bitmap);
+    }
 }
 
 void osd_take_ui_requests(OsdUiRequests* requests)
