@@ -237,6 +237,18 @@ row_cell:
     rts
 
 draw_results:
+    CELL 17, 20                       | first, so the screen drawn at the end of the blank shows this frame
+    move.w #WHITE, %d1
+    move.l RES_FRAMES(%a5), %d4
+    bsr print_number
+    CELL 13, 20
+    move.w #WHITE, %d1
+    move.l RES_REPLIES(%a5), %d4
+    bsr print_number
+    CELL 15, 20
+    move.w #WHITE, %d1
+    move.l RES_MISSED(%a5), %d4
+    bsr print_number
     move.w #ST_ROM, %d2
     moveq #5, %d3
     bsr show_check
@@ -249,16 +261,6 @@ draw_results:
     move.w #ST_Z80_PING, %d2
     moveq #11, %d3
     bsr show_check
-    CELL 13, 20
-    move.w #WHITE, %d1
-    move.l RES_REPLIES(%a5), %d4
-    bsr print_number
-    CELL 15, 20
-    move.l RES_MISSED(%a5), %d4
-    bsr print_number
-    CELL 17, 20
-    move.l RES_FRAMES(%a5), %d4
-    bsr print_number
     move.w RES_STATUS(%a5), %d0
     and.w #(ST_ALL + ST_EXCEPTION + ST_DONE), %d0
     cmp.w #(ST_ALL + ST_DONE), %d0

@@ -7,6 +7,8 @@
 #include "lifecycle.h"
 #include "machine.h"
 #include "osdepend.h"
+#include "support/png_reader.h"
+#include "support/zip_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +28,17 @@ int selftest_index()
     return -1;
 }
 
-// Runs the self-test headless and unthrottled for a number of frames from the given ROM path.
-int run_selftest(int frames, const std::string& rompath)
+// Runs the self-test headless and unthrottled for a number of frames from the given ROM path; with a
+// snapshot directory, the last frame is saved there.
+int run_selftest(int frames, const std::string& rompath, const std::string& snapshot_directory = "")
 {
     HostOptions saved = host_options;
     host_options.rompath = rompath;
     host_options.headless = true;
     host_options.throttle = false;
     host_options.frames = frames;
+    host_options.final_snapshot = !snapshot_directory.empty();
+    host_options.snapshot_directory = snapshot_directory;
     int result = 1;
     if (osd_init() == 0) {
         result = game_run_by_index(selftest_index());
@@ -43,11 +48,9 @@ int run_selftest(int frames, const std::string& rompath)
     return result;
 }
 
-fs::path fresh_directory(const char* name)
+fs::path fresh_set_directory(const char* name)
 {
-    fs::path dir = fs::temp_directory_path() / ("ovik_selftest_" + std::string(name) + "_" +
-                                                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(dir);
+    fs::path dir = make_temp_dir(std::string("selftest_") + name);
     fs::create_directories(dir / "selftest");
     return dir;
 }
@@ -55,7 +58,7 @@ fs::path fresh_directory(const char* name)
 // A copy of the built set with one byte of one file changed.
 fs::path corrupted_set(const char* file, std::streamoff offset)
 {
-    fs::path dir = fresh_directory(file);
+    fs::path dir = fresh_set_directory(file);
     for (const char* name : {"selftest.p1", "selftest.m1", "selftest.c1"})
         fs::copy_file(fs::path(OVIK_SELFTEST_ROMPATH) / "selftest" / name, dir / "selftest" / name);
     std::fstream rom(dir / "selftest" / file, std::ios::in | std::ios::out | std::ios::binary);
@@ -94,6 +97,43 @@ TEST(Selftest, EveryCheckPassesAndEachFrameIsCounted)
     }
 }
 
+// The snapshot of the last frame shows the results in the set's font and the board's colours.
+TEST(Selftest, TheLastFrameShowsTheResultsInTheFont)
+{
+    constexpr int frames = 120;
+    fs::path snapshots = make_temp_dir("selftest_snapshot");
+    ASSERT_EQ(run_selftest(frames, OVIK_SELFTEST_ROMPATH, snapshots.string()), 0);
+    PngImage image;
+    ASSERT_EQ(png_decode(read_file(snapshots / "selftest.png"), image), "");
+    ASSERT_EQ(image.width, 384u);
+    ASSERT_EQ(image.height, 224u);
+    std::vector<uint8_t> font = read_file(fs::path(OVIK_SELFTEST_ROMPATH) / "selftest" / "selftest.c1");
+    ASSERT_EQ(font.size(), 128u * 8);
+
+    constexpr uint32_t white = 0xffffff, green = 0x20e020, yellow = 0xf0e030;
+    struct Text {
+        int row, column;
+        const char* text;
+        uint32_t ink;
+    } texts[] = {
+        {2, 2, "OVIK SELF TEST", yellow}, {5, 2, "ROM CHECKSUM", white}, {5, 20, "OK  ", green},
+        {11, 20, "OK  ", green},          {17, 20, "    120", white},    {21, 2, "ALL CHECKS PASSED", green},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.text);
+        int wrong_pixels = 0;
+        for (int i = 0; t.text[i]; i++)
+            for (int y = 0; y < 8; y++)
+                for (int x = 0; x < 8; x++) {
+                    bool lit = font[size_t(t.text[i]) * 8 + size_t(y)] & (0x80 >> x);
+                    uint32_t pixel = image.at(uint32_t((t.column + i) * 8 + x), uint32_t(t.row * 8 + y));
+                    wrong_pixels += pixel != (lit ? t.ink : 0);
+                }
+        EXPECT_EQ(wrong_pixels, 0);
+    }
+    fs::remove_all(snapshots);
+}
+
 TEST(Selftest, ACorruptedProgramFailsOnlyTheRomCheck)
 {
     fs::path dir = corrupted_set("selftest.p1", 0x7000);
@@ -119,7 +159,7 @@ TEST(Selftest, ACorruptedSoundBankFailsTheSoundCpuCheck)
 
 TEST(Selftest, AMissingFileStopsTheStart)
 {
-    fs::path dir = fresh_directory("missing");
+    fs::path dir = fresh_set_directory("missing");
     fs::copy_file(fs::path(OVIK_SELFTEST_ROMPATH) / "selftest" / "selftest.p1", dir / "selftest" / "selftest.p1");
     EXPECT_NE(run_selftest(10, dir.string()), 0);
     fs::remove_all(dir);
