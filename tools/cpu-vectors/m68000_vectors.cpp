@@ -95,6 +95,13 @@ void load_state(const JsonValue& state)
     ctx.halted = 0;
     ctx.vbr = 0;
     ctx.last_jump_target = 0;
+    // The two prefetched words are the instruction's first words; the listed bytes then override them.
+    const JsonValue& prefetch = state["prefetch"];
+    for (size_t i = 0; i < prefetch.size(); ++i) {
+        const uint32_t address = ctx.pc + 2 * static_cast<uint32_t>(i);
+        machine.poke(address, static_cast<uint8_t>(prefetch[i].as_u32() >> 8));
+        machine.poke(address + 1, static_cast<uint8_t>(prefetch[i].as_u32()));
+    }
     for (const JsonValue& pair : state["ram"].items()) {
         const uint32_t address = pair[0].as_u32();
         machine.poke(address, static_cast<uint8_t>(pair[1].as_u32()));
