@@ -10,27 +10,6 @@
 
 namespace {
 
-// Entries of the remapped colour table: the game colour table's length, or the pen table's when the
-// two are one.
-uint32_t colortable_pens_length()
-{
-    const int len = Machine->machine_definition->color_table_len;
-    return len > 0 ? uint32_t(len) : palette_total_entries;
-}
-
-// Index of a pen slice inside the remapped colour table, or -1 when it lies elsewhere.
-int64_t colortable_pens_index(const uint32_t* pens)
-{
-    if (pens == nullptr || Machine->colortable_pens == nullptr)
-        return -1;
-    const uintptr_t base = reinterpret_cast<uintptr_t>(Machine->colortable_pens);
-    const uintptr_t at = reinterpret_cast<uintptr_t>(pens);
-    if (at < base || (at - base) % sizeof(uint32_t) != 0)
-        return -1;
-    const uint64_t index = (at - base) / sizeof(uint32_t);
-    return index < colortable_pens_length() ? int64_t(index) : -1;
-}
-
 struct DrawCall {
     BlitGeometry g;
     uint8_t* priority_row;
@@ -131,9 +110,7 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
         pen_base = uint32_t(pens_index);
     }
     // A colour slice that runs past the remapped colour table would read beyond it: the draw is dropped.
-    const bool table_mode = !pen_mode_is_raw(transparency);
-    if (table_mode && pens_index >= 0 &&
-        uint64_t(pens_index) + uint64_t(gfx->color_granularity) > colortable_pens_length())
+    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(pens, uint32_t(gfx->color_granularity)))
         return;
 
     const uint32_t tc = uint32_t(transparent_color);

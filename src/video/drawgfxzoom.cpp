@@ -9,6 +9,7 @@
 #include "video/drawgfx.h"
 #include "video/gfx.h"
 #include "video/orientation.h"
+#include "video/palette.h"
 #include "video/video_globals.h"
 
 #include <algorithm>
@@ -227,6 +228,9 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     z.color = color;
     z.pens = gfx->colortable + size_t(color % gfx->total_colors) * size_t(gfx->color_granularity);
     z.priority_mask = priority_mask;
+    // A colour slice running past the remapped colour table would be read beyond it.
+    if (!colortable_slice_fits(z.pens, uint32_t(gfx->color_granularity)))
+        return;
     const uint32_t row_base = (code % gfx->total_elements) * uint32_t(gfx->height);
     const int w = int((int64_t(scalex) * gfx->width + 0x8000) >> 16);
     const int h = int((int64_t(scaley) * gfx->height + 0x8000) >> 16);

@@ -17,3 +17,12 @@ extern uint8_t* game_palette;
 extern uint32_t palette_total_entries;
 
 constexpr int DEBUGGER_PEN_COUNT = 16;
+
+// Entries of the remapped colour table (colortable_pens): the game colour table's length, or the pen
+// table's when the two are one.
+uint32_t colortable_pens_length();
+// Index of a pen slice inside the remapped colour table, or -1 when it lies elsewhere.
+int64_t colortable_pens_index(const uint32_t* pens);
+// False when a colour slice of `count` pens starting at `pens` lies in the remapped colour table but
+// runs past its end (a draw through it would read beyond the table).
+bool colortable_slice_fits(const uint32_t* pens, uint32_t count);

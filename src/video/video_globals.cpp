@@ -43,6 +43,8 @@ int tilemap_system_start()
 {
     bitmap_free(priority_layer_bitmap);
     const Bitmap* screen = Machine->screen_bitmap;
+    if (screen == nullptr)
+        return 1;
     // The screen bitmap is already oriented: a negated depth keeps its stored extents.
     priority_layer_bitmap = bitmap_alloc_depth(screen->width, screen->height, -8);
     return priority_layer_bitmap != nullptr ? 0 : 1;

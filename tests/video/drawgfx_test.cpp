@@ -305,3 +305,24 @@ TEST_F(DirtyMarkingTest, DrawsAndFillsMarkTheClippedRectangle)
 }
 
 }  // namespace
+
+#include "video/drawgfxzoom.h"
+
+namespace {
+
+TEST_F(DrawgfxTest, AColourSliceRunningPastTheColourTableIsNotRead)
+{
+    definition.video_attributes |= VIDEO_RGB_DIRECT;   // no fold into pen-base modes
+    TestElements fits(2, 1, 1, 16, Machine->colortable_pens + 240, 1);
+    TestElements past(2, 1, 1, 16, Machine->colortable_pens + 250, 1);
+    fits.fill(0, 3);
+    past.fill(0, 3);
+    Bitmap* b = bitmap(2, 1, 16, 0x77);
+    drawgfx(b, &past.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
+    drawgfxzoom(b, &past.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_KEY_PEN, 0, 0x20000, 0x10000);
+    EXPECT_EQ(pixels_of(b), (std::vector<uint32_t>{0x77, 0x77}));
+    drawgfx(b, &fits.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
+    EXPECT_EQ(pixels_of(b), (std::vector<uint32_t>{243, 243}));
+}
+
+}  // namespace
