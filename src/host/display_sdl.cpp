@@ -239,5 +239,12 @@ std::unique_ptr<Display> make_sdl_display()
         error_log_printf("SDL video: %s\n", SDL_GetError());
         return nullptr;
     }
+    // When the window system cannot be reached SDL falls back to drivers that show nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        error_log_printf("SDL video: no window system (driver %s)\n", driver ? driver : "none");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     return std::make_unique<SdlDisplay>();
 }
