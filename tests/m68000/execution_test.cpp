@@ -53,18 +53,30 @@ TEST_F(M68000Execution, OpcodeFetchFollowsAMovedOpcodeBaseAcrossPages)
     EXPECT_EQ(d(2), 7u);
 }
 
-TEST_F(M68000Execution, DecrementAndBranchTargetIsMaskedToTheAddressBus)
+struct WrapCase {
+    const char* instruction;
+    std::vector<uint16_t> code;   // at 0x000010, displacement -0x20 from 0x000012: 0xFFFFFFF2
+    int cycles;
+};
+
+class M68000BranchWrap : public M68000Test, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(M68000BranchWrap, TargetIsMaskedToTheAddressBus)
 {
-    // dbf d0 with displacement -0x20 from 0x000010 reaches 0xFFFFFFF2, masked to 0xFFFFF2.
-    write_code(0x000010, {0x51C8, 0xFFE0});
+    write_code(0x000010, GetParam().code);
     write_code(0xFFFFF2, {0x7209});
     reset_at(0x000010);
     d(0) = 5;
-    EXPECT_EQ(step(), 10);
+    EXPECT_EQ(step(), GetParam().cycles);
     EXPECT_EQ(pc(), 0xFFFFF2u);
     step();
     EXPECT_EQ(d(1), 9u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Branches, M68000BranchWrap,
+                         ::testing::Values(WrapCase{"DBF D0", {0x51C8, 0xFFE0}, 10}, WrapCase{"BRA.W", {0x6000, 0xFFE0}, 10},
+                                           WrapCase{"BSR.W", {0x6100, 0xFFE0}, 18},
+                                           WrapCase{"JMP d16(PC)", {0x4EFA, 0xFFE0}, 22}));
 
 TEST_F(M68000Execution, BranchToSubroutineCarriesTheTopByteOfTheLastJump)
 {
