@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
+
+struct FakeFileHandle;
+struct Bitmap;
 
 // Diagnostic log: printf-like; writes to "error.log" once the log is opened, else drops the text.
 void error_log_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -14,11 +18,6 @@ bool error_log_is_open();
 
 // Files by kind. ROM and sample files are read whole into memory (from a set's directory or zip archive);
 // the other kinds are stdio files in their option's directory.
-#include <cstdint>
-
-struct FakeFileHandle;
-struct Bitmap;
-
 enum FileKind : int {
     FILEKIND_ROM = 1,
     FILEKIND_SAMPLE = 2,
