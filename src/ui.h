@@ -13,7 +13,7 @@ void ui_strings_free();
 int game_config_load();
 void game_config_save();
 
-// Non-zero when the user cancelled; they pass at once when nobody can answer them.
+// Non-zero when the user cancelled. This user interface draws no text screens: both pass at once.
 int ui_show_legal_notice(Bitmap* bitmap);
 int ui_show_game_warnings(Bitmap* bitmap);
 
