@@ -93,7 +93,8 @@ unexpected:
     bsr draw_results
 1:  bra.s 1b
 
-| Sum of every ROM word, the checksum word included.
+| Sum of every ROM word, the checksum word included; then the checksum word read program-relative
+| (through the opcode image) must equal the one read as data.
 rom_check:
     lea 0, %a0
     moveq #0, %d0
@@ -102,6 +103,9 @@ rom_check:
     dbra %d1, 1b
     move.w %d0, RES_ROMSUM(%a5)
     tst.w %d0
+    bne.s 2f
+    move.w checksum(%pc), %d1
+    cmp.w (checksum).l, %d1
     bne.s 2f
     or.w #ST_ROM, RES_STATUS(%a5)
 2:  rts

@@ -3,9 +3,11 @@
 #include "drivers/selftest.h"
 
 #include "driver.h"
+#include "drivers/cps2.h"
 #include "host/host_options.h"
 #include "lifecycle.h"
 #include "machine.h"
+#include "memory_region.h"
 #include "osdepend.h"
 #include "support/png_reader.h"
 #include "support/zip_writer.h"
@@ -28,9 +30,10 @@ int selftest_index()
     return -1;
 }
 
-// Runs the self-test headless and unthrottled for a number of frames from the given ROM path; with a
-// snapshot directory, the last frame is saved there.
-int run_selftest(int frames, const std::string& rompath, const std::string& snapshot_directory = "")
+// Runs a game (the self-test unless told otherwise) headless and unthrottled for a number of frames from
+// the given ROM path; with a snapshot directory, the last frame is saved there.
+int run_selftest(int frames, const std::string& rompath, const std::string& snapshot_directory = "",
+                 const GameDefinition* game = &driver_selftest)
 {
     HostOptions saved = host_options;
     host_options.rompath = rompath;
@@ -39,11 +42,15 @@ int run_selftest(int frames, const std::string& rompath, const std::string& snap
     host_options.frames = frames;
     host_options.final_snapshot = !snapshot_directory.empty();
     host_options.snapshot_directory = snapshot_directory;
+    const GameDefinition* const list[] = {game, nullptr};
+    const GameDefinition* const* saved_list = game_list;
+    game_list = list;
     int result = 1;
     if (osd_init() == 0) {
-        result = game_run_by_index(selftest_index());
+        result = game_run_by_index(0);
         osd_exit();
     }
+    game_list = saved_list;
     host_options = saved;
     return result;
 }
@@ -155,6 +162,22 @@ TEST(Selftest, ACorruptedSoundBankFailsTheSoundCpuCheck)
     EXPECT_EQ(results.sound_status & 0x02, 0);   // banks
     EXPECT_EQ(results.sound_status & 0x01, 0x01);   // RAM
     fs::remove_all(dir);
+}
+
+// The program compares its checksum word read program-relative with the same word read as data; the
+// first goes through the board's readers to the opcode image, so an image that differs there fails.
+TEST(Selftest, ProgramRelativeReadsComeFromTheOpcodeImage)
+{
+    GameDefinition altered_image = driver_selftest;
+    altered_image.driver_init = [] {
+        cps2_driver_init();
+        memory_region(REGION_USER1)[0x400] ^= 0x01;   // a byte of the checksum word
+    };
+    ASSERT_EQ(run_selftest(30, OVIK_SELFTEST_ROMPATH, "", &altered_image), 0);
+    const SelftestResults& results = selftest_results();
+    EXPECT_EQ(results.rom_sum, 0);
+    EXPECT_EQ(results.status & SELFTEST_ROM_GOOD, 0);
+    EXPECT_EQ(results.status & SELFTEST_RAM_GOOD, SELFTEST_RAM_GOOD);
 }
 
 TEST(Selftest, AMissingFileStopsTheStart)
