@@ -44,6 +44,11 @@ int ui_frame_update(Bitmap* bitmap)
 {
     OsdUiRequests requests;
     osd_take_ui_requests(&requests);
+    return ui_carry_out_requests(requests, bitmap);
+}
+
+int ui_carry_out_requests(const OsdUiRequests& requests, Bitmap* bitmap)
+{
     if (requests.quit)
         return 1;
     if (requests.reset)

@@ -2,6 +2,8 @@
 // requests (quit, reset, snapshot, save or load a state slot), settings and cheats.
 #pragma once
 
+#include "osdepend.h"
+
 struct Bitmap;
 struct GfxElement;
 
@@ -20,6 +22,9 @@ int ui_show_game_warnings(Bitmap* bitmap);
 void ui_init();
 // Non-zero when the user asked to quit.
 int ui_frame_update(Bitmap* bitmap);
+// The user's requests of one frame: quit (the answer is non-zero), reset, a snapshot of the bitmap, a save
+// or load of a state slot.
+int ui_carry_out_requests(const OsdUiRequests& requests, Bitmap* bitmap);
 
 void cheat_init();
 void cheat_exit();

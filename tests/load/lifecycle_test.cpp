@@ -5,6 +5,7 @@
 #include "machine.h"
 #include "screen.h"
 #include "state.h"
+#include "ui.h"
 #include "support/png_reader.h"
 #include "support/test_game.h"
 #include "support/zip_writer.h"
@@ -185,4 +186,33 @@ TEST_F(LifecycleTest, DisposableRegionIsFreedOnceTheMachineRuns)
     ASSERT_EQ(run(1), 0);
     EXPECT_TRUE(freed);
     EXPECT_EQ(length, 0x10u);
+}
+
+TEST_F(LifecycleTest, UserRequestsSaveLoadSnapshotResetAndQuit)
+{
+    static int quit_answers = 0;
+    quit_answers = 0;
+    test_game::on_frame_end = [](int frame) {
+        OsdUiRequests r{};
+        if (frame == 2)
+            r.save_slot = '7';
+        if (frame == 3)
+            r.snapshot = 1;
+        if (frame == 4)
+            r.load_slot = '7';
+        if (frame == 6)
+            r.reset = 1;
+        quit_answers += ui_carry_out_requests(r, Machine->screen_bitmap);
+    };
+    ASSERT_EQ(run(8), 0);
+    EXPECT_EQ(quit_answers, 0);
+    const auto& f = test_game::observed().frames;
+    EXPECT_TRUE(fs::exists(dir / "sta" / "tinygame-7.sta"));
+    EXPECT_TRUE(fs::exists(dir / "snap" / "tinygame.png"));
+    ASSERT_EQ(f.size(), 8u);
+    EXPECT_EQ(f[4], f[2]) << "the state saved after frame 2 is back after frame 4";
+    EXPECT_EQ(f[6][0], 0) << "the reset restarts the program";
+    OsdUiRequests quit{};
+    quit.quit = 1;
+    EXPECT_EQ(ui_carry_out_requests(quit, nullptr), 1);
 }

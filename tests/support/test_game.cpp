@@ -22,12 +22,14 @@ Observations observations;
 uint8_t* ram = nullptr;
 int frame_number = 0;
 
-// IM 1; the main loop halts; each interrupt counts a frame at 0x8000 and adds it to E, which lives only in
-// the CPU's registers and is copied to 0x8001 (so a restored state must restore registers too).
+// IM 1; the counter at 0x8000 starts at 0; the main loop halts; each interrupt counts a frame there and adds
+// it to E, which lives only in the CPU's registers and is copied to 0x8001 (so a restored state must restore
+// registers too).
 const std::vector<uint8_t> program_bytes = [] {
     std::vector<uint8_t> p(0x100, 0);
-    const uint8_t start[] = {0xf3, 0x31, 0x00, 0x81, 0xed, 0x56, 0x1e, 0x07, 0xfb,   // DI; LD SP; IM 1; LD E,7; EI
-                             0x76, 0x18, 0xfd};                                      // HALT; JR -3
+    const uint8_t start[] = {0xf3, 0x31, 0x00, 0x81, 0xed, 0x56, 0x1e, 0x07,   // DI; LD SP,8100; IM 1; LD E,7
+                             0xaf, 0x32, 0x00, 0x80, 0xfb,                     // XOR A; LD (8000),A; EI
+                             0x76, 0x18, 0xfd};                                // HALT; JR -3
     std::memcpy(p.data(), start, sizeof start);
     const uint8_t handler[] = {0xf5,                    // PUSH AF
                                0x3a, 0x00, 0x80,        // LD A,(8000)
