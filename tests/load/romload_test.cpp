@@ -340,3 +340,22 @@ TEST(RomCount, CountsOnlyFileEntries)
     EXPECT_EQ(rom_count_files(rom), 2);
     EXPECT_EQ(rom_count_files(nullptr), 0);
 }
+
+TEST_F(RomLoadTest, OneSetWithEveryKindOfDamageReportsEachFileInOrder)
+{
+    const std::vector<uint8_t> a = bytes_from(1, 0x20), b = bytes_from(2, 0x20), c = bytes_from(3, 0x20);
+    write_set("testgame", SetKind::deflated_zip, {{"b.bin", bytes_from(9, 0x20)}, {"c.bin", bytes_from(3, 0x18)}});
+    rom = {region(0x60, REGION_CPU1), load("a.bin", 0, 0x20, crc_of(a)), load("b.bin", 0x20, 0x20, crc_of(b)),
+           load("c.bin", 0x40, 0x20, crc_of(c)), end()};
+    std::string text;
+    EXPECT_EQ(run(text), 1);
+    char wrong_crc[128], wrong_length[128];
+    std::snprintf(wrong_crc, sizeof wrong_crc, "b.bin        WRONG CRC (expected: %08x found: %08x)\n", crc_of(b),
+                  crc_of(bytes_from(9, 0x20)));
+    std::snprintf(wrong_length, sizeof wrong_length,
+                  "c.bin        WRONG LENGTH (expected: 00000020 found: 00000018)\n"
+                  "c.bin        WRONG CRC (expected: %08x found: %08x)\n",
+                  crc_of(c), crc_of(bytes_from(3, 0x18)));
+    EXPECT_EQ(text, std::string("a.bin        NOT FOUND\n") + wrong_crc + wrong_length
+                        + "ERROR: required files are missing, the game cannot be run.\n");
+}
