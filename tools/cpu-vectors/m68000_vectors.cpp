@@ -31,10 +31,11 @@ bool non_decimal_operand(const JsonValue& test);
 bool stops(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 
 constexpr uint32_t SR_UNUSED_BITS = 0x5800;   // SR bits 14, 12, 11
-constexpr uint32_t SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2;
+constexpr uint32_t SR_T = 0x8000, SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2;
 
 const KnownDifference known_differences[] = {
-    {"*", 0, 0, trace_set, Rule::Skip, 0, "trace bit set: this core takes no trace exception"},
+    {"*", 0, 0, trace_set, Rule::IgnoreSrBits, SR_T,
+     "trace bit set: T has no effect in this core, and an exception entry leaves it as it was"},
     {"*", 0, 0, marked_address_error, Rule::Skip, 0,
      "address error: this core raises it only for odd jump targets, with a short frame, and not for data"},
     {"ANDItoSR", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
