@@ -91,10 +91,17 @@ void cpu_start_frame()
     set_iloops();
 }
 
+// A quit asked for elsewhere in the same frame is kept: the frame update only adds its own.
+void request_quit_after_frame()
+{
+    if (machine_frame_update())
+        quit_requested = 1;
+}
+
 void cpu_vblank_end_callback(int)
 {
     if (board().video_attributes & VIDEO_UPDATE_AT_VBLANK)
-        quit_requested = machine_frame_update();
+        request_quit_after_frame();
     input_ports_vblank_end();
     if (watchdog_counter > 0 && --watchdog_counter == 0) {
         error_log_printf("reset caused by the watchdog\n");
@@ -133,7 +140,7 @@ void cpu_slice_tick(int argument)
     if (--slices_left != 0)
         return;
     if (!(board().video_attributes & VIDEO_UPDATE_AT_VBLANK))
-        quit_requested = machine_frame_update();
+        request_quit_after_frame();
     timer_create_oneshot(board().vblank_duration * 1e-6, 0, cpu_vblank_end_callback);
     hiscore_update();
     update_input_ports();

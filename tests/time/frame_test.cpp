@@ -285,4 +285,59 @@ TEST(Frame, ScanlineIsZeroJustAfterTheBlank)
     EXPECT_EQ(scanlines_after_blank, (std::vector<int>{0, 0}));
 }
 
+struct TimingAnswers {
+    int scanline, hpos, scaled_up, scaled_down, scaled_zero;
+};
+TimingAnswers timing_answers{};
+
+void ask_timing_questions(int)
+{
+    timing_answers = TimingAnswers{cpu_current_scanline(), cpu_current_hpos(), cpu_scale_by_frame_elapsed(100),
+        cpu_scale_by_frame_elapsed(-100), cpu_scale_by_frame_elapsed(0)};
+}
+
+TEST(Frame, TimingQuestionsFollowTheRefreshTimer)
+{
+    FakeMachine machine(two_cpu_board(1, 0));
+    ASSERT_TRUE(machine.init());
+    // 240 lines of 1/(64 * 240) s each; ask a quarter into line 120 of the second frame.
+    double line = 1.0 / (64 * 240);
+    timer_create_oneshot(1.0 / 64 + 120.25 * line, 0, ask_timing_questions);
+    run_machine_until(1.9 / 64);
+    EXPECT_EQ(timing_answers.scanline, 120);
+    EXPECT_NEAR(timing_answers.hpos, 80, 1); // a quarter of the 320-pixel line
+    EXPECT_NEAR(timing_answers.scaled_up, 50, 1);
+    EXPECT_NEAR(timing_answers.scaled_down, -50, 1);
+    EXPECT_EQ(timing_answers.scaled_zero, 0);
+}
+
+int nmi_every_frame()
+{
+    return INTRESULT_NMI;
+}
+
+TEST(Frame, NmiResultPulsesTheLine)
+{
+    FakeMachine::BoardSpec spec = two_cpu_board(1, 0);
+    spec.cpus[0].vblank_interrupt = nmi_every_frame;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    run_machine_until(1.5 / 64);
+    std::vector<std::pair<int, int>> changes;
+    for (const FakeCpuEvent& event : machine.events)
+        if (event.kind == FakeCpuEvent::IrqLine && event.cpu_row == 0)
+            changes.emplace_back(event.a, event.b);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{NMI_LINE, 1}, {NMI_LINE, 0}}));
+}
+
+TEST(Frame, QuitAtTheEndOfAFrameIsKept)
+{
+    frame_ends.clear();
+    FakeMachine machine(two_cpu_board(1, 0));
+    ASSERT_TRUE(machine.init());
+    quit_at(10.5 / 64); // a backstop, so that a lost quit fails instead of running on
+    run_machine_until(2.0 / 64); // the same instant as the second frame's update
+    EXPECT_EQ(frame_ends.size(), 2u);
+}
+
 } // namespace
