@@ -4,6 +4,7 @@
 #include "memory.h"
 
 #include <cstring>
+#include <vector>
 
 extern const CpuInterface m68020_cpu_interface;
 uint32_t m68020_read32_bus32(uint32_t address);
@@ -72,6 +73,29 @@ TEST_F(M68kovikInterface, DisassemblerLeavesTheOpcodeBaseAlone)
     EXPECT_STREQ(text, "$4E71");
     EXPECT_EQ(opcode_base, base);
     EXPECT_EQ(opcode_entry, entry);
+}
+
+TEST_F(M68kovikInterface, ProgramRelativeReadsInTheEncryptedRangeComeFromTheOpcodeImage)
+{
+    reset(M68K_TYPE_68020);
+    program({0x303a, 0x000e, 0x323a, 0x100a});   // MOVE.W (14,PC),D0; MOVE.W ($100a,PC),D1
+    poke16(0x1010, 0x1111);
+    poke16(0x2010, 0x2222);
+    std::vector<uint8_t> image(m68kovik_machine->ram(), m68kovik_machine->ram() + m68kovik_machine->ram_size());
+    image[m68kovik_machine->host_offset(0x1010)] = 0xab;   // the decrypted view differs from the data
+    image[m68kovik_machine->host_offset(0x2010)] = 0xcd;
+    memory_set_opcode_base(0, image.data());
+    memory_set_encrypted_opcode_range(0, 0x1000, 0x2000);
+    memory_set_context(0);
+    mem_set_op_base_a32_d32be(code);
+    step();
+    step();
+    memory_set_encrypted_opcode_range(0, 0, 0);
+    memory_set_opcode_base(0, nullptr);
+    memory_set_context(0);
+    mem_set_op_base_a32_d32be(code);
+    EXPECT_EQ(d(0) & 0xffff, 0xab11u);   // inside the range: the opcode image
+    EXPECT_EQ(d(1) & 0xffff, 0x2222u);   // outside: the data read
 }
 
 TEST_F(M68kovikInterface, UnalignedAccessesAreSplit)

@@ -205,9 +205,7 @@ const char* m68020_info(void* context, int code)
 unsigned m68020_dasm(char* buffer, unsigned pc)
 {
     uint32_t word;
-    uint32_t page = m68kovik::page_of(pc);
-    uint8_t entry = memory_read_lookup ? memory_read_lookup[page] : uint8_t(MEMSLOT_UNMAPPED);
-    if (opcode_base && entry == opcode_entry && entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM)
+    if (m68kovik::opcode_image_serves(pc))
         word = m68kovik::opcode_word(pc);
     else
         word = m68k_memory.read16 ? m68k_memory.read16(pc & m68k_cpu.address_mask) & 0xffff : 0;

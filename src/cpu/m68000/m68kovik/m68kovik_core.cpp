@@ -17,13 +17,15 @@ bool opcode_page_refresh(uint32_t a)
     if (!memory_read_lookup || !opcode_base)
         return false;
     uint32_t page = page_of(a);
-    if (memory_read_lookup[page] != opcode_entry)
-        m68k_memory.change_pc(a);
     uint8_t entry = memory_read_lookup[page];
-    if (entry != opcode_entry || entry < MEMSLOT_BANK1 || entry > MEMSLOT_RAMROM) {
+    if (!is_memory_entry(entry)) {
         opcode_page_forget();
         return false;
     }
+    // The memory system marks a page that an encrypted range covers in part with an entry of its own, so the
+    // base is set again here whenever the entries differ.
+    if (entry != opcode_entry)
+        m68k_memory.change_pc(a);
     opcode_page = {page, opcode_base, opcode_entry};
     return true;
 }

@@ -113,9 +113,21 @@ template <int S> inline void write_sized(uint32_t a, uint32_t v)
 
 inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
 
+inline bool is_memory_entry(uint8_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
+
+// Whether the opcode image behind opcode_base serves a's page, without moving it: a's page is the one the base was
+// set for, or is served by the same memory.
+inline bool opcode_image_serves(uint32_t a)
+{
+    if (opcode_page_holds(a)) return true;
+    if (!memory_read_lookup || opcode_page.base != opcode_base || opcode_page.entry != opcode_entry) return false;
+    uint8_t entry = memory_read_lookup[page_of(a)];
+    return is_memory_entry(entry) && entry == memory_read_lookup[opcode_page.page];
+}
+
 template <int S> inline uint32_t read_pcrel(uint32_t ea)
 {
-    if (!in_encrypted_range(ea)) {
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) {
         if constexpr (S == 1) return m68k_memory.read8(ea);
         else if constexpr (S == 2) return m68k_memory.read16(ea);
         else return m68k_memory.read32(ea);
