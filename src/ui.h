@@ -3,6 +3,7 @@
 #pragma once
 
 #include "osdepend.h"
+#include <cstdint>
 
 struct Bitmap;
 struct GfxElement;
@@ -33,3 +34,7 @@ void cheat_exit();
 GfxElement* ui_build_font();
 void ui_orientation_enter();
 void ui_orientation_leave();
+// The font's 4-entry colour table (2 colours of 2 pens: background, text).
+uint32_t* ui_font_colortable();
+// Draws the pop-up message being shown, if any, over the bottom of the visible area.
+void ui_draw_popup_message(Bitmap* bitmap);
