@@ -59,6 +59,7 @@ int ui_carry_out_requests(const OsdUiRequests& requests, Bitmap* bitmap)
         cpu_request_state(1, requests.save_slot);
     if (requests.load_slot)
         cpu_request_state(2, requests.load_slot);
+    ui_draw_popup_message(bitmap);
     ui_popup_message_frame();
     return 0;
 }
