@@ -94,8 +94,10 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     c.swap = gfx->flags & GFX_FLAG_SWAPXY;
     D* d = reinterpret_cast<D*>(dest->line[top]) + left;
 
-    const uint32_t* pens =
-        gfx->colortable != nullptr ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity) : nullptr;
+    // A pen-base colour is no colour code: it selects no slice of the table.
+    const uint32_t* pens = gfx->colortable != nullptr && !pen_mode_is_raw(transparency)
+                               ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity)
+                               : nullptr;
     uint32_t pen_base = color;
     const int64_t pens_index = colortable_pens_index(pens);
     if (def->color_table_len == 0 && !(def->video_attributes & VIDEO_RGB_DIRECT) && pens_index >= 0 &&
