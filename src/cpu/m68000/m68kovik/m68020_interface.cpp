@@ -200,19 +200,6 @@ const char* m68020_info(void* context, int code)
     return out;
 }
 
-// Shows the opcode word at pc. It reads the opcode image only where memory behind the current opcode base serves
-// the address, else the bus, and never moves the running CPU's opcode base.
-unsigned m68020_dasm(char* buffer, unsigned pc)
-{
-    uint32_t word;
-    if (m68kovik::opcode_image_serves(pc))
-        word = m68kovik::opcode_word(pc);
-    else
-        word = m68k_memory.read16 ? m68k_memory.read16(pc & m68k_cpu.address_mask) & 0xffff : 0;
-    std::snprintf(buffer, 8, "$%04X", unsigned(word));
-    return 2;
-}
-
 } // namespace
 
 const CpuInterface m68020_cpu_interface = {

@@ -144,6 +144,9 @@ void m68k_presave();
 void m68k_postload();
 void m68k_state_register(const char* module);
 
+// The CPU_68020 row's disassembler: writes the opcode word at pc as "$XXXX" and returns 2.
+unsigned m68020_dasm(char* buffer, unsigned pc);
+
 // Handler table (built from the row table)
 using M68kOpcodeHandler = void (*)();
 struct M68kOpcodeHandlerEntry {
