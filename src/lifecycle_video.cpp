@@ -45,6 +45,7 @@ void point_sprite_aliases()
 
 int vh_open()
 {
+    shadow_priority_flag = 0;
     for (GfxElement*& e : Machine->gfx_elements)
         e = nullptr;
     Machine->ui_font = nullptr;
