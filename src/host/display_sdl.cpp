@@ -22,7 +22,7 @@ public:
     ~SdlDisplay() override
     {
         close();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();   // the window is SDL's only user; this also releases what SDL keeps beside its subsystems
     }
 
     bool open(const DisplayMode& mode) override
