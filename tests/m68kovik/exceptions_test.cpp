@@ -182,6 +182,8 @@ TEST_F(M68kovikExceptions, RefusedInstructionsStackTheirOwnAddressAndCostTheExce
         {"DIVx.L on the 68EC020", M68K_TYPE_68EC020, 0x4c40, false, 4, 20},
         {"RTD on the 68000", M68K_TYPE_68000, 0x4e74, false, 4, 34},
         {"TRAPcc on the 68000", M68K_TYPE_68000, 0x50fc, false, 4, 34},
+        {"TRAPcc on the 68EC020", M68K_TYPE_68EC020, 0x50fc, false, 4, 20},
+        {"CALLM on the 68010", M68K_TYPE_68010, 0x06f9, false, 4, 38},
         {"Bcc.L on the 68010", M68K_TYPE_68010, 0x66ff, false, 4, 38},
     };
     for (const RefusalCase& c : cases) {
@@ -207,6 +209,23 @@ TEST_F(M68kovikExceptions, CoprocessorOpcodesAreOneWordNoOperationsOnThe68020)
     program({0xf280, 0x1234});
     EXPECT_EQ(step(), 4);
     EXPECT_EQ(m68k_cpu.pc, code + 2);
+}
+
+TEST_F(M68kovikExceptions, CallmIsSteppedOverOnThe020Models)
+{
+    const struct {
+        uint16_t opcode;
+        uint32_t length;
+        int cycles;
+    } cases[] = {{0x06f9, 8, 64}, {0x06d0, 4, 64}, {0x06e8, 6, 65}};
+    for (uint32_t type : {M68K_TYPE_68020, M68K_TYPE_68EC020})
+        for (const auto& c : cases) {
+            SetUp();
+            reset(type);
+            program({c.opcode, 0x0004, 0x0000, 0x1000});
+            EXPECT_EQ(step(), c.cycles) << std::hex << c.opcode;
+            EXPECT_EQ(m68k_cpu.pc, code + c.length) << std::hex << c.opcode;
+        }
 }
 
 TEST_F(M68kovikExceptions, TrapFramesOn68020CarryTheTrappingInstruction)

@@ -167,6 +167,8 @@ TEST_F(M68kovik020, ControlRegistersAndMovesFrom68010)
          [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 8); }},
         {"MOVES.W D0,(A0)", {0x0e50, 0x0800}, [](auto& t) { t.d(0) = 0xabcd; },
          [](auto&) { EXPECT_EQ(peek16(0x2000), 0xabcdu); }},
+        {"MOVES in user state", {0x0e50, 0x0800}, [](auto&) { m68k_set_sr(0); },
+         [](auto&) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 8); EXPECT_EQ(peek16(0x2000), 0u); }},
         {"MOVES.B (A0),A1 sign-extends", {0x0e10, 0x9000}, [](auto&) { poke8(0x2000, 0x80); },
          [](auto& t) { EXPECT_EQ(t.a(1), 0xffffff80u); }},
         {"MOVE CCR,D0", {0x42c0}, [](auto& t) { t.d(0) = 0xffff0000; m68k_set_ccr(0x15); },
