@@ -106,11 +106,13 @@ constexpr uint32_t FLAG_C = 0x001, FLAG_Z = 0x040, FLAG_N = 0x080, FLAG_V = 0x80
 
 extern const uint32_t m68000_ccr_to_flags[32];
 
-inline uint32_t get_ccr()
+// The 5-bit CCR (X N Z V C) of a context.
+inline uint32_t ccr_of(const M68000Context& c)
 {
-    const uint32_t f = ctx.ccr_flags;
-    return ((ctx.x_flag & 1) << 4) | ((f >> 4) & 0x8) | ((f >> 4) & 0x4) | ((f >> 10) & 0x2) | (f & 1);
+    const uint32_t f = c.ccr_flags;
+    return ((c.x_flag & 1) << 4) | ((f >> 4) & 0x8) | ((f >> 4) & 0x4) | ((f >> 10) & 0x2) | (f & 1);
 }
+inline uint32_t get_ccr() { return ccr_of(ctx); }
 inline void set_ccr(uint32_t ccr)
 {
     const uint32_t entry = m68000_ccr_to_flags[ccr & 0x1F];

@@ -24,6 +24,7 @@ namespace {
 // Saved-state cells that have no live counterpart in this core.
 uint32_t spare_state_word;
 int stopped_state;
+int halted_state;   // the double-fault halt, which only a reset ends
 uint16_t sr_state;
 
 uint32_t read_reset_long(uint32_t address)
@@ -39,6 +40,7 @@ uint32_t read_reset_long(uint32_t address)
 void m68000_presave()
 {
     stopped_state = (ctx.irq_state & M68000_IRQ_STOPPED) ? 1 : 0;
+    halted_state = ctx.halted ? 1 : 0;
     ctx.sr = m68000_get_sr();
     sr_state = static_cast<uint16_t>(ctx.sr);
 }
@@ -48,6 +50,7 @@ void m68000_postload()
     ctx.sr = sr_state;
     ctx.sr_high = (ctx.sr >> 8) & 0xFF;
     set_ccr(ctx.sr);
+    ctx.halted = halted_state ? 1 : 0;
 }
 
 void m68000_state_register(const char* module)
@@ -69,7 +72,7 @@ void m68000_state_register(const char* module)
     state_save_register_uint32(module, cpu, "INT_LEVEL", &ctx.irq_state, 1);
     state_save_register_int32(module, cpu, "INT_CYCLES", &m68k_icount, 1);
     state_save_register_int(module, cpu, "STOPPED", &stopped_state);
-    state_save_register_int(module, cpu, "HALTED", reinterpret_cast<int*>(&spare_state_word));
+    state_save_register_int(module, cpu, "HALTED", &halted_state);
     state_save_register_uint32(module, cpu, "PREF_ADDR", &spare_state_word, 1);
     state_save_register_uint32(module, cpu, "PREF_DATA", &spare_state_word, 1);
     state_save_register_func_presave(m68000_presave);
@@ -247,8 +250,8 @@ const char* m68000_info(void* context, int code)
     out[0] = 0;
 
     const M68000Context& c = context ? *static_cast<const M68000Context*>(context) : ctx;
-    // The live SR is composed from the split state; a saved context shows it the same way.
-    const uint32_t sr = (c.sr_high << 8) | (((c.x_flag & 1) << 4) | ((c.ccr_flags >> 4) & 0xC) | ((c.ccr_flags >> 10) & 2) | (c.ccr_flags & 1));
+    // The SR composed from the split state, live or of the given context.
+    const uint32_t sr = (c.sr_high << 8) | ccr_of(c);
     const bool s = c.sr_high & 0x20;
     if (code >= M68K_IFREG_D0 && code < M68K_IFREG_D0 + 8) {
         std::snprintf(out, 48, "D%d:%08X", code - M68K_IFREG_D0, c.regs[code - M68K_IFREG_D0]);
