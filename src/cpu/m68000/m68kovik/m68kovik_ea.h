@@ -223,6 +223,5 @@ template <int S> inline void set_dreg(unsigned reg, uint32_t v)
     dreg(reg) = (dreg(reg) & ~m) | (v & m);
 }
 
-constexpr bool is_memory(Ea m) { return m != DREG && m != AREG && m != IMM; }
 
 } // namespace m68kovik

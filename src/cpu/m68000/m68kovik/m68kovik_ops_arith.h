@@ -63,11 +63,10 @@ template <AluOp Op, int S, Ea M> void op_ea_an()
 // OPI #imm,<ea>
 template <AluOp Op, int S, Ea M> void op_imm_ea()
 {
-    if constexpr (Op == CMP && (M == PCDISP || M == PCINDEX)) {
-        if (!model_020()) { m68k_exception_illegal(); return; }
-        uint32_t s = fetch_imm<S>();
-        alu<CMP, S>(s, ea_read<M, S>(ry()));
-    } else if constexpr (Op == CMP) {
+    if constexpr (Op == CMP) {
+        // The program-relative forms are the 68020's.
+        if constexpr (M == PCDISP || M == PCINDEX)
+            if (!model_020()) { m68k_exception_illegal(); return; }
         uint32_t s = fetch_imm<S>();
         alu<CMP, S>(s, ea_read<M, S>(ry()));
     } else {
