@@ -24,7 +24,11 @@ struct KnownDifference {
     const char* reason;
 };
 
-bool trace_set(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x8000; }
+// Trace set before and clear after: on the chip an exception entry (or an SR load) cleared it.
+bool trace_cleared(const JsonValue& test)
+{
+    return (test["initial"]["sr"].as_u32() & 0x8000) && !(test["final"]["sr"].as_u32() & 0x8000);
+}
 bool marked_address_error(const JsonValue& test) { return test["address_error"].as_bool(); }
 bool divide_overflow(const JsonValue& test) { return test["final"]["sr"].as_u32() & 0x2; }
 bool non_decimal_operand(const JsonValue& test);
@@ -34,7 +38,7 @@ constexpr uint32_t SR_UNUSED_BITS = 0x5800;   // SR bits 14, 12, 11
 constexpr uint32_t SR_T = 0x8000, SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2;
 
 const KnownDifference known_differences[] = {
-    {"*", 0, 0, trace_set, Rule::IgnoreSrBits, SR_T,
+    {"*", 0, 0, trace_cleared, Rule::IgnoreSrBits, SR_T,
      "trace bit set: T has no effect in this core, and an exception entry leaves it as it was"},
     {"*", 0, 0, marked_address_error, Rule::Skip, 0,
      "address error: this core raises it only for odd jump targets, with a short frame, and not for data"},
