@@ -25,7 +25,7 @@ struct CpuFrameState {
     double timed_interrupt_period;
 };
 
-CpuFrameState cpu_frame[CPU_SLOT_COUNT];
+CpuFrameState cpu_frame[MAX_CPU];
 
 double frame_period = 0;
 double frame_rate = 0;
@@ -324,7 +324,7 @@ void watchdog_rearm()
 int cpu_init_all()
 {
     cpuintrf_setup();
-    for (int cpu = 0; cpu < CPU_SLOT_COUNT; cpu++) {
+    for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         int type = board().cpu[cpu].cpu_type & CPU_TYPE_MASK;
         if (type == CPU_NONE)
             break;

@@ -4,6 +4,7 @@
 
 #include "state.h"
 #include "cpuintrf.h"
+#include "machine.h"
 #include "timer.h"
 
 #include <cstdint>
@@ -129,13 +130,12 @@ inline void cpu_yield()
 }
 
 // Interrupt bookkeeping per CPU (all but the hooks are state-saved).
-constexpr int CPU_SLOT_COUNT = 8;
-extern uint8_t cpu_interrupt_enable[CPU_SLOT_COUNT];
-extern int32_t cpu_interrupt_vector[CPU_SLOT_COUNT];
-extern uint8_t cpu_irq_line_state[CPU_SLOT_COUNT][IRQ_LINES_STORED];
-extern int32_t cpu_irq_line_vector[CPU_SLOT_COUNT][IRQ_LINES_STORED];
-extern int (*cpu_irq_ack_hook[CPU_SLOT_COUNT])(int line);
-extern const IrqAckCallback cpu_irq_ack_callbacks[CPU_SLOT_COUNT];
+extern uint8_t cpu_interrupt_enable[MAX_CPU];
+extern int32_t cpu_interrupt_vector[MAX_CPU];
+extern uint8_t cpu_irq_line_state[MAX_CPU][IRQ_LINES_STORED];
+extern int32_t cpu_irq_line_vector[MAX_CPU][IRQ_LINES_STORED];
+extern int (*cpu_irq_ack_hook[MAX_CPU])(int line);
+extern const IrqAckCallback cpu_irq_ack_callbacks[MAX_CPU];
 
 // CPU set-up: every line clear with the row's default vector.
 void cpu_interrupts_init(int cpu, int default_irq_vector);

@@ -5,11 +5,11 @@
 #include "osdepend.h"
 #include "timer.h"
 
-uint8_t cpu_interrupt_enable[CPU_SLOT_COUNT];
-int32_t cpu_interrupt_vector[CPU_SLOT_COUNT];
-uint8_t cpu_irq_line_state[CPU_SLOT_COUNT][IRQ_LINES_STORED];
-int32_t cpu_irq_line_vector[CPU_SLOT_COUNT][IRQ_LINES_STORED];
-int (*cpu_irq_ack_hook[CPU_SLOT_COUNT])(int line);
+uint8_t cpu_interrupt_enable[MAX_CPU];
+int32_t cpu_interrupt_vector[MAX_CPU];
+uint8_t cpu_irq_line_state[MAX_CPU][IRQ_LINES_STORED];
+int32_t cpu_irq_line_vector[MAX_CPU][IRQ_LINES_STORED];
+int (*cpu_irq_ack_hook[MAX_CPU])(int line);
 
 namespace {
 
@@ -99,7 +99,7 @@ void wait_for_duration(double delay, int base, int& counter, void (*wait)(int tr
 
 } // namespace
 
-const IrqAckCallback cpu_irq_ack_callbacks[CPU_SLOT_COUNT] = {
+const IrqAckCallback cpu_irq_ack_callbacks[MAX_CPU] = {
     irq_ack_callback<0>, irq_ack_callback<1>, irq_ack_callback<2>, irq_ack_callback<3>,
     irq_ack_callback<4>, irq_ack_callback<5>, irq_ack_callback<6>, irq_ack_callback<7>,
 };

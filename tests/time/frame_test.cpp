@@ -340,4 +340,33 @@ TEST(Frame, QuitAtTheEndOfAFrameIsKept)
     EXPECT_EQ(frame_ends.size(), 2u);
 }
 
+struct TimesliceCase {
+    bool yield;
+    double resumed_at;
+};
+
+class TimesliceWait : public ::testing::TestWithParam<TimesliceCase> {};
+
+TEST_P(TimesliceWait, EndsAtTheNextTimeslice)
+{
+    FakeMachine::BoardSpec spec = two_cpu_board(0, 0);
+    spec.cpu_slices_per_frame = 4;
+    FakeMachine machine(spec);
+    ASSERT_TRUE(machine.init());
+    int instructions = 0;
+    double resumed_at = -1;
+    fake_cpu_core(0).before_instruction = [&](int) {
+        if (instructions++ == 0)
+            GetParam().yield ? cpu_yield() : cpu_spin();
+        else if (resumed_at < 0)
+            resumed_at = timer_current_time();
+    };
+    run_machine_until(0.5 / 64);
+    // Spinning resumes at the timeslice; yielding resumes where it stopped and runs the gap.
+    EXPECT_DOUBLE_EQ(resumed_at, GetParam().resumed_at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, TimesliceWait,
+    ::testing::Values(TimesliceCase{false, 1 / 256.0}, TimesliceCase{true, 0.0}));
+
 } // namespace
