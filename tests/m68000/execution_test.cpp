@@ -128,3 +128,21 @@ TEST_F(M68000Execution, ResetReadsTheStackAndProgramCounterFromTheVectors)
     EXPECT_EQ(pc(), 0x000400u);
     EXPECT_EQ(sr(), 0x2700u);
 }
+
+TEST_F(M68000Execution, StackEntriesAreReadFromTheSupervisorStackUpToTheEndOfTheBus)
+{
+    reset_at(CODE);
+    write_long(STACK, 0x11223344);
+    write_long(STACK + 8, 0x55667788);
+    EXPECT_EQ(m68000_get_reg(CPUREG_STACK_BASE), 0x11223344u);
+    EXPECT_EQ(m68000_get_reg(CPUREG_STACK_BASE - 2), 0x55667788u);
+    m68000_set_reg(CPUREG_STACK_BASE - 1, 0xA5A5A5A5);
+    EXPECT_EQ(read_long(STACK + 4), 0xA5A5A5A5u);
+    // An entry past 0xFFFFFC, even one whose address would wrap round to the stack, reads 0.
+    a(7) = 0xFFFFF8;
+    write_long(0xFFFFFC, 0x01020304);
+    EXPECT_EQ(m68000_get_reg(CPUREG_STACK_BASE - 1), 0x01020304u);
+    EXPECT_EQ(m68000_get_reg(CPUREG_STACK_BASE - 2), 0u);
+    a(7) = STACK;
+    EXPECT_EQ(m68000_get_reg(CPUREG_STACK_BASE - 0x40000000), 0u);
+}

@@ -86,6 +86,13 @@ bool pending_irq_is_taken()
     return level == 7 || (level != 0 && level > (ctx.sr_high & 7));
 }
 
+// Address of stack entry k = -4 - id on the supervisor stack, without wrapping round the 32 bits.
+uint64_t stack_entry_address(int id)
+{
+    const uint64_t isp = supervisor() ? A(7) : ctx.isp;
+    return isp + 4 * static_cast<uint64_t>(static_cast<int64_t>(CPUREG_STACK_BASE) - id);
+}
+
 // A data or address register id, as an index into the register file; -1 for other ids.
 int register_file_index(int id)
 {
@@ -175,9 +182,9 @@ unsigned m68000_get_reg(int regnum)
     case CPUREG_PREV_PC: return ctx.ppc;
     default:
         if (regnum <= CPUREG_STACK_BASE) {
-            const uint32_t address = (supervisor() ? A(7) : ctx.isp) + 4u * static_cast<uint32_t>(CPUREG_STACK_BASE - regnum);
+            const uint64_t address = stack_entry_address(regnum);
             if (address <= 0xFFFFFC)
-                return m68000_live_memory_interface.read32(address);
+                return m68000_live_memory_interface.read32(static_cast<uint32_t>(address));
         }
         return 0;
     }
@@ -207,9 +214,9 @@ void m68000_set_reg(int regnum, unsigned value)
     case CPUREG_PREV_PC: ctx.ppc = value; break;
     default:
         if (regnum <= CPUREG_STACK_BASE) {
-            const uint32_t address = (supervisor() ? A(7) : ctx.isp) + 4u * static_cast<uint32_t>(CPUREG_STACK_BASE - regnum);
+            const uint64_t address = stack_entry_address(regnum);
             if (address <= 0xFFFFFC)
-                m68000_live_memory_interface.write32(address, value);
+                m68000_live_memory_interface.write32(static_cast<uint32_t>(address), value);
         }
         break;
     }
