@@ -224,6 +224,26 @@ TEST_F(M68kovikControl, StopWaitsForAnInterruptAboveTheMask)
     EXPECT_EQ(m68k_execute(100), 100);
 }
 
+TEST_F(M68kovikControl, InterruptCyclesTakenOutsideExecuteStartTheNextSlice)
+{
+    reset(M68K_TYPE_68000);
+    m68k_set_sr(0x2000);
+    for (uint32_t at = 0x4000 + 4 * 29; at < 0x4200; at += 2) poke16(at, 0x4e71);   // NOPs at the handler
+    m68k_set_irq_level(5);
+    ASSERT_EQ(m68k_cpu.int_cycles, 44u);
+    EXPECT_EQ(m68k_execute(100), 100);   // 14 NOPs fill the 56 cycles left
+    EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 29 + 28);
+    EXPECT_EQ(m68k_cpu.int_cycles, 0u);
+}
+
+TEST_F(M68kovikControl, BranchToItselfEndsTheSlice)
+{
+    reset(M68K_TYPE_68000);
+    program({0x60fe});   // BRA.B *
+    EXPECT_EQ(m68k_execute(1000), 1010);   // the rest of the slice is given up, then the branch is charged
+    EXPECT_EQ(m68k_cpu.pc, code);
+}
+
 int reset_hook_calls = 0;
 
 TEST_F(M68kovikControl, ResetCallsTheHookInSupervisorStateOnly)
