@@ -279,16 +279,17 @@ int m68k_execute(int cycles)
     m68k_initial_cycles = cycles;
     m68k_icount = cycles - int(c.int_cycles);
     c.int_cycles = 0;
+    // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
+    m68k_in_instruction = true;
     do {
         c.ppc = c.pc;
         c.ir = m68kovik::fetch_imm_16();
-        m68k_in_instruction = true;
         m68k_opcode_handlers[c.ir]();
-        m68k_in_instruction = false;
         m68k_icount -= c.cycle_table[c.ir];
         if (m68k_irq_change_pending)
             m68k_take_deferred_interrupt();
     } while (m68k_icount > 0);
+    m68k_in_instruction = false;
     c.ppc = c.pc;
     m68k_icount -= int(c.int_cycles);
     c.int_cycles = 0;
