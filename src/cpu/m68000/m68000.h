@@ -67,9 +67,8 @@ unsigned m68000_dasm(char* buffer, unsigned pc);
 void m68000_raise_irq_now(int level);
 void m68000_clear_irq();
 
-// The SR as the 68000 shows it, composed from the live split state, and its inverse.
+// The SR as the 68000 shows it, composed from the live split state.
 uint32_t m68000_get_sr();
-void m68000_set_sr(uint32_t sr);
 
 // Default memory-interface functions that do not come straight from the memory system.
 uint32_t m68000_read32(uint32_t address);

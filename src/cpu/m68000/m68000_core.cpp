@@ -134,7 +134,6 @@ void load_sr(uint32_t sr)
 using namespace m68000;
 
 uint32_t m68000_get_sr() { return (ctx.sr_high << 8) | get_ccr(); }
-void m68000_set_sr(uint32_t sr) { load_sr(sr); }
 
 void m68000_run()
 {

@@ -28,7 +28,6 @@ template <class S> constexpr int ea_cycles(int mode)
     }
 }
 
-constexpr bool ea_is_memory(int mode) { return mode >= EA_IND && mode != EA_IMM; }
 constexpr bool ea_is_pc_relative(int mode) { return mode == EA_PCD16 || mode == EA_PCD8X; }
 
 inline uint32_t index_register(uint32_t extension)
