@@ -283,7 +283,7 @@ int m68k_execute(int cycles)
     m68k_in_instruction = true;
     do {
         c.ppc = c.pc;
-        c.ir = m68kovik::fetch_imm_16();
+        c.ir = m68kovik::m68k_fetch_imm_16();
         m68k_opcode_handlers[c.ir]();
         m68k_icount -= c.cycle_table[c.ir];
         if (m68k_irq_change_pending)

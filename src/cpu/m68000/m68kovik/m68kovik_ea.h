@@ -71,14 +71,14 @@ inline uint32_t peek_imm_16()
     return (m68k_cpu.pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
 
-inline uint32_t fetch_imm_16()
+inline uint32_t m68k_fetch_imm_16()
 {
     uint32_t w = peek_imm_16();
     m68k_cpu.pc += 2;
     return w;
 }
 
-inline uint32_t fetch_imm_32()
+inline uint32_t m68k_fetch_imm_32()
 {
     prefetch_refill(m68k_cpu.pc);
     uint32_t t = m68k_cpu.pref_data;
@@ -91,24 +91,24 @@ inline uint32_t fetch_imm_32()
     return t;
 }
 
-inline uint32_t read_8(uint32_t a) { return m68k_memory.read8(a & m68k_cpu.address_mask); }
-inline uint32_t read_16(uint32_t a) { return m68k_memory.read16(a & m68k_cpu.address_mask); }
-inline uint32_t read_32(uint32_t a) { return m68k_memory.read32(a & m68k_cpu.address_mask); }
-inline void write_8(uint32_t a, uint32_t v) { m68k_memory.write8(a & m68k_cpu.address_mask, v & 0xff); }
-inline void write_16(uint32_t a, uint32_t v) { m68k_memory.write16(a & m68k_cpu.address_mask, v & 0xffff); }
-inline void write_32(uint32_t a, uint32_t v) { m68k_memory.write32(a & m68k_cpu.address_mask, v); }
+inline uint32_t m68k_read_8(uint32_t a) { return m68k_memory.read8(a & m68k_cpu.address_mask); }
+inline uint32_t m68k_read_16(uint32_t a) { return m68k_memory.read16(a & m68k_cpu.address_mask); }
+inline uint32_t m68k_read_32(uint32_t a) { return m68k_memory.read32(a & m68k_cpu.address_mask); }
+inline void m68k_write_8(uint32_t a, uint32_t v) { m68k_memory.write8(a & m68k_cpu.address_mask, v & 0xff); }
+inline void m68k_write_16(uint32_t a, uint32_t v) { m68k_memory.write16(a & m68k_cpu.address_mask, v & 0xffff); }
+inline void m68k_write_32(uint32_t a, uint32_t v) { m68k_memory.write32(a & m68k_cpu.address_mask, v); }
 
 template <int S> inline uint32_t read_sized(uint32_t a)
 {
-    if constexpr (S == 1) return read_8(a);
-    else if constexpr (S == 2) return read_16(a);
-    else return read_32(a);
+    if constexpr (S == 1) return m68k_read_8(a);
+    else if constexpr (S == 2) return m68k_read_16(a);
+    else return m68k_read_32(a);
 }
 template <int S> inline void write_sized(uint32_t a, uint32_t v)
 {
-    if constexpr (S == 1) write_8(a, v);
-    else if constexpr (S == 2) write_16(a, v);
-    else write_32(a, v);
+    if constexpr (S == 1) m68k_write_8(a, v);
+    else if constexpr (S == 2) m68k_write_16(a, v);
+    else m68k_write_32(a, v);
 }
 
 inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
@@ -125,7 +125,7 @@ inline bool opcode_image_serves(uint32_t a)
     return is_memory_entry(entry) && entry == memory_read_lookup[opcode_page.page];
 }
 
-template <int S> inline uint32_t read_pcrel(uint32_t ea)
+template <int S> inline uint32_t m68k_read_pcrel(uint32_t ea)
 {
     if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) {
         if constexpr (S == 1) return m68k_memory.read8(ea);
@@ -142,12 +142,12 @@ template <int S> inline uint32_t read_pcrel(uint32_t ea)
     }
 }
 
-inline void push_16(uint32_t v) { m68k_cpu.dar[15] -= 2; write_16(m68k_cpu.dar[15], v); }
-inline void push_32(uint32_t v) { m68k_cpu.dar[15] -= 4; write_32(m68k_cpu.dar[15], v); }
-inline uint32_t pull_16() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 2; return read_16(a); }
-inline uint32_t pull_32() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 4; return read_32(a); }
+inline void m68k_push_16(uint32_t v) { m68k_cpu.dar[15] -= 2; m68k_write_16(m68k_cpu.dar[15], v); }
+inline void m68k_push_32(uint32_t v) { m68k_cpu.dar[15] -= 4; m68k_write_32(m68k_cpu.dar[15], v); }
+inline uint32_t m68k_pull_16() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 2; return m68k_read_16(a); }
+inline uint32_t m68k_pull_32() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 4; return m68k_read_32(a); }
 
-inline void jump(uint32_t a)
+inline void m68k_jump(uint32_t a)
 {
     m68k_cpu.pc = a;
     m68k_memory.change_pc(a & m68k_cpu.address_mask);
@@ -156,9 +156,9 @@ inline void jump(uint32_t a)
 extern const uint8_t index_ea_cycle_table[64];
 
 // (d8,base,Xn) and the 68020 full extension formats.
-inline uint32_t index_ea(uint32_t base)
+inline uint32_t m68k_index_ea(uint32_t base)
 {
-    uint32_t e = fetch_imm_16();
+    uint32_t e = m68k_fetch_imm_16();
     uint32_t x = m68k_cpu.dar[e >> 12];
     if (!(e & 0x800)) x = uint32_t(int32_t(int16_t(x)));
     if (m68k_cpu.cpu_model & 3)
@@ -172,15 +172,15 @@ inline uint32_t index_ea(uint32_t base)
     if (e & 0x40) x = 0;
     else x <<= (e >> 9) & 3;
     uint32_t bd = 0;
-    if (((e >> 4) & 3) == 2) bd = uint32_t(int32_t(int16_t(fetch_imm_16())));
-    else if (((e >> 4) & 3) == 3) bd = fetch_imm_32();
+    if (((e >> 4) & 3) == 2) bd = uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
+    else if (((e >> 4) & 3) == 3) bd = m68k_fetch_imm_32();
     uint32_t iis = e & 7;
     if (iis == 0) return base + bd + x;
     uint32_t od = 0;
-    if ((iis & 3) == 2) od = uint32_t(int32_t(int16_t(fetch_imm_16())));
-    else if ((iis & 3) == 3) od = fetch_imm_32();
-    if (iis & 4) return read_32(base + bd) + x + od;
-    return read_32(base + bd + x) + od;
+    if ((iis & 3) == 2) od = uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
+    else if ((iis & 3) == 3) od = m68k_fetch_imm_32();
+    if (iis & 4) return m68k_read_32(base + bd) + x + od;
+    return m68k_read_32(base + bd + x) + od;
 }
 
 // Address of a memory operand; steps (An)+ and -(An) by the operand size (A7 by 2 for bytes in the A7 modes).
@@ -191,19 +191,19 @@ template <Ea M, int S> inline uint32_t ea_address(unsigned reg)
     else if constexpr (M == POSTINC7) { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] = a + (S == 1 ? 2 : S); return a; }
     else if constexpr (M == PREDEC) { areg(reg) -= S; return areg(reg); }
     else if constexpr (M == PREDEC7) { m68k_cpu.dar[15] -= (S == 1 ? 2 : S); return m68k_cpu.dar[15]; }
-    else if constexpr (M == DISP) { uint32_t b = areg(reg); return b + uint32_t(int32_t(int16_t(fetch_imm_16()))); }
-    else if constexpr (M == INDEX) return index_ea(areg(reg));
-    else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(fetch_imm_16())));
-    else if constexpr (M == ABSL) return fetch_imm_32();
-    else if constexpr (M == PCDISP) { uint32_t b = m68k_cpu.pc; return b + uint32_t(int32_t(int16_t(fetch_imm_16()))); }
-    else if constexpr (M == PCINDEX) return index_ea(m68k_cpu.pc);
+    else if constexpr (M == DISP) { uint32_t b = areg(reg); return b + uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); }
+    else if constexpr (M == INDEX) return m68k_index_ea(areg(reg));
+    else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
+    else if constexpr (M == ABSL) return m68k_fetch_imm_32();
+    else if constexpr (M == PCDISP) { uint32_t b = m68k_cpu.pc; return b + uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); }
+    else if constexpr (M == PCINDEX) return m68k_index_ea(m68k_cpu.pc);
     else { static_assert(M != M, "mode has no address"); return 0; }
 }
 
 template <int S> inline uint32_t fetch_imm()
 {
-    if constexpr (S == 4) return fetch_imm_32();
-    else return fetch_imm_16() & size_mask(S);
+    if constexpr (S == 4) return m68k_fetch_imm_32();
+    else return m68k_fetch_imm_16() & size_mask(S);
 }
 
 // Source operand of size S, zero-extended.
@@ -212,7 +212,7 @@ template <Ea M, int S> inline uint32_t ea_read(unsigned reg)
     if constexpr (M == DREG) return dreg(reg) & size_mask(S);
     else if constexpr (M == AREG) return areg(reg) & size_mask(S);
     else if constexpr (M == IMM) return fetch_imm<S>();
-    else if constexpr (M == PCDISP || M == PCINDEX) return read_pcrel<S>(ea_address<M, S>(reg));
+    else if constexpr (M == PCDISP || M == PCINDEX) return m68k_read_pcrel<S>(ea_address<M, S>(reg));
     else return read_sized<S>(ea_address<M, S>(reg));
 }
 

@@ -42,18 +42,18 @@ uint32_t enter_supervisor()
 void push_frame(uint32_t vector, uint32_t pc, uint32_t sr, bool format2)
 {
     if (m68k_cpu.cpu_model == M68K_MODEL_68000) {
-        push_32(pc);
-        push_16(sr);
+        m68k_push_32(pc);
+        m68k_push_16(sr);
         return;
     }
     if (format2) {
-        push_32(m68k_cpu.ppc);
-        push_16(0x2000 | vector * 4);
+        m68k_push_32(m68k_cpu.ppc);
+        m68k_push_16(0x2000 | vector * 4);
     } else {
-        push_16(vector * 4);
+        m68k_push_16(vector * 4);
     }
-    push_32(pc);
-    push_16(sr);
+    m68k_push_32(pc);
+    m68k_push_16(sr);
 }
 
 void exception_entry(uint32_t vector, uint32_t frame_pc, bool format2)
@@ -61,7 +61,7 @@ void exception_entry(uint32_t vector, uint32_t frame_pc, bool format2)
     uint32_t sr = enter_supervisor();
     push_frame(vector, frame_pc, sr, format2);
     M68kCpuState& c = m68k_cpu;
-    c.pc = read_32(c.vbr + vector * 4);
+    c.pc = m68k_read_32(c.vbr + vector * 4);
     m68k_memory.change_pc(c.pc & c.address_mask);
 }
 
@@ -90,17 +90,17 @@ void take_interrupt(uint32_t level)
         vector = uint32_t(ack);
     uint32_t sr = enter_supervisor();
     c.int_mask = level << 8;
-    uint32_t new_pc = read_32(c.vbr + vector * 4);
+    uint32_t new_pc = m68k_read_32(c.vbr + vector * 4);
     if (new_pc == 0)
-        new_pc = read_32(c.vbr + 0x3c);
+        new_pc = m68k_read_32(c.vbr + 0x3c);
     push_frame(vector, c.pc, sr, false);
     if ((c.cpu_model & M68K_MODEL_68020) && c.flag_m) {
         c.sp_slots[6] = c.dar[15];
         c.flag_m = 0;
         c.dar[15] = c.sp_slots[4];
-        push_16(0x1000 | vector * 4);
-        push_32(c.pc);
-        push_16(sr | 0x2000);
+        m68k_push_16(0x1000 | vector * 4);
+        m68k_push_32(c.pc);
+        m68k_push_16(sr | 0x2000);
     }
     c.pc = new_pc;
     m68k_memory.change_pc(new_pc & c.address_mask);
@@ -176,8 +176,8 @@ void m68k_reset_cpu()
     c.pref_addr = 0x1000;
     c.pc = 0;
     m68k_memory.change_pc(0);
-    c.dar[15] = fetch_imm_32();
-    c.pc = fetch_imm_32();
+    c.dar[15] = m68k_fetch_imm_32();
+    c.pc = m68k_fetch_imm_32();
     m68k_memory.change_pc(c.pc & c.address_mask);
     level7_edge_pending = false;
     m68k_irq_change_pending = false;

@@ -141,7 +141,7 @@ template <AluOp Op> inline uint32_t logic(uint32_t a, uint32_t b)
 
 template <AluOp Op> void op_logic_ccr()
 {
-    uint32_t imm = fetch_imm_16();
+    uint32_t imm = m68k_fetch_imm_16();
     m68k_set_ccr(logic<Op>(m68k_get_ccr(), imm) & 0x1f);
 }
 
@@ -151,7 +151,7 @@ template <AluOp Op> void op_logic_sr()
         m68k_exception_privilege_violation();
         return;
     }
-    uint32_t imm = fetch_imm_16();
+    uint32_t imm = m68k_fetch_imm_16();
     m68k_set_sr(logic<Op>(m68k_get_sr(), imm));
 }
 
@@ -192,7 +192,7 @@ template <BcdOp Op> void op_bcd_reg()
         set_dreg<1>(rx(), Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else {
         if (!model_020()) { m68k_exception_illegal(); return; }
-        uint32_t adj = fetch_imm_16();
+        uint32_t adj = m68k_fetch_imm_16();
         if constexpr (Op == PACK) {
             uint32_t v = (dreg(ry()) & 0xffff) + adj;
             set_dreg<1>(rx(), ((v >> 4) & 0xf0) | (v & 0x0f));
@@ -206,24 +206,24 @@ template <BcdOp Op> void op_bcd_reg()
 template <BcdOp Op, bool Ay7, bool Ax7> void op_bcd_mem()
 {
     if constexpr (Op == ABCD || Op == SBCD) {
-        uint32_t s = read_8(predec_address<1, Ay7>(ry()));
+        uint32_t s = m68k_read_8(predec_address<1, Ay7>(ry()));
         uint32_t a = predec_address<1, Ax7>(rx());
-        uint32_t d = read_8(a);
-        write_8(a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
+        uint32_t d = m68k_read_8(a);
+        m68k_write_8(a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else if constexpr (Op == PACK) {
         if (!model_020()) { m68k_exception_illegal(); return; }
-        uint32_t adj = fetch_imm_16();
-        uint32_t lo = read_8(predec_address<1, Ay7>(ry()));
-        uint32_t hi = read_8(predec_address<1, Ay7>(ry()));
+        uint32_t adj = m68k_fetch_imm_16();
+        uint32_t lo = m68k_read_8(predec_address<1, Ay7>(ry()));
+        uint32_t hi = m68k_read_8(predec_address<1, Ay7>(ry()));
         uint32_t v = ((hi << 8) | lo) + adj;
-        write_8(predec_address<1, Ax7>(rx()), ((v >> 4) & 0xf0) | (v & 0x0f));
+        m68k_write_8(predec_address<1, Ax7>(rx()), ((v >> 4) & 0xf0) | (v & 0x0f));
     } else {
         if (!model_020()) { m68k_exception_illegal(); return; }
-        uint32_t adj = fetch_imm_16();
-        uint32_t v = read_8(predec_address<1, Ay7>(ry()));
+        uint32_t adj = m68k_fetch_imm_16();
+        uint32_t v = m68k_read_8(predec_address<1, Ay7>(ry()));
         v = (((v << 4) & 0x0f00) | (v & 0x0f)) + adj;
-        write_8(predec_address<1, Ax7>(rx()), v & 0xff);
-        write_8(predec_address<1, Ax7>(rx()), (v >> 8) & 0xff);
+        m68k_write_8(predec_address<1, Ax7>(rx()), v & 0xff);
+        m68k_write_8(predec_address<1, Ax7>(rx()), (v >> 8) & 0xff);
     }
 }
 
@@ -306,7 +306,7 @@ template <bool Signed, Ea M> void op_mul_w()
 template <Ea M> void op_mul_l()
 {
     if (!model_020()) { m68k_exception_illegal(); return; }
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     uint32_t s = ea_read<M, 4>(ry());
     unsigned dl = (ext >> 12) & 7, dh = ext & 7;
     uint32_t d = dreg(dl);
@@ -368,7 +368,7 @@ template <bool Signed, Ea M> void op_div_w()
 template <Ea M> void op_div_l()
 {
     if (!model_020()) { m68k_exception_illegal(); return; }
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     uint32_t divisor = ea_read<M, 4>(ry());
     M68kCpuState& c = m68k_cpu;
     if (divisor == 0) {

@@ -84,14 +84,14 @@ template <ShiftKind K, bool Left, int S, bool CountInReg> void op_shift_reg()
 template <ShiftKind K, bool Left, Ea M> void op_shift_mem()
 {
     uint32_t a = ea_address<M, 2>(ry());
-    write_16(a, shift<K, Left, 2>(read_16(a), 1));
+    m68k_write_16(a, shift<K, Left, 2>(m68k_read_16(a), 1));
 }
 
 enum BitOp : int { BTST, BCHG, BCLR, BSET };
 
 template <BitOp Op, bool Dynamic, Ea M> void op_bit()
 {
-    uint32_t b = Dynamic ? dreg(rx()) : fetch_imm_16();
+    uint32_t b = Dynamic ? dreg(rx()) : m68k_fetch_imm_16();
     if constexpr (M == DREG) {
         uint32_t mask = 1u << (b & 31);
         uint32_t& d = dreg(ry());
@@ -100,15 +100,15 @@ template <BitOp Op, bool Dynamic, Ea M> void op_bit()
         else if constexpr (Op == BCLR) d &= ~mask;
         else if constexpr (Op == BSET) d |= mask;
     } else if constexpr (M == IMM) {
-        m68k_cpu.flag_not_z = fetch_imm_16() & (1u << (b & 7));
+        m68k_cpu.flag_not_z = m68k_fetch_imm_16() & (1u << (b & 7));
     } else {
         uint32_t mask = 1u << (b & 7);
         uint32_t a = ea_address<M, 1>(ry());
-        uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel<1>(a) : read_8(a);
+        uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel<1>(a) : m68k_read_8(a);
         m68k_cpu.flag_not_z = v & mask;
-        if constexpr (Op == BCHG) write_8(a, v ^ mask);
-        else if constexpr (Op == BCLR) write_8(a, v & ~mask);
-        else if constexpr (Op == BSET) write_8(a, v | mask);
+        if constexpr (Op == BCHG) m68k_write_8(a, v ^ mask);
+        else if constexpr (Op == BCLR) m68k_write_8(a, v & ~mask);
+        else if constexpr (Op == BSET) m68k_write_8(a, v | mask);
     }
 }
 
@@ -125,7 +125,7 @@ template <BfOp Op, Ea M> void op_bf()
 {
     if (!model_020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     int32_t offset = (ext & 0x800) ? int32_t(dreg(ext >> 6)) : int32_t((ext >> 6) & 31);
     uint32_t width = (ext & 0x20) ? dreg(ext) : ext;
     width = ((width - 1) & 31) + 1;
@@ -166,34 +166,34 @@ template <BfOp Op, Ea M> void op_bf()
         uint32_t long_mask = (width == 32 ? 0xffffffffu : ~(0xffffffffu >> width)) >> b;
         bool crosses = b + width > 32;
         uint32_t byte_mask = crosses ? (0xff00u >> (b + width - 32)) & 0xff : 0;
-        uint32_t l = read_32(a);
+        uint32_t l = m68k_read_32(a);
         if constexpr (Op == BFTST || Op == BFCHG || Op == BFCLR || Op == BFSET) {
             c.flag_n = Op == BFTST ? ((l >> (31 - b)) & 1) << 7 : (l << b) >> 24;
             c.flag_not_z = l & long_mask;
             if constexpr (Op != BFTST) {
                 uint32_t nl = Op == BFCHG ? l ^ long_mask : Op == BFCLR ? l & ~long_mask : l | long_mask;
-                write_32(a, nl);
+                m68k_write_32(a, nl);
             }
             if (crosses) {
-                uint32_t by = read_8(a + 4);
+                uint32_t by = m68k_read_8(a + 4);
                 c.flag_not_z |= by & byte_mask;
                 if constexpr (Op != BFTST) {
                     uint32_t nb = Op == BFCHG ? by ^ byte_mask : Op == BFCLR ? by & ~byte_mask : by | byte_mask;
-                    write_8(a + 4, nb & 0xff);
+                    m68k_write_8(a + 4, nb & 0xff);
                 }
             }
         } else if constexpr (Op == BFINS) {
             uint32_t v = dreg(dx) << (32 - width);
             c.flag_n = v >> 24;
             c.flag_not_z = v;
-            write_32(a, (l & ~long_mask) | (v >> b));
+            m68k_write_32(a, (l & ~long_mask) | (v >> b));
             if (crosses) {
-                uint32_t by = read_8(a + 4);
-                write_8(a + 4, ((by & ~byte_mask) | ((v << (8 - b)) & 0xff)) & 0xff);
+                uint32_t by = m68k_read_8(a + 4);
+                m68k_write_8(a + 4, ((by & ~byte_mask) | ((v << (8 - b)) & 0xff)) & 0xff);
             }
         } else {
             uint32_t x = l << b;
-            if (crosses) x |= (read_8(a + 4) << b) >> 8;
+            if (crosses) x |= (m68k_read_8(a + 4) << b) >> 8;
             c.flag_n = x >> 24;
             uint32_t field = Op == BFEXTS ? uint32_t(int32_t(x) >> (32 - width)) : x >> (32 - width);
             c.flag_not_z = field;

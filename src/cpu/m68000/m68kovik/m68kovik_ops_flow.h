@@ -19,7 +19,7 @@ template <Cond C, int D> void op_bcc()
         if (!model_020()) { m68k_exception_illegal(); return; }
         if (test_cond<C>()) {
             uint32_t base = c.pc;
-            jump(base + fetch_imm_32());
+            m68k_jump(base + m68k_fetch_imm_32());
         } else {
             c.pc += 4;
         }
@@ -34,7 +34,7 @@ template <int D> void op_bra()
     else {
         if (!model_020()) { m68k_exception_illegal(); return; }
         uint32_t base = c.pc;
-        jump(base + fetch_imm_32());
+        m68k_jump(base + m68k_fetch_imm_32());
     }
     if (c.pc == c.ppc) m68k_icount = 0;
 }
@@ -43,17 +43,17 @@ template <int D> void op_bsr()
 {
     M68kCpuState& c = m68k_cpu;
     if constexpr (D == 8) {
-        push_32(c.pc);
+        m68k_push_32(c.pc);
         c.pc += uint32_t(int32_t(int8_t(c.ir)));
     } else if constexpr (D == 16) {
-        uint32_t d = uint32_t(int32_t(int16_t(fetch_imm_16())));
-        push_32(c.pc);
+        uint32_t d = uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
+        m68k_push_32(c.pc);
         c.pc = c.pc - 2 + d;
     } else {
         if (!model_020()) { m68k_exception_illegal(); return; }
-        uint32_t d = fetch_imm_32();
-        push_32(c.pc);
-        jump(c.pc - 4 + d);
+        uint32_t d = m68k_fetch_imm_32();
+        m68k_push_32(c.pc);
+        m68k_jump(c.pc - 4 + d);
     }
 }
 
@@ -82,7 +82,7 @@ template <Cond C, Ea M> void op_scc()
     if constexpr (M == DREG) {
         set_dreg<1>(ry(), v);
     } else {
-        write_8(ea_address<M, 1>(ry()), v);
+        m68k_write_8(ea_address<M, 1>(ry()), v);
     }
 }
 
@@ -101,29 +101,29 @@ inline void op_trapv()
 
 inline void op_trap() { m68k_exception_trapn(m68k_cpu.ir & 15); }
 
-template <Ea M> void op_jmp() { jump(ea_address<M, 4>(ry())); }
+template <Ea M> void op_jmp() { m68k_jump(ea_address<M, 4>(ry())); }
 
 template <Ea M> void op_jsr()
 {
     uint32_t target = ea_address<M, 4>(ry());
-    push_32(m68k_cpu.pc);
-    jump(target);
+    m68k_push_32(m68k_cpu.pc);
+    m68k_jump(target);
 }
 
-inline void op_rts() { jump(pull_32()); }
+inline void op_rts() { m68k_jump(m68k_pull_32()); }
 
 inline void op_rtr()
 {
-    m68k_set_ccr(pull_16());
-    jump(pull_32());
+    m68k_set_ccr(m68k_pull_16());
+    m68k_jump(m68k_pull_32());
 }
 
 inline void op_rtd()
 {
     if (!(m68k_cpu.cpu_model & 14)) { m68k_exception_illegal(); return; }
-    uint32_t r = pull_32();
-    m68k_cpu.dar[15] += uint32_t(int32_t(int16_t(fetch_imm_16())));
-    jump(r);
+    uint32_t r = m68k_pull_32();
+    m68k_cpu.dar[15] += uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
+    m68k_jump(r);
 }
 
 // At most this many throwaway frames are unwound by one RTE, so guest data cannot hold it in a loop.
@@ -134,30 +134,30 @@ inline void op_rte()
     M68kCpuState& c = m68k_cpu;
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
     if (c.cpu_model == M68K_MODEL_68000) {
-        uint32_t sr = pull_16();
-        jump(pull_32());
+        uint32_t sr = m68k_pull_16();
+        m68k_jump(m68k_pull_32());
         m68k_set_sr(sr);
         return;
     }
     if (c.cpu_model == M68K_MODEL_68010) {
-        if (read_16(c.dar[15] + 6) & 0xf000) { m68k_exception_format_error(); return; }
-        uint32_t sr = pull_16();
-        jump(pull_32());
+        if (m68k_read_16(c.dar[15] + 6) & 0xf000) { m68k_exception_format_error(); return; }
+        uint32_t sr = m68k_pull_16();
+        m68k_jump(m68k_pull_32());
         c.dar[15] += 2;
         m68k_set_sr(sr);
         return;
     }
     for (int round = 0; round <= rte_throwaway_frame_limit; ++round) {
-        uint32_t format = read_16(c.dar[15] + 6) >> 12;
+        uint32_t format = m68k_read_16(c.dar[15] + 6) >> 12;
         if (format == 0 || format == 2) {
-            uint32_t sr = pull_16();
-            jump(pull_32());
+            uint32_t sr = m68k_pull_16();
+            m68k_jump(m68k_pull_32());
             c.dar[15] += format == 0 ? 2 : 6;
             m68k_set_sr(sr);
             return;
         }
         if (format != 1 || round == rte_throwaway_frame_limit) break;
-        uint32_t sr = pull_16();
+        uint32_t sr = m68k_pull_16();
         c.dar[15] += 6;
         m68k_set_sr_no_interrupt(sr);
     }
@@ -195,13 +195,13 @@ template <int S, Ea M> void op_chk2()
 {
     if (!model_020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     bool address_register = ext & 0x8000;
     uint32_t value = c.dar[ext >> 12] & size_mask(S);
     uint32_t a = ea_address<M, S>(ry());
     constexpr bool pcrel = M == PCDISP || M == PCINDEX;
-    uint32_t lower = pcrel ? read_pcrel<S>(a) : read_sized<S>(a);
-    uint32_t upper = pcrel ? read_pcrel<S>(a + S) : read_sized<S>(a + S);
+    uint32_t lower = pcrel ? m68k_read_pcrel<S>(a) : read_sized<S>(a);
+    uint32_t upper = pcrel ? m68k_read_pcrel<S>(a + S) : read_sized<S>(a + S);
     c.flag_not_z = (value != lower && value != upper) ? 1 : 0;
     bool is_signed = S != 4 && !address_register;
     uint32_t v = is_signed ? sign_extend(S, value) : value;
@@ -215,7 +215,7 @@ template <int S, Ea M> void op_chk2()
 template <int S, Ea M> void op_cas()
 {
     if (!model_020()) { m68k_exception_illegal(); return; }
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     uint32_t a = ea_address<M, S>(ry());
     uint32_t dst = read_sized<S>(a);
     unsigned dc = ext & 7, du = (ext >> 6) & 7;
@@ -233,7 +233,7 @@ template <int S> void op_cas2()
 {
     if (!model_020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
-    uint32_t ext = fetch_imm_32();
+    uint32_t ext = m68k_fetch_imm_32();
     uint32_t ext1 = ext >> 16, ext2 = ext & 0xffff;
     uint32_t a1 = c.dar[ext1 >> 12], a2 = c.dar[ext2 >> 12];
     uint32_t d1 = read_sized<S>(a1), d2 = read_sized<S>(a2);
@@ -267,7 +267,7 @@ inline void op_stop()
 {
     M68kCpuState& c = m68k_cpu;
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
-    uint32_t w = fetch_imm_16();
+    uint32_t w = m68k_fetch_imm_16();
     c.stopped |= 1;
     m68k_set_sr(w);
     m68k_icount = 0;

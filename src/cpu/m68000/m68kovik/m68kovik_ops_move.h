@@ -25,7 +25,7 @@ inline void op_moveq()
 template <Ea M> inline void store_word(uint32_t v)
 {
     if constexpr (M == DREG) set_dreg<2>(ry(), v);
-    else write_16(ea_address<M, 2>(ry()), v);
+    else m68k_write_16(ea_address<M, 2>(ry()), v);
 }
 
 template <Ea M> void op_move_from_sr()
@@ -71,7 +71,7 @@ template <bool ToControl> void op_movec()
     M68kCpuState& c = m68k_cpu;
     if (!(c.cpu_model & 14)) { m68k_exception_illegal(); return; }
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
     uint32_t code = ext & 0xfff;
     bool is_020 = c.cpu_model & M68K_MODEL_68020;
@@ -108,7 +108,7 @@ template <int S> inline int movem_cycles(int count)
 // MOVEM registers to memory
 template <int S, Ea M> void op_movem_rm()
 {
-    uint32_t list = fetch_imm_16();
+    uint32_t list = m68k_fetch_imm_16();
     int count = 0;
     if constexpr (M == PREDEC) {
         uint32_t a = areg(ry());
@@ -134,12 +134,12 @@ template <int S, Ea M> void op_movem_rm()
 // MOVEM memory to registers; words are sign-extended into the whole register.
 template <int S, Ea M> void op_movem_mr()
 {
-    uint32_t list = fetch_imm_16();
+    uint32_t list = m68k_fetch_imm_16();
     int count = 0;
     uint32_t a = M == POSTINC ? areg(ry()) : ea_address<M, S>(ry());
     for (int i = 0; i < 16; ++i)
         if (list & (1u << i)) {
-            uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel<S>(a) : read_sized<S>(a);
+            uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel<S>(a) : read_sized<S>(a);
             m68k_cpu.dar[i] = sign_extend(S, v);
             a += S;
             ++count;
@@ -150,15 +150,15 @@ template <int S, Ea M> void op_movem_mr()
 
 template <int S, bool ToReg> void op_movep()
 {
-    uint32_t a = areg(ry()) + uint32_t(int32_t(int16_t(fetch_imm_16())));
+    uint32_t a = areg(ry()) + uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
     uint32_t& d = dreg(rx());
     if constexpr (ToReg) {
         uint32_t v = 0;
-        for (int i = 0; i < S; ++i) v = (v << 8) | read_8(a + 2 * i);
+        for (int i = 0; i < S; ++i) v = (v << 8) | m68k_read_8(a + 2 * i);
         if constexpr (S == 2) set_dreg<2>(rx(), v);
         else d = v;
     } else {
-        for (int i = 0; i < S; ++i) write_8(a + 2 * i, (d >> (8 * (S - 1 - i))) & 0xff);
+        for (int i = 0; i < S; ++i) m68k_write_8(a + 2 * i, (d >> (8 * (S - 1 - i))) & 0xff);
     }
 }
 
@@ -168,7 +168,7 @@ template <int S, Ea M> void op_moves()
     M68kCpuState& c = m68k_cpu;
     if (!(c.cpu_model & 14)) { m68k_exception_illegal(); return; }
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
-    uint32_t ext = fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
     uint32_t a = ea_address<M, S>(ry());
     bool charged = c.cpu_model & 12;
@@ -185,7 +185,7 @@ template <int S, Ea M> void op_moves()
 }
 
 template <Ea M> void op_lea() { areg(rx()) = ea_address<M, 4>(ry()); }
-template <Ea M> void op_pea() { push_32(ea_address<M, 4>(ry())); }
+template <Ea M> void op_pea() { m68k_push_32(ea_address<M, 4>(ry())); }
 
 enum ExgKind : int { EXG_DD, EXG_AA, EXG_DA };
 
@@ -232,22 +232,22 @@ template <int S, bool A7> void op_link()
         if (!model_020()) { m68k_exception_illegal(); return; }
     if constexpr (A7) {
         m68k_cpu.dar[15] -= 4;
-        write_32(m68k_cpu.dar[15], m68k_cpu.dar[15]);
+        m68k_write_32(m68k_cpu.dar[15], m68k_cpu.dar[15]);
     } else {
-        push_32(areg(ry()));
+        m68k_push_32(areg(ry()));
         areg(ry()) = m68k_cpu.dar[15];
     }
-    uint32_t d = S == 2 ? uint32_t(int32_t(int16_t(fetch_imm_16()))) : fetch_imm_32();
+    uint32_t d = S == 2 ? uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))) : m68k_fetch_imm_32();
     m68k_cpu.dar[15] += d;
 }
 
 template <bool A7> void op_unlk()
 {
     if constexpr (A7) {
-        m68k_cpu.dar[15] = read_32(m68k_cpu.dar[15]);
+        m68k_cpu.dar[15] = m68k_read_32(m68k_cpu.dar[15]);
     } else {
         m68k_cpu.dar[15] = areg(ry());
-        areg(ry()) = pull_32();
+        areg(ry()) = m68k_pull_32();
     }
 }
 
