@@ -34,7 +34,7 @@ using GfxDecodeTest = VideoTest;
 TEST_F(GfxDecodeTest, PlaneZeroIsTheMostSignificantBitAndBitZeroTheFirstByteMsb)
 {
     // Pixel 0 has only plane 0 set (bit offset 0); pixel 1 only plane 3 (bit offset 4 + 3 = 7).
-    const uint8_t source[] = {0x81, 0x40};
+    const uint8_t source[] = {0x81, 0x40, 0x00};
     const GfxLayout l = layout_of(2, 1, 2, 4, {0, 1, 2, 3}, {0, 4}, {0}, 9);
     GfxElement* e = decode_gfx_element(source, &l);
     ASSERT_NE(e, nullptr);
