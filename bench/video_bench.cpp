@@ -81,7 +81,7 @@ BENCHMARK(BM_Drawgfx)
     ->Args({32, PEN_MODE_SOLID})
     ->Args({32, PEN_MODE_KEY_PEN});
 
-// One 16-bit 16 x 16 element drawn through pdrawgfx, the CPS2 sprite path (packed would be raw ROM).
+// A screen of decoded 16 x 16 elements drawn through pdrawgfx with the transparent pen.
 void BM_PdrawgfxSprites(benchmark::State& state)
 {
     VideoBenchMachine& m = bench_machine();
@@ -101,6 +101,42 @@ void BM_PdrawgfxSprites(benchmark::State& state)
     bitmap_free(screen);
 }
 BENCHMARK(BM_PdrawgfxSprites);
+
+// The CPS2 sprite path: raw packed 16 x 16 elements drawn in place from a region through pdrawgfx.
+void BM_PdrawgfxRawSprites(benchmark::State& state)
+{
+    bench_machine();
+    std::vector<uint8_t> region(64 * 128);
+    for (size_t i = 0; i < region.size(); i++)
+        region[i] = uint8_t((i * 37) % 7 == 0 ? 0xff : (i * 13) & 0xee);
+    GfxLayout raw{};
+    raw.width = raw.height = 16;
+    raw.total = 64;
+    raw.planes = 4;
+    raw.planeoffset[0] = GFX_RAW;
+    raw.xoffset[0] = 0;
+    raw.yoffset[0] = 64;
+    raw.charincrement = 1024;
+    GfxElement* sprites = decode_gfx_element(region.data(), &raw);
+    sprites->colortable = Machine->colortable_pens;
+    sprites->total_colors = 256;
+    Bitmap* screen = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -16);
+    priority_layer_bitmap = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -8);
+    for (auto _ : state) {
+        bitmap_fill_rect(priority_layer_bitmap, 0, nullptr);
+        for (int ty = 0; ty < TILES_DOWN; ty++)
+            for (int tx = 0; tx < TILES_ACROSS; tx++)
+                pdrawgfx(screen, sprites, uint32_t(tx + ty), 3, tx & 1, 0, tx * 16 - 3, ty * 16 + 5, nullptr,
+                         PEN_MODE_KEY_PEN, 15, 0);
+        benchmark::ClobberMemory();
+    }
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 2);
+    bitmap_free(priority_layer_bitmap);
+    priority_layer_bitmap = nullptr;
+    bitmap_free(screen);
+    free_gfx_element(sprites);
+}
+BENCHMARK(BM_PdrawgfxRawSprites);
 
 // A whole-screen copy; arg 0 the depth, arg 1 the pen mode (1 raw rows, 3 transparent pen).
 void BM_Copybitmap(benchmark::State& state)

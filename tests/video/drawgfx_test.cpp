@@ -326,3 +326,32 @@ TEST_F(DrawgfxTest, AColourSliceRunningPastTheColourTableIsNotRead)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawgfxTest, IdentityColourTablesDrawByPenBase)
+{
+    // Entries 32.. of the pen table hold other values than their index: the fold to a pen base shows by
+    // drawing the index, the table lookup by drawing the entry.
+    for (uint32_t i = 0; i < palette_total_entries; i++)
+        Machine->pen_table[i] = i + 1000;
+    TestElements e(1, 1, 1, 16, Machine->colortable_pens + 32, 4);
+    e.fill(0, 2);
+    struct Case {
+        uint32_t attributes;
+        int depth;
+        uint32_t expected;
+    } cases[] = {
+        {0, 16, 32 + 3 * 16 + 2},                                  // folded: pen base 80, pixel 2
+        {0, 15, 32 + 3 * 16 + 2},
+        {VIDEO_RGB_DIRECT, 16, 1000 + 32 + 3 * 16 + 2},            // the table is looked up
+    };
+    for (const Case& c : cases) {
+        definition.video_attributes = c.attributes;
+        Bitmap* b = bitmap(1, 1, c.depth);
+        drawgfx(b, &e.gfx, 0, 3, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
+        EXPECT_EQ(pixel_at(b, 0, 0), c.expected) << c.attributes << " " << c.depth;
+    }
+}
+
+}  // namespace
