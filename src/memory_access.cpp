@@ -231,8 +231,13 @@ void set_op_base(uint32_t address)
             distance = 0;
         bool all_inside = block_first >= start && block_last < end;
         bool all_outside = block_last < start || block_first >= end;
-        // A block the range only partly covers must be looked at on every jump.
-        if (!all_inside && !all_outside)
+        // Cores skip the update while the new PC's block has the lookup value of the current one. Blocks on
+        // both sides of the range can share one value (RAM the range covers only in part, or a bank it
+        // reaches into), and so can't be told apart that way: they, like a block the range only partly
+        // covers, are looked at on every jump.
+        bool value_shared_across_range = e >= MEMSLOT_RAM ? start > 0 || end < active_memory.ram_length
+                                                          : end > bank_records[e].read_start;
+        if ((!all_inside && !all_outside) || value_shared_across_range)
             opcode_entry = MEMSLOT_ROM;
     }
     opcode_arg_base = arg_base;

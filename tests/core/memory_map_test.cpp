@@ -328,12 +328,14 @@ TEST_F(EncryptedBoard, OpcodesComeFromTheImageOnlyInsideItsRange)
         bool from_image;
         uint8_t entry;
     };
+    // The range covers RAM only in part, so RAM blocks inside and outside it share one lookup value: every
+    // jump among them re-checks. The bank above the range keeps its own value.
     const Case cases[] = {
-        {0x000100, true, MEMSLOT_RAM},
-        {0x0c0000, false, MEMSLOT_RAM},
-        {0x080200, true, MEMSLOT_ROM},    // the range ends inside this 2 KB block: every jump re-checks
+        {0x000100, true, MEMSLOT_ROM},
+        {0x0c0000, false, MEMSLOT_ROM},
+        {0x080200, true, MEMSLOT_ROM},    // the range ends inside this 2 KB block
         {0x080600, false, MEMSLOT_ROM},
-        {0x0f0100, false, MEMSLOT_RAM},
+        {0x0f0100, false, MEMSLOT_ROM},
         {0xff0100, false, 2},
     };
     for (const Case& c : cases) {
@@ -341,6 +343,36 @@ TEST_F(EncryptedBoard, OpcodesComeFromTheImageOnlyInsideItsRange)
         mem_set_op_base_a24_d16be(c.pc);
         EXPECT_EQ(opcode_entry, c.entry);
         EXPECT_EQ(address_of(opcode_base) - address_of(opcode_arg_base), c.from_image ? distance() : 0);
+    }
+}
+
+TEST_F(EncryptedBoard, RangeOverAllOfRamLetsJumpsWithinItSkipTheUpdate)
+{
+    memory_set_encrypted_opcode_range(0, 0, memory_region_length(REGION_CPU1));
+    memory_set_context(0);
+    mem_set_op_base_a24_d16be(0x000100);
+    EXPECT_EQ(opcode_entry, MEMSLOT_RAM);
+    EXPECT_EQ(address_of(opcode_base) - address_of(opcode_arg_base), distance());
+    mem_set_op_base_a24_d16be(0xff0100);
+    EXPECT_EQ(opcode_entry, 2);
+    EXPECT_EQ(opcode_base, opcode_arg_base);
+}
+
+// A core skips the update while the new PC's lookup value equals opcode_entry; crossing the range's end that
+// way must never keep the other side's base.
+TEST_F(EncryptedBoard, SkippedUpdatesNeverCrossTheRangeEnd)
+{
+    auto jump = [](uint32_t pc) {
+        if (memory_read_lookup[(pc & memory_address_mask) >> 11] != opcode_entry)
+            mem_set_op_base_a24_d16be(pc);
+    };
+    for (uint32_t from : {0x000100u, 0x0c0000u}) {
+        uint32_t to = from == 0x000100u ? 0x0c0000u : 0x000100u;
+        memory_set_context(0);
+        jump(from);
+        jump(to);
+        EXPECT_EQ(address_of(opcode_base) - address_of(opcode_arg_base), to < 0x080400 ? distance() : 0)
+            << std::hex << from << " -> " << to;
     }
 }
 
