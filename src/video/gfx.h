@@ -29,10 +29,10 @@ struct GfxLayout {
 
 struct GfxDecodeInfo {
     int region;   // -1 ends the list
-    uint32_t start;
-    const GfxLayout* gfxlayout;
-    int color_codes_start;
-    int total_color_codes;
+    uint32_t start = 0;
+    const GfxLayout* gfxlayout = nullptr;
+    int color_codes_start = 0;
+    int total_color_codes = 0;
 };
 
 struct GfxElement {

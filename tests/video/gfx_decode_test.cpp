@@ -89,8 +89,9 @@ TEST_F(GfxDecodeTest, RawLayoutsAreUsedInPlaceWithFlagsByPlanesAndOrientation)
         if (c.planes <= 5) {
             ASSERT_NE(e->pen_usage, nullptr);
             EXPECT_EQ(e->pen_usage[1], 1u);
-            if (c.planes == 4)
+            if (c.planes == 4) {
                 EXPECT_EQ(e->pen_usage[0], (1u << 0) | (1u << 1) | (1u << 2));
+            }
         } else {
             EXPECT_EQ(e->pen_usage, nullptr);
         }
@@ -213,13 +214,15 @@ TEST_F(MachineDecodeTest, MissingOrShortRegionsFailTheDecodeWithoutReading)
     };
     for (const Case& c : cases) {
         free_memory_region(REGION_SLOT);
-        if (c.region_bytes)
+        if (c.region_bytes) {
             ASSERT_EQ(new_memory_region(REGION_SLOT, c.region_bytes, 0), 0);
+        }
         const GfxDecodeInfo rows[] = {{REGION_SLOT, 0, &raw, 0, 1}, {REGION_SLOT, c.start, c.layout, 0, 1}, {-1}};
         definition.gfxdecodeinfo = c.region_bytes ? rows + 1 : rows;
         EXPECT_EQ(gfx_decode_machine(), 1) << c.region_bytes << " " << c.start;
-        for (GfxElement* e : Machine->gfx_elements)
+        for (GfxElement* e : Machine->gfx_elements) {
             EXPECT_EQ(e, nullptr);
+        }
     }
     free_memory_region(REGION_SLOT);
     ASSERT_EQ(new_memory_region(REGION_SLOT, 32, 0), 0);
