@@ -6,6 +6,7 @@
 #include "ui_popup.h"
 #include "video/orientation.h"
 #include "video/palette.h"
+#include "video/placement.h"
 #include "video/video_globals.h"
 
 #include <cstddef>
@@ -31,28 +32,10 @@ template <class D>
 void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
                int transparency, int transparent_color)
 {
-    int left = sx, right = sx + src->width - 1;
-    if (left < 0)
-        left = 0;
-    if (clip && left < clip->min_x)
-        left = clip->min_x;
-    if (right > dest->width - 1)
-        right = dest->width - 1;
-    if (clip && right > clip->max_x)
-        right = clip->max_x;
-    if (left > right)
+    Rectangle area;
+    if (!clip_placement(dest, clip, sx, sy, src->width, src->height, area))
         return;
-    int top = sy, bottom = sy + src->height - 1;
-    if (top < 0)
-        top = 0;
-    if (clip && top < clip->min_y)
-        top = clip->min_y;
-    if (bottom > dest->height - 1)
-        bottom = dest->height - 1;
-    if (clip && bottom > clip->max_y)
-        bottom = clip->max_y;
-    if (top > bottom)
-        return;
+    const int left = area.min_x, right = area.max_x, top = area.min_y, bottom = area.max_y;
 
     const uint32_t mode = uint32_t(transparency);
     if (mode != PEN_MODE_SOLID && mode != PEN_MODE_SOLID_BASE && mode != PEN_MODE_KEY_PEN_BASE &&

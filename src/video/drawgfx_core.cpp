@@ -7,6 +7,7 @@
 #include "video/drawgfx.h"
 #include "video/gfx.h"
 #include "video/palette.h"
+#include "video/placement.h"
 
 namespace {
 
@@ -47,28 +48,10 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
                   int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
                   uint32_t priority_mask)
 {
-    int left = sx, right = sx + gfx->width - 1;
-    if (left < 0)
-        left = 0;
-    if (clip && left < clip->min_x)
-        left = clip->min_x;
-    if (right > dest->width - 1)
-        right = dest->width - 1;
-    if (clip && right > clip->max_x)
-        right = clip->max_x;
-    if (left > right)
+    Rectangle area;
+    if (!clip_placement(dest, clip, sx, sy, gfx->width, gfx->height, area))
         return;
-    int top = sy, bottom = sy + gfx->height - 1;
-    if (top < 0)
-        top = 0;
-    if (clip && top < clip->min_y)
-        top = clip->min_y;
-    if (bottom > dest->height - 1)
-        bottom = dest->height - 1;
-    if (clip && bottom > clip->max_y)
-        bottom = clip->max_y;
-    if (top > bottom)
-        return;
+    const int left = area.min_x, right = area.max_x, top = area.min_y, bottom = area.max_y;
 
     const MachineDefinition* def = Machine->machine_definition;
     if (def->video_attributes & VIDEO_DIRTY_MARKING)
