@@ -147,7 +147,7 @@ const CpuInterface& fake_cpu_row(int row)
     return fake_rows[row];
 }
 
-FakeMachine::FakeMachine(const BoardSpec& spec)
+FakeMachine::FakeMachine(const BoardLayout& board)
 {
     cpuintrf_replace_row(CPU_Z80, &fake_rows[0]);
     cpuintrf_replace_row(CPU_68000, &fake_rows[1]);
@@ -158,8 +158,8 @@ FakeMachine::FakeMachine(const BoardSpec& spec)
     }
     state_save_reset();
 
-    for (size_t n = 0; n < spec.cpus.size() && n < MAX_CPU; n++) {
-        const CpuSpec& cpu = spec.cpus[n];
+    for (size_t n = 0; n < board.cpus.size() && n < MAX_CPU; n++) {
+        const CpuLayout& cpu = board.cpus[n];
         MachineCpu& slot = board_.cpu[n];
         // CPU 0 runs on fake row 0 (Z80 type), CPU 1 on fake row 1 (68000 type).
         slot.cpu_type = (n == 0 ? CPU_Z80 : CPU_68000) | cpu.flags;
@@ -169,15 +169,15 @@ FakeMachine::FakeMachine(const BoardSpec& spec)
         slot.timed_interrupt = cpu.timed_interrupt;
         slot.timed_interrupts_per_second = cpu.timed_interrupts_per_second;
     }
-    board_.frames_per_second = spec.frames_per_second;
-    board_.vblank_duration = spec.vblank_duration;
-    board_.cpu_slices_per_frame = spec.cpu_slices_per_frame;
-    board_.init_machine = spec.init_machine;
+    board_.frames_per_second = board.frames_per_second;
+    board_.vblank_duration = board.vblank_duration;
+    board_.cpu_slices_per_frame = board.cpu_slices_per_frame;
+    board_.init_machine = board.init_machine;
     board_.screen_width = 320;
     board_.screen_height = 240;
     board_.default_visible_area = Rectangle{0, 319, 0, 223};
-    board_.video_attributes = spec.video_attributes;
-    board_.vh_eof = spec.vh_eof;
+    board_.video_attributes = board.video_attributes;
+    board_.vh_eof = board.vh_eof;
 
     game_.name = "timetest";
     game_.description = "Scheduler test board";
@@ -185,7 +185,7 @@ FakeMachine::FakeMachine(const BoardSpec& spec)
 
     machine_.game_definition = &game_;
     machine_.machine_definition = &board_;
-    machine_.sound_sample_rate = spec.sample_rate;
+    machine_.sound_sample_rate = board.sample_rate;
     machine_.visible_rect = board_.default_visible_area;
     previous_machine_ = Machine;
     Machine = &machine_;

@@ -39,7 +39,7 @@ const CpuInterface& fake_cpu_row(int row);
 class FakeMachine {
 public:
     // Per CPU: clock, per-frame interrupts, per-frame function, timed function and rate, flags.
-    struct CpuSpec {
+    struct CpuLayout {
         int clock = 1000000;
         int vblank_interrupts_per_frame = 0;
         int (*vblank_interrupt)() = nullptr;
@@ -47,8 +47,8 @@ public:
         int timed_interrupts_per_second = 0;
         int flags = 0;
     };
-    struct BoardSpec {
-        std::vector<CpuSpec> cpus;
+    struct BoardLayout {
+        std::vector<CpuLayout> cpus;
         float frames_per_second = 60.0f;
         int vblank_duration = 0;
         int cpu_slices_per_frame = 1;
@@ -58,7 +58,7 @@ public:
         void (*vh_eof)() = nullptr;
     };
 
-    explicit FakeMachine(const BoardSpec& spec);
+    explicit FakeMachine(const BoardLayout& board);
     ~FakeMachine();
     FakeMachine(const FakeMachine&) = delete;
     FakeMachine& operator=(const FakeMachine&) = delete;

@@ -32,19 +32,19 @@ void record_frame_end()
     frame_ends.push_back(timer_current_time());
 }
 
-FakeMachine::BoardSpec two_cpu_board(int first_count, int second_count)
+FakeMachine::BoardLayout two_cpu_board(int first_count, int second_count)
 {
-    FakeMachine::BoardSpec spec;
-    FakeMachine::CpuSpec cpu;
+    FakeMachine::BoardLayout board;
+    FakeMachine::CpuLayout cpu;
     cpu.clock = 1 << 20;
     cpu.vblank_interrupt = record_interrupt;
     cpu.vblank_interrupts_per_frame = first_count;
-    spec.cpus.push_back(cpu);
+    board.cpus.push_back(cpu);
     cpu.vblank_interrupts_per_frame = second_count;
-    spec.cpus.push_back(cpu);
-    spec.frames_per_second = 64; // exact binary frame period
-    spec.vh_eof = record_frame_end;
-    return spec;
+    board.cpus.push_back(cpu);
+    board.frames_per_second = 64; // exact binary frame period
+    board.vh_eof = record_frame_end;
+    return board;
 }
 
 void run_machine_until(double seconds)
@@ -104,10 +104,10 @@ class ScreenUpdate : public ::testing::TestWithParam<UpdateCase> {};
 TEST_P(ScreenUpdate, DrawnAtTheEndOfTheFrameOrOfTheBlank)
 {
     frame_ends.clear();
-    FakeMachine::BoardSpec spec = two_cpu_board(1, 0);
-    spec.vblank_duration = 400;
-    spec.video_attributes = GetParam().video_attributes;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(1, 0);
+    board.vblank_duration = 400;
+    board.video_attributes = GetParam().video_attributes;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     run_machine_until(3.5 / 64);
     ASSERT_EQ(frame_ends.size(), 3u);
@@ -121,9 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Frame, ScreenUpdate,
 TEST(Frame, LongBlankRunsCatchUpTicksFirst)
 {
     interrupt_calls.clear();
-    FakeMachine::BoardSpec spec = two_cpu_board(4, 0);
-    spec.vblank_duration = 5000; // longer than a slice of 1/256 s
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(4, 0);
+    board.vblank_duration = 5000; // longer than a slice of 1/256 s
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     run_machine_until(1.0 / 64);
     // One catch-up tick stands for the first slice; the real ticks follow at slice multiples less the blank.
@@ -150,10 +150,10 @@ class TimedInterrupt : public ::testing::TestWithParam<TimedCase> {};
 TEST_P(TimedInterrupt, RateIsAFrequencyOrNanoseconds)
 {
     timed_calls.clear();
-    FakeMachine::BoardSpec spec = two_cpu_board(0, 0);
-    spec.cpus[0].timed_interrupt = record_timed;
-    spec.cpus[0].timed_interrupts_per_second = GetParam().rate;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(0, 0);
+    board.cpus[0].timed_interrupt = record_timed;
+    board.cpus[0].timed_interrupts_per_second = GetParam().rate;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     run_machine_until(3.5 * GetParam().period);
     ASSERT_EQ(timed_calls.size(), 3u);
@@ -171,21 +171,21 @@ int level_two()
 
 TEST(Frame, BoardLikeCps2HoldsLinesUntilAcknowledged)
 {
-    FakeMachine::BoardSpec spec;
-    FakeMachine::CpuSpec sound_cpu;
+    FakeMachine::BoardLayout board;
+    FakeMachine::CpuLayout sound_cpu;
     sound_cpu.clock = 8000000;
     sound_cpu.timed_interrupt = interrupt;
     sound_cpu.timed_interrupts_per_second = 250;
     sound_cpu.flags = CPU_FLAG_AUDIO;
-    FakeMachine::CpuSpec main_cpu;
+    FakeMachine::CpuLayout main_cpu;
     main_cpu.clock = 11800000;
     main_cpu.vblank_interrupt = level_two;
     main_cpu.vblank_interrupts_per_frame = 1;
-    spec.cpus = {sound_cpu, main_cpu};
-    spec.frames_per_second = 59.633331f;
-    spec.vblank_duration = 400;
-    spec.video_attributes = 0x10;
-    FakeMachine machine(spec);
+    board.cpus = {sound_cpu, main_cpu};
+    board.frames_per_second = 59.633331f;
+    board.vblank_duration = 400;
+    board.video_attributes = 0x10;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     run_machine_until(0.0175); // one frame, four sound ticks
 
@@ -228,11 +228,11 @@ TEST(Frame, WatchdogResetsAfterThreeSecondsOfFrames)
     LogCapture log;
     resets = 0;
     frames_before_reset.clear();
-    FakeMachine::BoardSpec spec = two_cpu_board(0, 0);
-    spec.frames_per_second = 60;
-    spec.init_machine = count_reset;
-    spec.vh_eof = arm_once_per_run;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(0, 0);
+    board.frames_per_second = 60;
+    board.init_machine = count_reset;
+    board.vh_eof = arm_once_per_run;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     fake_cpu_core(0).instruction_cycles = 1 << 12;
     fake_cpu_core(1).instruction_cycles = 1 << 12;
@@ -244,10 +244,10 @@ TEST(Frame, WatchdogResetsAfterThreeSecondsOfFrames)
 
 TEST(Frame, AudioCpuWithoutSoundNeverRuns)
 {
-    FakeMachine::BoardSpec spec = two_cpu_board(1, 1);
-    spec.cpus[1].flags = CPU_FLAG_AUDIO;
-    spec.sample_rate = 0;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(1, 1);
+    board.cpus[1].flags = CPU_FLAG_AUDIO;
+    board.sample_rate = 0;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     interrupt_calls.clear();
     run_machine_until(2.5 / 64);
@@ -274,11 +274,11 @@ void look_just_after_the_blank()
 
 TEST(Frame, ScanlineIsZeroJustAfterTheBlank)
 {
-    FakeMachine::BoardSpec spec = two_cpu_board(1, 0);
-    spec.vblank_duration = 400;
-    spec.video_attributes = 0x10;
-    spec.vh_eof = look_just_after_the_blank;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(1, 0);
+    board.vblank_duration = 400;
+    board.video_attributes = 0x10;
+    board.vh_eof = look_just_after_the_blank;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     scanlines_after_blank.clear();
     run_machine_until(2.5 / 64);
@@ -318,9 +318,9 @@ int nmi_every_frame()
 
 TEST(Frame, NmiResultPulsesTheLine)
 {
-    FakeMachine::BoardSpec spec = two_cpu_board(1, 0);
-    spec.cpus[0].vblank_interrupt = nmi_every_frame;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(1, 0);
+    board.cpus[0].vblank_interrupt = nmi_every_frame;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     run_machine_until(1.5 / 64);
     std::vector<std::pair<int, int>> changes;
@@ -349,9 +349,9 @@ class TimesliceWait : public ::testing::TestWithParam<TimesliceCase> {};
 
 TEST_P(TimesliceWait, EndsAtTheNextTimeslice)
 {
-    FakeMachine::BoardSpec spec = two_cpu_board(0, 0);
-    spec.cpu_slices_per_frame = 4;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = two_cpu_board(0, 0);
+    board.cpu_slices_per_frame = 4;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     int instructions = 0;
     double resumed_at = -1;

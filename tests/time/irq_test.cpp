@@ -13,13 +13,13 @@ namespace {
 constexpr int CLOCK = 1 << 20;
 constexpr double CYCLE = 1.0 / CLOCK;
 
-FakeMachine::BoardSpec two_cpus()
+FakeMachine::BoardLayout two_cpus()
 {
-    FakeMachine::BoardSpec spec;
-    FakeMachine::CpuSpec cpu;
+    FakeMachine::BoardLayout board;
+    FakeMachine::CpuLayout cpu;
     cpu.clock = CLOCK;
-    spec.cpus = {cpu, cpu};
-    return spec;
+    board.cpus = {cpu, cpu};
+    return board;
 }
 
 // Both CPUs released and reset with their standard acknowledge callbacks, without frame timers.

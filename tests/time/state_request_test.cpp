@@ -33,11 +33,11 @@ protected:
     std::string previous_directory_;
 };
 
-FakeMachine::BoardSpec one_cpu()
+FakeMachine::BoardLayout one_cpu()
 {
-    FakeMachine::BoardSpec spec;
-    spec.cpus.push_back(FakeMachine::CpuSpec{});
-    return spec;
+    FakeMachine::BoardLayout board;
+    board.cpus.push_back(FakeMachine::CpuLayout{});
+    return board;
 }
 
 TEST_F(StateRequest, SaveThenLoadRestoresEveryTag)

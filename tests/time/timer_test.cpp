@@ -46,15 +46,15 @@ void release_all_cpus()
         timer_change_cpu_suspend(cpu, 0, ~0);
 }
 
-FakeMachine::BoardSpec board_of(int cpus)
+FakeMachine::BoardLayout board_of(int cpus)
 {
-    FakeMachine::BoardSpec spec;
+    FakeMachine::BoardLayout board;
     for (int n = 0; n < cpus; n++) {
-        FakeMachine::CpuSpec cpu;
+        FakeMachine::CpuLayout cpu;
         cpu.clock = CLOCK;
-        spec.cpus.push_back(cpu);
+        board.cpus.push_back(cpu);
     }
-    return spec;
+    return board;
 }
 
 struct OrderCase {
@@ -190,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Timer, SliceCut, ::testing::Values(CutCase{0, 0, 44}, C
 
 TEST(TimerSchedule, CpusRunInTurnUpToEachTimer)
 {
-    FakeMachine::BoardSpec spec = board_of(2);
-    spec.cpus[1].clock = 2 * CLOCK;
-    FakeMachine machine(spec);
+    FakeMachine::BoardLayout board = board_of(2);
+    board.cpus[1].clock = 2 * CLOCK;
+    FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
     release_all_cpus();
     timer_create_periodic(256 * CYCLE, 0, nullptr);
