@@ -3,35 +3,7 @@
 
 #include "machine.h"
 #include "state.h"
-
-#include <algorithm>
-#include <cstring>
-
-namespace {
-
-struct MemoryStateFile {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-    StateFile file()
-    {
-        return {this, [](void* h) { return static_cast<uint64_t>(static_cast<MemoryStateFile*>(h)->bytes.size()); },
-                [](void* h, void* buffer, size_t length) {
-                    auto* self = static_cast<MemoryStateFile*>(h);
-                    length = std::min(length, self->bytes.size() - self->position);
-                    std::memcpy(buffer, self->bytes.data() + self->position, length);
-                    self->position += length;
-                    return length;
-                },
-                [](void* h, const void* buffer, size_t length) {
-                    auto* self = static_cast<MemoryStateFile*>(h);
-                    const auto* data = static_cast<const uint8_t*>(buffer);
-                    self->bytes.insert(self->bytes.end(), data, data + length);
-                    return length;
-                }};
-    }
-};
-
-} // namespace
+#include "support/memory_state_file.h"
 
 using M68000State = M68000Test;
 
@@ -49,15 +21,11 @@ TEST_F(M68000State, RoundTripKeepsStatusStackPointersAndStop)
     game.name = "m68000test";
     Machine->game_definition = &game;
     MemoryStateFile file;
-    state_save_save_begin(file.file());
-    state_save_save_continue();
-    state_save_save_finish();
+    save_state(file);
     ASSERT_FALSE(file.bytes.empty());
 
     m68000_reset(nullptr);
-    ASSERT_EQ(state_save_load_begin(file.file()), 0);
-    state_save_load_continue();
-    state_save_load_finish();
+    ASSERT_TRUE(load_state(file));
     EXPECT_EQ(sr(), 0x2513u);
     EXPECT_EQ(m68000_context.x_flag & 1, 1u);
     EXPECT_EQ(d(3), 0xCAFEF00Du);

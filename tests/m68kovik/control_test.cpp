@@ -3,9 +3,8 @@
 
 #include "machine.h"
 #include "state.h"
+#include "support/memory_state_file.h"
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -68,33 +67,6 @@ TEST_F(M68kovikControl, SavedImagesRestoreSrAndStopStateWithoutMovingA7)
     EXPECT_EQ(m68k_saved_halted, 1);
 }
 
-// A state file held in memory.
-struct MemoryFile {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-
-    StateFile handle()
-    {
-        return StateFile{
-            this,
-            [](void* self) { return static_cast<uint64_t>(static_cast<MemoryFile*>(self)->bytes.size()); },
-            [](void* self, void* buffer, size_t length) {
-                MemoryFile& file = *static_cast<MemoryFile*>(self);
-                size_t n = std::min(length, file.bytes.size() - file.position);
-                std::memcpy(buffer, file.bytes.data() + file.position, n);
-                file.position += n;
-                return n;
-            },
-            [](void* self, const void* buffer, size_t length) {
-                MemoryFile& file = *static_cast<MemoryFile*>(self);
-                const uint8_t* in = static_cast<const uint8_t*>(buffer);
-                file.bytes.insert(file.bytes.end(), in, in + length);
-                return length;
-            },
-        };
-    }
-};
-
 TEST_F(M68kovikControl, StateSavedThroughTheRegistryComesBack)
 {
     GameDefinition game{};
@@ -108,18 +80,14 @@ TEST_F(M68kovikControl, StateSavedThroughTheRegistryComesBack)
     a(3) = 0x33333333;
     m68k_cpu.vbr = 0x400;
     m68k_cpu.stopped = 1;
-    MemoryFile file;
-    state_save_save_begin(file.handle());
-    state_save_save_continue();
-    state_save_save_finish();
+    MemoryStateFile file;
+    save_state(file);
 
     m68k_set_sr(0x2000);
     d(0) = a(3) = 0;
     m68k_cpu.vbr = 0;
     m68k_cpu.stopped = 0;
-    ASSERT_EQ(state_save_load_begin(file.handle()), 0);
-    state_save_load_continue();
-    state_save_load_finish();
+    ASSERT_TRUE(load_state(file));
     Machine->game_definition = previous_game;
 
     EXPECT_EQ(d(0), 0x11111111u);

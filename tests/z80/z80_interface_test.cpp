@@ -4,11 +4,10 @@
 #include "machine.h"
 #include "memory.h"
 #include "state.h"
+#include "support/memory_state_file.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 class Z80Interface : public Z80Machine {};
@@ -158,33 +157,6 @@ TEST_F(Z80Interface, UndefinedEdOpcodesAreTwoByteNops)
     }
 }
 
-namespace {
-
-// A state file in memory.
-struct MemoryStateFile {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-    StateFile file()
-    {
-        return {this, [](void* h) { return static_cast<uint64_t>(static_cast<MemoryStateFile*>(h)->bytes.size()); },
-                [](void* h, void* buffer, size_t length) {
-                    auto* self = static_cast<MemoryStateFile*>(h);
-                    length = std::min(length, self->bytes.size() - self->position);
-                    std::memcpy(buffer, self->bytes.data() + self->position, length);
-                    self->position += length;
-                    return length;
-                },
-                [](void* h, const void* buffer, size_t length) {
-                    auto* self = static_cast<MemoryStateFile*>(h);
-                    const auto* data = static_cast<const uint8_t*>(buffer);
-                    self->bytes.insert(self->bytes.end(), data, data + length);
-                    return length;
-                }};
-    }
-};
-
-} // namespace
-
 TEST_F(Z80Interface, SavedStateRoundTrip)
 {
     const unsigned pairs[] = {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888, 0x9999, 0xAAAA, 0xBBBB, 0xCCCC};
@@ -205,15 +177,11 @@ TEST_F(Z80Interface, SavedStateRoundTrip)
     game.name = "z80test";
     Machine->game_definition = &game;
     MemoryStateFile file;
-    state_save_save_begin(file.file());
-    state_save_save_continue();
-    state_save_save_finish();
+    save_state(file);
     ASSERT_FALSE(file.bytes.empty());
 
     z80_reset(nullptr);
-    ASSERT_EQ(state_save_load_begin(file.file()), 0);
-    state_save_load_continue();
-    state_save_load_finish();
+    ASSERT_TRUE(load_state(file));
     for (int id = Z80_IFREG_PC; id <= Z80_IFREG_DC3; ++id)
         EXPECT_EQ(z80_get_reg(id), register_value_of(saved, id)) << "register " << id;
     EXPECT_EQ(z80_context.request_irq, 2);
