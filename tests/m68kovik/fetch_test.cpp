@@ -2,10 +2,8 @@
 // of RAM followed by a device that answers every read with NOP runs off the RAM into the device.
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "cpuintrf.h"
-#include "machine.h"
 #include "memory.h"
-#include "memory_region.h"
-#include "state.h"
+#include "support/mapped_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -30,48 +28,14 @@ constexpr MemoryWriteRange small_write[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_WRITE 
                                             {0x000000, RAM_SIZE - 1, MEMSLOT_RAM},
                                             {MAP_MARKER, MAP_END}};
 
-MachineDefinition small_definition;
-
-class M68kovikSmallMemory : public ::testing::Test {
+class M68kovikSmallMemory : public MappedMachineTest {
 protected:
     void SetUp() override
     {
-        small_definition = MachineDefinition{};
-        small_definition.cpu[0] = {.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = small_read,
-                                   .memory_write = small_write};
-        small_definition.frames_per_second = 60;
-        small_definition.cpu_slices_per_frame = 1;
-        *Machine = RunningMachine{};
-        Machine->machine_definition = &small_definition;
-        state_save_reset();
-        ASSERT_EQ(new_memory_region(REGION_CPU1, RAM_SIZE, 0), 0);
-        ram = memory_region(REGION_CPU1);
-        cpuintrf_setup();
-        ASSERT_EQ(cpunum_init_core(0, CPU_68020), 0);
-        ASSERT_TRUE(memory_init());
-        activecpu_push(0);
+        ASSERT_NO_FATAL_FAILURE(start({.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = small_read,
+                                       .memory_write = small_write},
+                                      RAM_SIZE, 3));
     }
-    void TearDown() override
-    {
-        activecpu_pop();
-        cpunum_exit_core(0);
-        memory_shutdown();
-        free_memory_region(REGION_CPU1);
-        state_save_reset();
-    }
-    // Big-endian words into RAM held as native 32-bit bus words.
-    void write_word(uint32_t address, uint16_t value)
-    {
-        ram[address ^ 3] = uint8_t(value >> 8);
-        ram[(address + 1) ^ 3] = uint8_t(value);
-    }
-    void write_long(uint32_t address, uint32_t value)
-    {
-        write_word(address, uint16_t(value >> 16));
-        write_word(address + 2, uint16_t(value));
-    }
-
-    uint8_t* ram = nullptr;
 };
 
 TEST_F(M68kovikSmallMemory, CodeRunningOffTheRamIsFetchedFromTheDevice)

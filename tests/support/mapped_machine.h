@@ -1,0 +1,26 @@
+// A one-CPU machine on the test's own memory maps over a RAM region of a given size, driven through the real
+// memory system: for running a core against the edge of what is mapped.
+#pragma once
+
+#include "machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+class MappedMachineTest : public ::testing::Test {
+protected:
+    // Builds the machine with cpu as CPU 0 and REGION_CPU1 of ram_size bytes, and makes the CPU active.
+    // byte_xor turns a CPU byte address into its host offset in the bus words (1: 16-bit bus, 3: 32-bit).
+    void start(const MachineCpu& cpu, uint32_t ram_size, uint32_t byte_xor);
+    void TearDown() override;
+
+    // Big-endian values into the RAM.
+    void write_word(uint32_t address, uint16_t value);
+    void write_long(uint32_t address, uint32_t value);
+
+    uint8_t* ram = nullptr;
+
+private:
+    uint32_t byte_xor_ = 0;
+};
