@@ -3,75 +3,14 @@
 
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "flat_machine.h"
+#include "m68k_initial_state.h"
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 FlatMachine machine;
-
-bool invalid_bcd(uint32_t byte) { return (byte & 0x0f) > 9 || (byte >> 4) > 9; }
-
-uint32_t initial_byte(const JsonValue& test, uint32_t address)
-{
-    for (const JsonValue& pair : test["initial"]["ram"].items())
-        if (pair[0].as_u32() == (address & 0xffffff)) return pair[1].as_u32();
-    return 0;
-}
-
-uint32_t initial_register(const JsonValue& test, bool address, uint32_t n)
-{
-    const JsonValue& state = test["initial"];
-    static const char* const dnames[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
-    static const char* const anames[7] = {"a0", "a1", "a2", "a3", "a4", "a5", "a6"};
-    if (address && n == 7) return state[(state["sr"].as_u32() & 0x2000) ? "ssp" : "usp"].as_u32();
-    return state[address ? anames[n] : dnames[n]].as_u32();
-}
-
-// A decimal instruction whose operands hold a digit above 9: the core's arithmetic for such digits is its own.
-bool bcd_operands_invalid(const JsonValue& test)
-{
-    const JsonValue& initial = test["initial"];
-    uint32_t op = initial["prefetch"][size_t(0)].as_u32();
-    uint32_t ext = initial["prefetch"][size_t(1)].as_u32();
-    uint32_t rx = (op >> 9) & 7, ry = op & 7;
-    auto step = [](uint32_t n) { return n == 7 ? 2u : 1u; };
-    std::vector<uint32_t> operands;
-    if ((op & 0xffc0) == 0x4800) {
-        uint32_t mode = (op >> 3) & 7, an = initial_register(test, true, ry), address = an;
-        switch (mode) {
-        case 0: operands.push_back(initial_register(test, false, ry) & 0xff); break;
-        case 4: address = an - step(ry); break;
-        case 5: address = an + uint32_t(int32_t(int16_t(ext))); break;
-        case 6: {
-            uint32_t x = initial_register(test, ext & 0x8000, (ext >> 12) & 7);
-            if (!(ext & 0x800)) x = uint32_t(int32_t(int16_t(x)));
-            address = an + x + uint32_t(int32_t(int8_t(ext)));
-            break;
-        }
-        case 7:
-            address = ry == 0 ? uint32_t(int32_t(int16_t(ext)))
-                              : ext << 16 | initial_byte(test, initial["pc"].as_u32() + 4) << 8 |
-                                    initial_byte(test, initial["pc"].as_u32() + 5);
-            break;
-        default: break;
-        }
-        if (mode != 0) operands.push_back(initial_byte(test, address));
-    } else if (!(op & 8)) {
-        operands.push_back(initial_register(test, false, ry) & 0xff);
-        operands.push_back(initial_register(test, false, rx) & 0xff);
-    } else {
-        uint32_t ay = initial_register(test, true, ry) - step(ry);
-        uint32_t ax = (rx == ry ? ay : initial_register(test, true, rx)) - step(rx);
-        operands.push_back(initial_byte(test, ay));
-        operands.push_back(initial_byte(test, ax));
-    }
-    for (uint32_t b : operands)
-        if (invalid_bcd(b)) return true;
-    return false;
-}
 
 bool trace_set(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x8000; }
 bool marked_address_error(const JsonValue& test)
@@ -106,9 +45,9 @@ const KnownDifference known_differences[] = {
     {"ABCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
     {"SBCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
     {"NBCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"ABCD", bcd_operands_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"SBCD", bcd_operands_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"NBCD", bcd_operands_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
+    {"ABCD", decimal_operand_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
+    {"SBCD", decimal_operand_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
+    {"NBCD", decimal_operand_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
     {"CHK", nullptr, false, 0x0007, false, false, false, "Z, V and C are undefined after CHK; the core keeps them"},
     {"CHK", chk_in_range, false, 0x0008, false, false, false, "N is undefined when the register is in range; the core keeps it"},
     {"DIVS", divide_overflow, false, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core keeps them"},
