@@ -1,6 +1,6 @@
 // The CPU interface: context swapping within a family, the active-CPU stack, accessors and their misuse,
 // the register dump, the table check and the interrupt-result mapping.
-#include "core/fake_core.h"
+#include "core/test_machine.h"
 #include "state/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ TEST_F(ThreeCpus, CpusOfOneFamilySwapContextsAndOtherFamiliesNever)
     ASSERT_NE(cpunum_get_context_ptr(0), nullptr);
     EXPECT_EQ(static_cast<FakeContext*>(cpunum_get_context_ptr(0))->marker, 0xa0u);
     cpunum_set_reg(2, 1, 0xc2);
-    EXPECT_EQ(fake_live_context(CPU_Z80).marker, 0xb1u);
-    EXPECT_EQ(fake_live_context(CPU_68000).marker, 0xc2u);
+    EXPECT_EQ(fake_cpu_core(CPU_Z80).live.marker, 0xb1u);
+    EXPECT_EQ(fake_cpu_core(CPU_68000).live.marker, 0xc2u);
     EXPECT_EQ(activecpu, -1);
 }
 
@@ -60,10 +60,10 @@ TEST_F(ThreeCpus, PushingTheActiveCpuOrNoneOnlyStacks)
 TEST_F(ThreeCpus, ExecuteRunsTheCpuActiveAndGivesBackItsCycles)
 {
     static int active_during_run;
-    set_fake_execute(CPU_68000, [](int cycles) {
+    fake_cpu_core(CPU_68000).script = [](int cycles) {
         active_during_run = activecpu;
         return cycles - 3;
-    });
+    };
     EXPECT_EQ(cpunum_execute(2, 100), 97);
     EXPECT_EQ(active_during_run, 2);
     EXPECT_EQ(activecpu, -1);

@@ -1,6 +1,6 @@
 // The flat-RAM harness: address translation into host bus words, undo of touched bytes, and a run of a
 // scripted core through the CPU interface against the real access functions.
-#include "core/fake_core.h"
+#include "core/test_machine.h"
 #include "flat_machine.h"
 #include "memory.h"
 
@@ -12,7 +12,7 @@ namespace {
 // Copies the word at the PC (an opcode fetch through the opcode base) to 0x1000 and moves the PC on.
 int copy_opcode_word(int cycles)
 {
-    FakeContext& context = fake_live_context(CPU_68000);
+    FakeContext& context = fake_cpu_core(CPU_68000).live;
     uint16_t word;
     memcpy(&word, opcode_base + context.pc, 2);
     mem_write_word_a24_d16be(0x1000, word);
@@ -23,7 +23,7 @@ int copy_opcode_word(int cycles)
 TEST(FlatMachine, ScriptedCoreRunsAgainstFlatRam)
 {
     FakeRows rows;
-    set_fake_execute(CPU_68000, copy_opcode_word);
+    fake_cpu_core(CPU_68000).script = copy_opcode_word;
     FlatMachine machine;
     std::string error;
     ASSERT_TRUE(machine.start(CPU_68000, error)) << error;

@@ -1,6 +1,6 @@
 // Every access function over RAM and over a handler: byte placement in host memory, byte lanes, handler
 // offsets and masks, and unmapped accesses, for each bus layout of the family.
-#include "core/fake_core.h"
+#include "core/test_machine.h"
 #include "memory.h"
 #include "memory_tables.h"
 #include "state/log_capture.h"

@@ -1,6 +1,6 @@
 // Start-up of the memory system: map checks, limits of subtables, banks and handler slots, address-bit rows,
 // saved-state coverage of small boards, and run-time handler installation.
-#include "core/fake_core.h"
+#include "core/test_machine.h"
 #include "memory.h"
 #include "memory_tables.h"
 #include "state/log_capture.h"

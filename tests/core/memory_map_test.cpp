@@ -1,6 +1,6 @@
 // A board with a 68000 and two Z80s: table building from maps, handlers and their offsets, banks, sparse
 // memory, external blocks, opcode bases, the encrypted-opcode image, ports and saved-state registration.
-#include "core/fake_core.h"
+#include "core/test_machine.h"
 #include "cpu/m68000/m68k_memory_interface.h"
 #include "drivers/cps2_pcrel.h"
 #include "memory.h"
@@ -255,7 +255,7 @@ TEST_F(BoardMemory, ExternalBlocksMergeTouchingRowsAndFeedBasePointers)
 TEST_F(BoardMemory, BankSwitchUnderThePcMovesTheOpcodeBases)
 {
     activecpu_push(1);
-    fake_live_context(CPU_Z80).pc = 0x8100;
+    fake_cpu_core(CPU_Z80).live.pc = 0x8100;
     mem_set_op_base_a16_d8(0x8100);
     EXPECT_EQ(opcode_entry, 1);
     EXPECT_EQ(address_of(opcode_arg_base), address_of(memory_bank_base[1]) - 0x8000);

@@ -2,7 +2,7 @@
 #include "timer.h"
 
 #include "state/log_capture.h"
-#include "time/fake_cpu.h"
+#include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -189,13 +189,13 @@ TEST(Frame, BoardLikeCps2HoldsLinesUntilAcknowledged)
     ASSERT_TRUE(machine.init());
     run_machine_until(0.0175); // one frame, four sound ticks
 
-    std::vector<std::pair<int, int>> acknowledged; // (fake row, vector)
+    std::vector<std::pair<int, int>> acknowledged; // (CPU, vector)
     int sound_clears = 0, main_clears = 0;
     for (const FakeCpuEvent& event : machine.events) {
         if (event.kind == FakeCpuEvent::Acknowledge)
-            acknowledged.emplace_back(event.cpu_row, event.b);
+            acknowledged.emplace_back(event.cpu, event.b);
         if (event.kind == FakeCpuEvent::IrqLine && event.b == 0)
-            (event.cpu_row == 0 ? sound_clears : main_clears)++;
+            (event.cpu == 0 ? sound_clears : main_clears)++;
     }
     EXPECT_EQ(acknowledged,
         (std::vector<std::pair<int, int>>{{0, 0xff}, {0, 0xff}, {0, 0xff}, {0, 0xff}, {1, -1}}));
@@ -234,8 +234,8 @@ TEST(Frame, WatchdogResetsAfterThreeSecondsOfFrames)
     board.vh_eof = arm_once_per_run;
     FakeMachine machine(board);
     ASSERT_TRUE(machine.init());
-    fake_cpu_core(0).instruction_cycles = 1 << 12;
-    fake_cpu_core(1).instruction_cycles = 1 << 12;
+    fake_cpu_core(CPU_Z80).instruction_cycles = 1 << 12;
+    fake_cpu_core(CPU_68000).instruction_cycles = 1 << 12;
     run_machine_until(8.0);
     EXPECT_EQ(frames_before_reset, std::vector<int>{180});
     EXPECT_EQ(resets, 2) << "no second reset: the watchdog is off after the reset";
@@ -252,7 +252,7 @@ TEST(Frame, AudioCpuWithoutSoundNeverRuns)
     interrupt_calls.clear();
     run_machine_until(2.5 / 64);
     for (const FakeCpuEvent& event : machine.events)
-        EXPECT_FALSE(event.kind == FakeCpuEvent::Execute && event.cpu_row == 1);
+        EXPECT_FALSE(event.kind == FakeCpuEvent::Execute && event.cpu == 1);
     for (const InterruptCall& call : interrupt_calls)
         EXPECT_EQ(call.cpu, 0);
     activecpu_push(1);
@@ -325,7 +325,7 @@ TEST(Frame, NmiResultPulsesTheLine)
     run_machine_until(1.5 / 64);
     std::vector<std::pair<int, int>> changes;
     for (const FakeCpuEvent& event : machine.events)
-        if (event.kind == FakeCpuEvent::IrqLine && event.cpu_row == 0)
+        if (event.kind == FakeCpuEvent::IrqLine && event.cpu == 0)
             changes.emplace_back(event.a, event.b);
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{NMI_LINE, 1}, {NMI_LINE, 0}}));
 }
@@ -355,7 +355,7 @@ TEST_P(TimesliceWait, EndsAtTheNextTimeslice)
     ASSERT_TRUE(machine.init());
     int instructions = 0;
     double resumed_at = -1;
-    fake_cpu_core(0).before_instruction = [&](int) {
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int) {
         if (instructions++ == 0)
             GetParam().yield ? cpu_yield() : cpu_spin();
         else if (resumed_at < 0)

@@ -1,7 +1,7 @@
 #include "cpuexec.h"
 #include "timer.h"
 
-#include "time/fake_cpu.h"
+#include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,25 +29,6 @@ void start_cpus()
         timer_change_cpu_suspend(cpu, 0, ~0);
         cpu_interrupts_reset(cpu);
         cpunum_reset(cpu, nullptr, cpu_irq_ack_callbacks[cpu]);
-    }
-}
-
-bool some_cpu_before(double until)
-{
-    for (int cpu = 0; cpu < cpu_count; cpu++)
-        if (timer_cpu_state(cpu).local_time + timer_time_base < until)
-            return true;
-    return false;
-}
-
-void run_until(double until)
-{
-    while (some_cpu_before(until)) {
-        int cpu = 0, cycles = 0;
-        if (timer_next_cpu_slice(&cpu, &cycles)) {
-            int ran = cpunum_execute(cpu, cycles);
-            timer_account_cpu_cycles(cpu, ran);
-        }
     }
 }
 
@@ -82,22 +63,22 @@ TEST_P(LineChange, RequestDuringASliceTakesEffectAfterTheInstruction)
     timer_create_periodic(1000 * CYCLE, 0, nullptr);
     double requested_at = -1;
     int cycles_left_after = -1;
-    fake_cpu_core(0).before_instruction = [&](int into_slice) {
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
         if (requested_at < 0 && into_slice == 40) {
             requested_at = timer_current_time();
             cpu_set_irq_line_with_vector(GetParam().target, 0, GetParam().state, 0x10);
-            cycles_left_after = *fake_cpu_row(0).icount;
+            cycles_left_after = fake_cpu_core(CPU_Z80).icount;
         }
     };
     run_until(2000 * CYCLE);
 
     const std::vector<FakeCpuEvent>& events = machine.events;
     int change = find_event(events, [&](const FakeCpuEvent& e) {
-        return e.kind == FakeCpuEvent::IrqLine && e.cpu_row == GetParam().target && e.a == 0;
+        return e.kind == FakeCpuEvent::IrqLine && e.cpu == GetParam().target && e.a == 0;
     });
     ASSERT_GE(change, 0);
     int first_slice_end = find_event(events, [](const FakeCpuEvent& e) {
-        return e.kind == FakeCpuEvent::Execute && e.cpu_row == 0;
+        return e.kind == FakeCpuEvent::Execute && e.cpu == 0;
     });
     EXPECT_EQ(change > first_slice_end, GetParam().deferred);
     EXPECT_EQ(cycles_left_after, GetParam().deferred ? 0 : 1000 - 40);
@@ -130,7 +111,7 @@ TEST_P(Acknowledge, HoldIsClearedWhenTakenAssertStays)
     ASSERT_GE(ack, 0);
     EXPECT_EQ(machine.events[ack].b, 0x38);
     EXPECT_EQ(cpu_irq_line_state[0][0], GetParam().stored_after);
-    EXPECT_EQ(fake_cpu_core(0).irq_line[0], GetParam().stored_after == IRQSTATE_CLEAR ? 0 : 1);
+    EXPECT_EQ(fake_cpu_core(CPU_Z80).irq_line[0], GetParam().stored_after == IRQSTATE_CLEAR ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Irq, Acknowledge,
@@ -181,7 +162,7 @@ TEST(Irq, DisablingInterruptsClearsNmiThenEveryLine)
     start_cpus();
     timer_create_periodic(100 * CYCLE, 0, nullptr);
     bool written = false;
-    fake_cpu_core(1).before_instruction = [&](int) {
+    fake_cpu_core(CPU_68000).before_instruction = [&](int) {
         if (!written) {
             written = true;
             interrupt_enable_w(0, 0);
@@ -190,7 +171,7 @@ TEST(Irq, DisablingInterruptsClearsNmiThenEveryLine)
     run_until(200 * CYCLE);
     std::vector<int> cleared;
     for (const FakeCpuEvent& e : machine.events)
-        if (e.kind == FakeCpuEvent::IrqLine && e.cpu_row == 1 && e.b == 0)
+        if (e.kind == FakeCpuEvent::IrqLine && e.cpu == 1 && e.b == 0)
             cleared.push_back(e.a);
     EXPECT_EQ(cleared, (std::vector<int>{NMI_LINE, 0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(cpu_interrupt_enable[1], 0);
@@ -204,7 +185,7 @@ TEST(Irq, WritingTheStoredVectorClearsNothing)
         start_cpus();
         timer_create_periodic(100 * CYCLE, 0, nullptr);
         bool written = false;
-        fake_cpu_core(0).before_instruction = [&](int) {
+        fake_cpu_core(CPU_Z80).before_instruction = [&](int) {
             if (!written) {
                 written = true;
                 interrupt_vector_w(0, static_cast<uint8_t>(value));
@@ -259,13 +240,13 @@ TEST_P(Wait, EndsOnItsTriggerInterruptOrTime)
     int instructions = 0;
     double resumed_at = -1;
     bool woken = false;
-    fake_cpu_core(0).before_instruction = [&](int) {
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int) {
         if (instructions++ == 0)
             GetParam().wait();
         else if (resumed_at < 0)
             resumed_at = timer_current_time();
     };
-    fake_cpu_core(1).before_instruction = [&](int) {
+    fake_cpu_core(CPU_68000).before_instruction = [&](int) {
         if (!woken && timer_current_time() >= 1000 * CYCLE) {
             woken = true;
             if (GetParam().wake)
@@ -340,7 +321,7 @@ TEST_P(ResetLine, AssertHoldsTheCpuAndReleaseResetsIt)
     }
     int resets = 0;
     for (const FakeCpuEvent& e : machine.events)
-        resets += e.kind == FakeCpuEvent::Reset && e.cpu_row == 1;
+        resets += e.kind == FakeCpuEvent::Reset && e.cpu == 1;
     EXPECT_EQ(resets, GetParam().resets);
     EXPECT_EQ(cpu_is_running(1), GetParam().running ? 1 : 0);
 }

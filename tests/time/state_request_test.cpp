@@ -2,7 +2,7 @@
 #include "host/host_options.h"
 #include "state.h"
 
-#include "time/fake_cpu.h"
+#include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
 

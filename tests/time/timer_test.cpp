@@ -2,7 +2,7 @@
 #include "timer.h"
 
 #include "state/log_capture.h"
-#include "time/fake_cpu.h"
+#include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +19,6 @@ std::string fired;
 
 void fire_a(int) { fired += 'A'; }
 void fire_b(int) { fired += 'B'; }
-
-// Runs the scheduler as the main loop does until every CPU has reached `until`.
-bool some_cpu_before(double until)
-{
-    for (int cpu = 0; cpu < cpu_count; cpu++)
-        if (timer_cpu_state(cpu).local_time + timer_time_base < until)
-            return true;
-    return false;
-}
-
-void run_until(double until)
-{
-    while (some_cpu_before(until)) {
-        int cpu = 0, cycles = 0;
-        if (timer_next_cpu_slice(&cpu, &cycles)) {
-            int ran = cpunum_execute(cpu, cycles);
-            timer_account_cpu_cycles(cpu, ran);
-        }
-    }
-}
 
 void release_all_cpus()
 {
@@ -170,10 +150,10 @@ TEST_P(SliceCut, TimerDueInsideTheSliceShortensIt)
     release_all_cpus();
     timer_create_oneshot(1000 * CYCLE, 0, nullptr);
     int left = -1;
-    fake_cpu_core(0).before_instruction = [&](int into_slice) {
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
         if (into_slice == 40) {
             timer_create_oneshot(GetParam().timer_cycles * CYCLE, 0, nullptr);
-            left = *fake_cpu_row(0).icount;
+            left = fake_cpu_core(CPU_Z80).icount;
         }
     };
     int cpu = -1, cycles = 0;
@@ -198,10 +178,10 @@ TEST(TimerSchedule, CpusRunInTurnUpToEachTimer)
     timer_create_periodic(256 * CYCLE, 0, nullptr);
     run_until(512 * CYCLE);
 
-    std::vector<std::pair<int, int>> slices; // (fake row, budget)
+    std::vector<std::pair<int, int>> slices; // (CPU, budget)
     for (const FakeCpuEvent& event : machine.events)
         if (event.kind == FakeCpuEvent::Execute)
-            slices.emplace_back(event.cpu_row, event.a);
+            slices.emplace_back(event.cpu, event.a);
     EXPECT_EQ(slices, (std::vector<std::pair<int, int>>{{0, 256}, {1, 512}, {0, 256}, {1, 512}}));
 }
 
@@ -220,7 +200,7 @@ TEST(TimerSchedule, BaseMoveAtEachSecondKeepsTimersExact)
     tick_times.clear();
     timer_create_periodic(0.125, 0, record_tick);
     timer_create_oneshot(2.5, 0, record_tick);
-    fake_cpu_core(0).instruction_cycles = 1 << 12;
+    fake_cpu_core(CPU_Z80).instruction_cycles = 1 << 12;
     run_until(2.75);
 
     std::vector<double> expected;

@@ -1,39 +1,12 @@
-// A scripted CPU for scheduler tests: it records what it is asked, runs "instructions" of a fixed cost,
-// runs a test's action before each instruction and takes asserted interrupt lines through the
-// acknowledge callback as a real core would.
+// A small board for scheduler tests: CPU 0 runs on the fake Z80 core, CPU 1 on the fake 68000 core, and
+// the cores record what they are asked into the machine's events.
 #pragma once
 
 #include "cpuintrf.h"
 #include "machine.h"
+#include "support/fake_cpu.h"
 
-#include <functional>
-#include <string>
 #include <vector>
-
-struct FakeCpuEvent {
-    enum Kind { Execute, Reset, IrqLine, Acknowledge } kind;
-    int cpu_row; // 0 or 1: which fake row
-    int a;       // Execute: budget; IrqLine: line; Acknowledge: line
-    int b;       // Execute: cycles run; IrqLine: state; Acknowledge: vector
-    double time; // emulated time when it happened
-};
-
-struct FakeCpuCore {
-    int icount = 0;
-    int instruction_cycles = 4;
-    int irq_line[128] = {};
-    bool irq_pending[128] = {};
-    IrqAckCallback ack = nullptr;
-    long long cycles_executed = 0; // within execute, counted per instruction
-    // Runs before every instruction with the cycles run so far in the slice.
-    std::function<void(int cycles_into_slice)> before_instruction;
-    std::vector<FakeCpuEvent>* events = nullptr;
-    int row = 0;
-};
-
-// Row 0 stands in for the Z80 type, row 1 for the 68000 type; each has its own core.
-FakeCpuCore& fake_cpu_core(int row);
-const CpuInterface& fake_cpu_row(int row);
 
 // Puts the fake rows in the table in place of the real cores, and a small machine around them.
 class FakeMachine {
@@ -68,11 +41,15 @@ public:
     std::vector<FakeCpuEvent> events;
 
 private:
+    CpuInterface rows_[2];
     GameDefinition game_{};
     MachineDefinition board_{};
     RunningMachine machine_{};
     RunningMachine* previous_machine_ = nullptr;
 };
+
+// Runs the scheduler as the main loop does until every CPU has reached `until`.
+void run_until(double until);
 
 // Quits cpu_run_loop once emulated time reaches `seconds` (a timer created after init).
 void quit_at(double seconds);

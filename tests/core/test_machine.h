@@ -1,29 +1,19 @@
-// Scripted stand-ins for the CPU cores: a row keeps the real row's parameters and memory functions, while
-// its context is a PC and an id that tests set, so the CPU interface and memory system run without a core.
+// A running machine built from a definition over fake cores, so the CPU interface and memory system run
+// without a real core.
 #pragma once
 
 #include "cpuintrf.h"
 #include "machine.h"
 #include "memory.h"
+#include "support/fake_cpu.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace core_test {
 
-struct FakeContext {
-    uint32_t pc;
-    uint32_t marker;   // tests tell contexts apart by it
-};
-
-// Row for the table slot `type`: the base row's parameters with a fake core behind them. One fake core
-// (live context) per slot, so the three slots are three families.
-CpuInterface fake_row(int type, const CpuInterface& base);
-FakeContext& fake_live_context(int type);
-// Called by execute of the fake core of `type` with the cycles asked for; null returns them unchanged.
-void set_fake_execute(int type, int (*script)(int cycles));
-
-// Installs fake rows over the Z80, 68000 and 68020 slots for the life of the object.
+// Installs fake rows, each over its type's real row, in the Z80, 68000 and 68020 slots for the life of the
+// object. One fake core (live context) per slot, so the three slots are three families.
 class FakeRows {
 public:
     FakeRows();
