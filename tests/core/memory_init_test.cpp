@@ -141,16 +141,18 @@ Maps z80_with_split_blocks(int blocks)
 
 TEST(MemoryInit, SixtyFourSubtablesWorkWithAWarningAndTheNextOneFails)
 {
-    OneCpu full(CPU_Z80, z80_with_split_blocks(64), 0x10000);
-    EXPECT_EQ(full.result(), 1);
-    EXPECT_NE(full.printed().find("error: ran out of memory subtables\n"), std::string::npos);
-    EXPECT_EQ(cpu_memory[0].memory.read.subtable_count, 64);
-    activecpu_push(0);
-    full.region()[0x3f00] = 0x11;
-    EXPECT_EQ(mem_read_byte_a16_d8(0x3f00), 0x11u);   // beside the 64th subtable's range
-    EXPECT_EQ(mem_read_byte_a16_d8(0x3f02), 0u);
-    activecpu_pop();
-
+    {
+        // One machine at a time: each owns the global regions and tables until it is destroyed.
+        OneCpu full(CPU_Z80, z80_with_split_blocks(64), 0x10000);
+        EXPECT_EQ(full.result(), 1);
+        EXPECT_NE(full.printed().find("error: ran out of memory subtables\n"), std::string::npos);
+        EXPECT_EQ(cpu_memory[0].memory.read.subtable_count, 64);
+        activecpu_push(0);
+        full.region()[0x3f00] = 0x11;
+        EXPECT_EQ(mem_read_byte_a16_d8(0x3f00), 0x11u);   // beside the 64th subtable's range
+        EXPECT_EQ(mem_read_byte_a16_d8(0x3f02), 0u);
+        activecpu_pop();
+    }
     OneCpu over(CPU_Z80, z80_with_split_blocks(65), 0x10000);
     EXPECT_EQ(over.result(), 0);
 }
