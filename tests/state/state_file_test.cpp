@@ -1,5 +1,6 @@
 #include "machine.h"
 #include "state.h"
+#include "support/memory_state_file.h"
 #include "ui_popup.h"
 
 #include <gtest/gtest.h>
@@ -10,33 +11,6 @@
 #include <vector>
 
 namespace {
-
-// A state file held in memory.
-struct MemoryFile {
-    std::vector<uint8_t> bytes;
-    size_t position = 0;
-
-    StateFile handle()
-    {
-        return StateFile{
-            this,
-            [](void* self) { return static_cast<uint64_t>(static_cast<MemoryFile*>(self)->bytes.size()); },
-            [](void* self, void* buffer, size_t length) {
-                MemoryFile& file = *static_cast<MemoryFile*>(self);
-                size_t n = std::min(length, file.bytes.size() - file.position);
-                std::memcpy(buffer, file.bytes.data() + file.position, n);
-                file.position += n;
-                return n;
-            },
-            [](void* self, const void* buffer, size_t length) {
-                MemoryFile& file = *static_cast<MemoryFile*>(self);
-                const uint8_t* in = static_cast<const uint8_t*>(buffer);
-                file.bytes.insert(file.bytes.end(), in, in + length);
-                return length;
-            },
-        };
-    }
-};
 
 // One item of every type, two of them CPU-tagged, with values that show each byte.
 struct Items {
@@ -113,16 +87,16 @@ protected:
         state_save_set_current_tag(0);
     }
 
-    MemoryFile save()
+    MemoryStateFile save()
     {
-        MemoryFile file;
+        MemoryStateFile file;
         state_save_save_begin(file.handle());
         passes(state_save_save_continue);
         state_save_save_finish();
         return file;
     }
 
-    int load(MemoryFile& file)
+    int load(MemoryStateFile& file)
     {
         file.position = 0;
         if (state_save_load_begin(file.handle()) != 0)
@@ -141,7 +115,7 @@ protected:
 TEST_F(StateFileTest, SaveAndLoadGiveEqualState)
 {
     Items saved = items_;
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     EXPECT_EQ(file.bytes.size(), STATE_HEADER_SIZE + state_save_data_size());
     EXPECT_EQ(state_save_data_size(), 2u + 3 + 4 + 2 + 4 + 8 + 4 + 16 + 2 + 4);
     items_.fill(7);
@@ -151,7 +125,7 @@ TEST_F(StateFileTest, SaveAndLoadGiveEqualState)
 
 TEST_F(StateFileTest, HeaderLayout)
 {
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     ASSERT_GE(file.bytes.size(), STATE_HEADER_SIZE);
     EXPECT_EQ(std::string(file.bytes.begin(), file.bytes.begin() + 8), "OVIKSAVE");
     EXPECT_EQ(file.bytes[8], 1);
@@ -164,7 +138,7 @@ TEST_F(StateFileTest, HeaderLayout)
 
 TEST_F(StateFileTest, EntriesLieInRegistryOrderAndHostIntsLittleEndian)
 {
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     // "extra" sorts before "m68000", "main" and "z80"; its instance 0 holds "int" before "u32".
     const uint8_t* data = file.bytes.data() + STATE_HEADER_SIZE;
     uint32_t host_int = static_cast<uint32_t>(items_.host_int);
@@ -178,7 +152,7 @@ TEST_F(StateFileTest, EntriesLieInRegistryOrderAndHostIntsLittleEndian)
 TEST_F(StateFileTest, ShortGameNameIsZeroFilled)
 {
     game_.name = "ssf2";
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     EXPECT_EQ(std::vector<uint8_t>(file.bytes.begin() + 10, file.bytes.begin() + 20),
         (std::vector<uint8_t>{'s', 's', 'f', '2', 0, 0, 0, 0, 0, 0}));
 }
@@ -198,7 +172,7 @@ class StateFileRefusal : public StateFileTest, public ::testing::WithParamInterf
 
 TEST_P(StateFileRefusal, IsRefusedWithAMessageAndChangesNothing)
 {
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     GetParam().damage(file.bytes);
     items_.fill(9);
     Items before = items_;
@@ -224,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(State, StateFileRefusal, ::testing::ValuesIn(refusal_ca
 
 TEST_F(StateFileTest, SignatureMismatchNamesBothSignatures)
 {
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     file.bytes[20] ^= 0xff;
     uint32_t expected = state_save_signature();
     char message[128];
@@ -236,7 +210,7 @@ TEST_F(StateFileTest, SignatureMismatchNamesBothSignatures)
 
 TEST_F(StateFileTest, EntryOfAnotherSizeIsRefused)
 {
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     state_save_reset();
     uint16_t wider[3] = {};
     state_save_register_uint16("main", 1, "u16", wider, 3);
@@ -247,7 +221,7 @@ TEST_F(StateFileTest, EntryOfAnotherSizeIsRefused)
 
 TEST_F(StateFileTest, FileOfAnotherGameWithTheSameItemsLoads)
 {
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     game_.name = "other";
     items_.fill(3);
     EXPECT_EQ(load(file), 0);
@@ -256,7 +230,7 @@ TEST_F(StateFileTest, FileOfAnotherGameWithTheSameItemsLoads)
 TEST_F(StateFileTest, SoundFlagMismatchWarnsAndLoads)
 {
     machine_.sound_sample_rate = 0;
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     EXPECT_EQ(file.bytes[9], STATE_FLAG_SOUND_OFF);
     machine_.sound_sample_rate = 22050;
     EXPECT_EQ(load(file), 0);
@@ -264,7 +238,7 @@ TEST_F(StateFileTest, SoundFlagMismatchWarnsAndLoads)
         "Warning: Game was saved with sound off, but sound is on.  Result may be interesting.");
 
     machine_.sound_sample_rate = 22050;
-    MemoryFile with_sound = save();
+    MemoryStateFile with_sound = save();
     machine_.sound_sample_rate = 0;
     EXPECT_EQ(load(with_sound), 0);
     EXPECT_STREQ(ui_popup_message_text(),
@@ -274,7 +248,7 @@ TEST_F(StateFileTest, SoundFlagMismatchWarnsAndLoads)
 TEST_F(StateFileTest, SwappedFileIsByteReversedOnLoadExceptHostInts)
 {
     Items saved = items_;
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     file.bytes[9] |= STATE_FLAG_SWAPPED;
     items_.fill(5);
     ASSERT_EQ(load(file), 0);
@@ -302,7 +276,7 @@ TEST_F(StateFileTest, FunctionsRunInTheirTagsPassNewestFirst)
     state_save_set_current_tag(2);
     state_save_register_func_postload(postload_cpu);
     state_save_set_current_tag(0);
-    MemoryFile file = save();
+    MemoryStateFile file = save();
     EXPECT_EQ(calls, (std::vector<std::string>{"presave b", "presave a"}));
     calls.clear();
     ASSERT_EQ(load(file), 0);
