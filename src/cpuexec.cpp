@@ -301,10 +301,10 @@ StateFile host_state_file(FakeFileHandle* handle)
             size_t written = 0;
             const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
             while (written < length) {
-                uint32_t piece = static_cast<uint32_t>(std::min(length - written, most));
-                uint32_t done = osd_fwrite(static_cast<FakeFileHandle*>(file), bytes + written, piece);
+                uint32_t chunk = static_cast<uint32_t>(std::min(length - written, most));
+                uint32_t done = osd_fwrite(static_cast<FakeFileHandle*>(file), bytes + written, chunk);
                 written += done;
-                if (done < piece)
+                if (done < chunk)
                     break;
             }
             return written;

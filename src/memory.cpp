@@ -524,8 +524,8 @@ struct BankStateRecord {
     int cpu;
 };
 
-// Registers one piece of a run that lies in a single block of memory.
-void register_memory_piece(int cpu, uint32_t start, uint32_t end, int data_bits)
+// Registers one span of a run that lies in a single block of memory.
+void register_memory_span(int cpu, uint32_t start, uint32_t end, int data_bits)
 {
     char name[32];
     snprintf(name, sizeof(name), "%08x-%08x", start, end);
@@ -549,17 +549,17 @@ void register_memory_run(int cpu, uint32_t start, uint32_t end, int data_bits)
     uint64_t a = start;
     while (a <= end) {
         const ExternalMemoryBlock* block = block_holding(cpu, static_cast<uint32_t>(a));
-        uint64_t piece_end;
+        uint64_t span_end;
         if (block) {
-            piece_end = std::min<uint64_t>(end, block->end);
+            span_end = std::min<uint64_t>(end, block->end);
         } else if (a < record.ram_length) {
-            piece_end = std::min<uint64_t>(end, record.ram_length - 1);
-            // The region piece stops where a block of this CPU begins.
+            span_end = std::min<uint64_t>(end, record.ram_length - 1);
+            // The region span stops where a block of this CPU begins.
             for (const ExternalMemoryBlock& b : external_blocks) {
                 if (!b.data)
                     break;
-                if (b.region == REGION_CPU1 + cpu && b.start > a && b.start <= piece_end)
-                    piece_end = b.start - 1;
+                if (b.region == REGION_CPU1 + cpu && b.start > a && b.start <= span_end)
+                    span_end = b.start - 1;
             }
         } else {
             uint64_t next = static_cast<uint64_t>(end) + 1;
@@ -572,8 +572,8 @@ void register_memory_run(int cpu, uint32_t start, uint32_t end, int data_bits)
             a = next;
             continue;
         }
-        register_memory_piece(cpu, static_cast<uint32_t>(a), static_cast<uint32_t>(piece_end), data_bits);
-        a = piece_end + 1;
+        register_memory_span(cpu, static_cast<uint32_t>(a), static_cast<uint32_t>(span_end), data_bits);
+        a = span_end + 1;
     }
 }
 

@@ -187,14 +187,14 @@ uint32_t state_save_signature()
         }
     }
     uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes a 32-bit length per call; feed the text in pieces that fit.
+    // zlib takes a 32-bit length per call; feed the text in chunks that fit.
     const uint8_t* bytes = text.data();
     size_t left = text.size();
     while (left > 0) {
-        uInt piece = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
-        crc = crc32(crc, bytes, piece);
-        bytes += piece;
-        left -= piece;
+        uInt chunk = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
+        crc = crc32(crc, bytes, chunk);
+        bytes += chunk;
+        left -= chunk;
     }
     return static_cast<uint32_t>(crc);
 }

@@ -43,7 +43,7 @@ int refuse_load(const char* format, ...)
     return 1;
 }
 
-// Reads exactly `length` bytes; a file layer may hand them over in pieces.
+// Reads exactly `length` bytes; a file layer may hand them over in parts.
 bool read_fully(const StateFile& file, uint8_t* buffer, size_t length)
 {
     while (length > 0) {

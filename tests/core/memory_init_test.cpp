@@ -127,7 +127,7 @@ TEST(MemoryInit, MapErrorsAreReportedAndFailTheStart)
     }
 }
 
-// Rows of a few bytes, each inside its own 16-byte block of the Z80 table: one subtable apiece.
+// Rows of a few bytes, each inside its own 16-byte block of the Z80 table: one subtable each.
 Maps z80_with_split_blocks(int blocks)
 {
     Maps m = z80_maps();
