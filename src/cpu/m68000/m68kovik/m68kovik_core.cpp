@@ -78,20 +78,22 @@ const ModeColumn model_columns[4] = {
 
 inline unsigned sp_index(uint32_t s, uint32_t m) { return s | ((s >> 1) & m); }
 
-} // namespace
-
-uint32_t m68k_get_ccr()
+uint32_t ccr_of(const M68kCpuState& c)
 {
-    const M68kCpuState& c = m68k_cpu;
     return ((c.flag_x & 0x100) >> 4) | ((c.flag_n & 0x80) >> 4) | (c.flag_not_z ? 0 : 4) | ((c.flag_v & 0x80) >> 6) |
            ((c.flag_c & 0x100) >> 8);
 }
 
-uint32_t m68k_get_sr()
+uint32_t sr_of(const M68kCpuState& c)
 {
-    const M68kCpuState& c = m68k_cpu;
-    return c.flag_t1 | c.flag_t0 | (c.flag_s << 11) | (c.flag_m << 11) | c.int_mask | m68k_get_ccr();
+    return c.flag_t1 | c.flag_t0 | (c.flag_s << 11) | (c.flag_m << 11) | c.int_mask | ccr_of(c);
 }
+
+} // namespace
+
+uint32_t m68k_get_ccr() { return ccr_of(m68k_cpu); }
+
+uint32_t m68k_get_sr() { return sr_of(m68k_cpu); }
 
 void m68k_set_ccr(uint32_t value)
 {
@@ -158,19 +160,13 @@ uint32_t type_number_of(uint32_t model)
 }
 
 // The place where a banked stack pointer lives now: A7 when its mode is active, else its slot.
-uint32_t* stack_pointer_place(M68kCpuState& c, int id)
+template <class State> auto* stack_pointer_place(State& c, int id)
 {
     switch (id) {
     case M68K_COREREG_USP: return c.flag_s ? &c.sp_slots[0] : &c.dar[15];
     case M68K_COREREG_ISP: return (c.flag_s && !c.flag_m) ? &c.dar[15] : &c.sp_slots[4];
     default: return (c.flag_s && c.flag_m) ? &c.dar[15] : &c.sp_slots[6];
     }
-}
-
-uint32_t sr_of(const M68kCpuState& r)
-{
-    return r.flag_t1 | r.flag_t0 | (r.flag_s << 11) | (r.flag_m << 11) | r.int_mask | ((r.flag_x & 0x100) >> 4) |
-           ((r.flag_n & 0x80) >> 4) | (r.flag_not_z ? 0 : 4) | ((r.flag_v & 0x80) >> 6) | ((r.flag_c & 0x100) >> 8);
 }
 
 } // namespace
@@ -191,7 +187,7 @@ uint32_t m68k_get_reg(const void* context, int id)
     case M68K_COREREG_SP: return r->dar[15];
     case M68K_COREREG_USP:
     case M68K_COREREG_ISP:
-    case M68K_COREREG_MSP: return *stack_pointer_place(const_cast<M68kCpuState&>(*r), id);
+    case M68K_COREREG_MSP: return *stack_pointer_place(*r, id);
     case M68K_COREREG_SFC: return r->sfc;
     case M68K_COREREG_DFC: return r->dfc;
     case M68K_COREREG_VBR: return r->vbr;
