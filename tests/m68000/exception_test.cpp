@@ -37,6 +37,13 @@ protected:
     }
     // The handler the core runs next for a vector.
     static uint32_t handler_of(int vector) { return HANDLER + 4 * static_cast<uint32_t>(vector); }
+    // A short frame for RTE to return through, on top of the supervisor stack.
+    void stack_return_frame(uint16_t stacked_sr, uint32_t stacked_pc)
+    {
+        a(7) = STACK - 6;
+        write_word(STACK - 6, stacked_sr);
+        write_long(STACK - 4, stacked_pc);
+    }
     // The short frame at the supervisor stack: SR, then PC.
     void expect_frame(uint32_t stacked_sr, uint32_t stacked_pc)
     {
@@ -120,28 +127,22 @@ TEST_F(M68000Exceptions, PrivilegedMoveToSrLeavesThePostIncrementRegister)
 
 TEST_F(M68000Exceptions, ReturnFromExceptionRestoresTheStatusAndTheStackOfItsMode)
 {
-    // rte with a frame returning to user mode at 0x000600 with X and C set.
-    start({0x4E73});
-    a(7) = STACK - 6;
-    write_word(STACK - 6, 0x0011);
-    write_long(STACK - 4, 0x000600);
-    EXPECT_EQ(step(), 20);
-    EXPECT_EQ(pc(), 0x000600u);
-    EXPECT_EQ(sr(), 0x0011u);
-    EXPECT_EQ(a(7), 0x6000u);   // the user stack pointer
-    EXPECT_EQ(m68000_get_reg(M68K_IFREG_ISP), STACK);
-}
-
-TEST_F(M68000Exceptions, ReturnFromExceptionToSupervisorKeepsTheSupervisorStack)
-{
-    start({0x4E73});
-    a(7) = STACK - 6;
-    write_word(STACK - 6, 0x2504);
-    write_long(STACK - 4, 0x000600);
-    step();
-    EXPECT_EQ(sr(), 0x2504u);
-    EXPECT_EQ(a(7), STACK);
-    EXPECT_EQ(m68000_get_reg(M68K_IFREG_USP), 0x6000u);
+    struct Case {
+        uint16_t stacked_sr;
+        uint32_t a7;              // after the return: the stack pointer of the mode returned to
+        int other_stack;          // the other stack pointer
+        uint32_t other_value;
+    };
+    for (const Case& c : {Case{0x0011, 0x6000, M68K_IFREG_ISP, STACK},     // user mode, X and C set
+                          Case{0x2504, STACK, M68K_IFREG_USP, 0x6000}}) {   // supervisor mode
+        start({0x4E73});
+        stack_return_frame(c.stacked_sr, 0x000600);
+        EXPECT_EQ(step(), 20);
+        EXPECT_EQ(pc(), 0x000600u);
+        EXPECT_EQ(sr(), c.stacked_sr);
+        EXPECT_EQ(a(7), c.a7);
+        EXPECT_EQ(m68000_get_reg(c.other_stack), c.other_value) << "stacked SR " << std::hex << c.stacked_sr;
+    }
 }
 
 TEST_F(M68000Exceptions, InterruptAboveTheMaskIsTakenAtOnce)
@@ -231,9 +232,7 @@ TEST_F(M68000Exceptions, UnmaskingWriteThatEndsTheSliceLeavesTheInterruptForTheN
 TEST_F(M68000Exceptions, ReturnFromExceptionLetsAPendingInterruptIn)
 {
     start({0x4E73});
-    a(7) = STACK - 6;
-    write_word(STACK - 6, 0x2000);
-    write_long(STACK - 4, 0x000600);
+    stack_return_frame(0x2000, 0x000600);
     m68000_set_irq_line(3, 1);
     m68000_execute(20);
     EXPECT_EQ(acknowledged_level, 3);
