@@ -38,10 +38,8 @@ TEST_F(Z80BusyLoops, DelayLoopSkipsWholeIterations)
     for (const DelayLoopCase& c : cases) {
         SCOPED_TRACE(c.name);
         reset_at(0x0100);
-        uint16_t address = 0x0100;
-        for (uint8_t byte : c.loop)
-            poke(address++, {byte});
-        poke(address, {0x76});   // HALT after the loop
+        poke(0x0100, c.loop);
+        poke(static_cast<uint16_t>(0x0100 + c.loop.size()), {0x76});   // HALT after the loop
         z80_set_reg(c.pair, c.count);
         EXPECT_EQ(z80_execute(c.slice), c.expected_used);
         EXPECT_EQ(z80_get_reg(c.pair), c.expected_count);
@@ -87,9 +85,7 @@ TEST_F(Z80BusyLoops, JumpToItselfOrAnIdleLoopIsChargedInBulk)
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(c.name);
         reset_at(0x0200);
-        uint16_t address = 0x0200;
-        for (uint8_t byte : c.program)
-            poke(address++, {byte});
+        poke(0x0200, c.program);
         EXPECT_EQ(z80_execute(c.slice), c.expected_used);
         EXPECT_EQ(z80_get_reg(Z80_IFREG_R), c.expected_r);
     }

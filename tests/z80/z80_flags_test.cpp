@@ -59,9 +59,7 @@ TEST_F(Z80CoreFlagRules, InstructionsWhoseFlagsFollowThisCore)
     for (const FlagCase& c : cases) {
         SCOPED_TRACE(c.name);
         reset_at(0x1000);
-        uint16_t address = 0x1000;
-        for (uint8_t byte : c.program)
-            poke(address++, {byte});
+        poke(0x1000, c.program);
         poke(0x4000, {c.memory_at_hl});
         z80_set_reg(Z80_IFREG_AF, c.af);
         z80_set_reg(Z80_IFREG_BC, c.bc);
