@@ -79,10 +79,10 @@ void z80_set_cycle_tbl(int which, void* table)
 
 namespace {
 
-Z80Pair* pair_by_id(const Z80Context& context, int id)
+// Const for a context that is only read, writable for the live one.
+template <class Context> auto* pair_by_id(Context& c, int id)
 {
-    Z80Context& c = const_cast<Z80Context&>(context);
-    Z80Pair* const pairs[] = {&c.pc, &c.sp, &c.af, &c.bc, &c.de, &c.hl, &c.ix, &c.iy, &c.af2, &c.bc2, &c.de2, &c.hl2};
+    decltype(&c.pc) const pairs[] = {&c.pc, &c.sp, &c.af, &c.bc, &c.de, &c.hl, &c.ix, &c.iy, &c.af2, &c.bc2, &c.de2, &c.hl2};
     return id >= Z80_IFREG_PC && id <= Z80_IFREG_HL2 ? pairs[id - Z80_IFREG_PC] : nullptr;
 }
 
