@@ -142,9 +142,7 @@ void cpu_slice_tick(int argument)
     if (!(board().video_attributes & VIDEO_UPDATE_AT_VBLANK))
         request_quit_after_frame();
     timer_create_oneshot(board().vblank_duration * 1e-6, 0, cpu_vblank_end_callback);
-    hiscore_update();
-    update_input_ports();
-    set_iloops();
+    cpu_start_frame();
     slices_left = slices_per_frame;
 }
 
