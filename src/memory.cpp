@@ -524,21 +524,28 @@ struct BankStateRecord {
     int cpu;
 };
 
+// Memory is registered in words of its bus width: a file from a host of the other byte order is then
+// swapped word by word on load.
+void register_bus_words(const char* module, int instance, const char* name, uint8_t* data, uint64_t bytes,
+                        int data_bits)
+{
+    if (data_bits == 8)
+        state_save_register_uint8(module, instance, name, data, static_cast<unsigned>(bytes));
+    else if (data_bits == 16)
+        state_save_register_uint16(module, instance, name, reinterpret_cast<uint16_t*>(data),
+                                   static_cast<unsigned>(bytes / 2));
+    else
+        state_save_register_uint32(module, instance, name, reinterpret_cast<uint32_t*>(data),
+                                   static_cast<unsigned>(bytes / 4));
+}
+
 // Registers one span of a run that lies in a single block of memory.
 void register_memory_span(int cpu, uint32_t start, uint32_t end, int data_bits)
 {
     char name[32];
     snprintf(name, sizeof(name), "%08x-%08x", start, end);
-    uint8_t* data = memory_get_pointer(cpu, start);
-    uint64_t bytes = static_cast<uint64_t>(end) - start + 1;
-    if (data_bits == 8)
-        state_save_register_uint8("memory", cpu, name, data, static_cast<unsigned>(bytes));
-    else if (data_bits == 16)
-        state_save_register_uint16("memory", cpu, name, reinterpret_cast<uint16_t*>(data),
-                                   static_cast<unsigned>(bytes / 2));
-    else
-        state_save_register_uint32("memory", cpu, name, reinterpret_cast<uint32_t*>(data),
-                                   static_cast<unsigned>(bytes / 4));
+    register_bus_words("memory", cpu, name, memory_get_pointer(cpu, start), static_cast<uint64_t>(end) - start + 1,
+                       data_bits);
 }
 
 // A run is split where its memory changes from the region to an external block or between blocks, and
@@ -639,14 +646,8 @@ void register_saved_state()
     for (int bank = 1; bank <= MAX_BANKS; bank++) {
         if (!banks[bank].size || !memory_bank_base[bank])
             continue;
-        int data_bits = cpu_memory[banks[bank].cpu].memory.data_bits;
-        uint8_t* data = memory_bank_base[bank];
-        if (data_bits == 8)
-            state_save_register_uint8("bank", bank, "ram", data, banks[bank].size);
-        else if (data_bits == 16)
-            state_save_register_uint16("bank", bank, "ram", reinterpret_cast<uint16_t*>(data), banks[bank].size / 2);
-        else
-            state_save_register_uint32("bank", bank, "ram", reinterpret_cast<uint32_t*>(data), banks[bank].size / 4);
+        register_bus_words("bank", bank, "ram", memory_bank_base[bank], banks[bank].size,
+                           cpu_memory[banks[bank].cpu].memory.data_bits);
     }
 }
 
