@@ -19,6 +19,7 @@ void copybitmap_core32(Bitmap* dest, const Bitmap* src, int flipx, int flipy, in
 
 void copyscrolledbitmap(Bitmap* dest, const Bitmap* src, int rows, const int* row_scroll, int cols,
                         const int* col_scroll, const Rectangle* clip, int transparency, int transparent_color);
+// The cut into plain copies; the pen mode must already be a raw copy's (copyscrolledbitmap folds it).
 void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const int* row_scroll, int cols,
                               const int* col_scroll, const Rectangle* clip, int transparency, int transparent_color);
 

@@ -2,7 +2,6 @@
 #include "bitmap.h"
 #include "machine.h"
 #include "video/copybitmap.h"
-#include "video/video_globals.h"
 
 #include <algorithm>
 
@@ -30,18 +29,10 @@ struct ScrollCopy {
     Rectangle clip;
     int transparency, transparent_color;
 
-    void piece(int sx, int sy, const Rectangle& piece_clip) const
+    // The pen mode comes already folded to a raw copy's by copyscrolledbitmap.
+    void copy_at(int sx, int sy, const Rectangle& band_clip) const
     {
-        int mode = transparency, colour = transparent_color;
-        if (mode == PEN_MODE_SOLID) {
-            mode = PEN_MODE_SOLID_BASE;
-        } else if (mode == PEN_MODE_KEY_PEN) {
-            mode = PEN_MODE_KEY_PEN_BASE;
-        } else if (mode == PEN_MODE_KEY_COLOR) {
-            mode = PEN_MODE_KEY_PEN_BASE;
-            colour = int(pen_table_entry(colour));
-        }
-        copybitmap_oriented(dest, src, 0, 0, sx, sy, &piece_clip, mode, colour);
+        copybitmap_oriented(dest, src, 0, 0, sx, sy, &band_clip, transparency, transparent_color);
     }
 
     // A band intersected with the working clip.
@@ -68,7 +59,7 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
         return;
 
     if (rows == 0 && cols == 0) {
-        copy.piece(0, 0, copy.clip);
+        copy.copy_at(0, 0, copy.clip);
     } else if (rows == 0) {
         if (cols < 0)
             return;
@@ -77,8 +68,8 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
             const int k = run_length(col_scroll, cols, c);
             const int y = wrapped(col_scroll[c], srch);
             const Rectangle band = copy.band(c * colwidth, (c + k) * colwidth - 1, copy.clip.min_y, copy.clip.max_y);
-            copy.piece(0, y, band);
-            copy.piece(0, y - srch, band);
+            copy.copy_at(0, y, band);
+            copy.copy_at(0, y - srch, band);
             c += k;
         }
     } else if (cols == 0) {
@@ -89,8 +80,8 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
             const int k = run_length(row_scroll, rows, r);
             const int x = wrapped(row_scroll[r], srcw);
             const Rectangle band = copy.band(copy.clip.min_x, copy.clip.max_x, r * rowheight, (r + k) * rowheight - 1);
-            copy.piece(x, 0, band);
-            copy.piece(x - srcw, 0, band);
+            copy.copy_at(x, 0, band);
+            copy.copy_at(x - srcw, 0, band);
             r += k;
         }
     } else if (rows == 1 && cols == 1) {
@@ -98,7 +89,7 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
         const int y = wrapped(col_scroll[0], srch);
         for (int sx = x - srcw; sx < dstw; sx += srcw)
             for (int sy = y - srch; sy < dsth; sy += srch)
-                copy.piece(sx, sy, copy.clip);
+                copy.copy_at(sx, sy, copy.clip);
     } else if (rows == 1) {
         if (cols < 0)
             return;
@@ -109,12 +100,12 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
             const int y = wrapped(col_scroll[c], srch);
             const Rectangle a =
                 copy.band(c * colwidth + x, (c + k) * colwidth + x - 1, copy.clip.min_y, copy.clip.max_y);
-            copy.piece(x, y, a);
-            copy.piece(x, y - srch, a);
+            copy.copy_at(x, y, a);
+            copy.copy_at(x, y - srch, a);
             const Rectangle b = copy.band(c * colwidth + x - srcw, (c + k) * colwidth + x - 1 - srcw, copy.clip.min_y,
                                           copy.clip.max_y);
-            copy.piece(x - srcw, y, b);
-            copy.piece(x - srcw, y - srch, b);
+            copy.copy_at(x - srcw, y, b);
+            copy.copy_at(x - srcw, y - srch, b);
             c += k;
         }
     } else if (cols == 1) {
@@ -127,12 +118,12 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
             const int x = wrapped(row_scroll[r], srcw);
             const Rectangle a =
                 copy.band(copy.clip.min_x, copy.clip.max_x, r * rowheight + y, (r + k) * rowheight + y - 1);
-            copy.piece(x, y, a);
-            copy.piece(x - srcw, y, a);
+            copy.copy_at(x, y, a);
+            copy.copy_at(x - srcw, y, a);
             const Rectangle b = copy.band(copy.clip.min_x, copy.clip.max_x, r * rowheight + y - srch,
                                           (r + k) * rowheight + y - 1 - srch);
-            copy.piece(x, y - srch, b);
-            copy.piece(x - srcw, y - srch, b);
+            copy.copy_at(x, y - srch, b);
+            copy.copy_at(x - srcw, y - srch, b);
             r += k;
         }
     }
