@@ -1,6 +1,6 @@
 // The element blit loops, written once: a walker over destination pixel type, source kind (8-bit or
-// packed 4-bit), storage order and priority use, applying one pixel rule. The named loops and the cores'
-// own variants are all instances of it (blit_loops.h).
+// packed 4-bit), storage order and priority use, applying one pixel rule. The named loops (blit_loops.h)
+// and every combination the drawing cores draw are instances of it.
 #pragma once
 
 #include "video/video_globals.h"

@@ -10,6 +10,14 @@
 
 namespace {
 
+// The pen-mode stem and pen-base columns of a loop row, as values.
+enum class BlitStem { solid, keypen, keymask, keycolor, drawmode, or_, alpha_pen, alpha };
+constexpr bool blit_based = false, blit_based_base = true;
+constexpr BlitStem blit_stem_solid = BlitStem::solid, blit_stem_keypen = BlitStem::keypen,
+                   blit_stem_keymask = BlitStem::keymask, blit_stem_keycolor = BlitStem::keycolor,
+                   blit_stem_drawmode = BlitStem::drawmode, blit_stem_or = BlitStem::or_,
+                   blit_stem_alpha_pen = BlitStem::alpha_pen, blit_stem_alpha = BlitStem::alpha;
+
 struct LoopCase {
     int source_width, source_height, left_skip, top_skip, width, height;
     int flip_x, flip_y;
