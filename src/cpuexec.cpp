@@ -56,14 +56,6 @@ const MachineCpu& cpu_slot(int cpu)
     return board().cpu[cpu];
 }
 
-bool have_active_cpu(const char* operation)
-{
-    if (activecpu >= 0)
-        return true;
-    error_log_printf("%s() called with no active cpu!\n", operation);
-    return false;
-}
-
 double elapsed_or_zero(const TimerNode* timer)
 {
     return timer ? timer_elapsed(timer) : 0.0;
@@ -462,21 +454,21 @@ int cpu_is_running(int cpu)
 
 int cycles_currently_ran()
 {
-    if (!have_active_cpu("cycles_currently_ran"))
+    if (!activecpu_or_log("cycles_currently_ran"))
         return 0;
     return cycles_running - activecpu_get_icount();
 }
 
 int cycles_left_to_run()
 {
-    if (!have_active_cpu("cycles_left_to_run"))
+    if (!activecpu_or_log("cycles_left_to_run"))
         return 0;
     return activecpu_get_icount();
 }
 
 int cpu_gettotalcycles()
 {
-    if (!have_active_cpu("cpu_gettotalcycles"))
+    if (!activecpu_or_log("cpu_gettotalcycles"))
         return 0;
     int64_t total = cpu_frame[activecpu].totalcycles + cycles_running - activecpu_get_icount();
     return static_cast<int>(static_cast<uint32_t>(total));
@@ -484,7 +476,7 @@ int cpu_gettotalcycles()
 
 int cpu_geticount()
 {
-    if (!have_active_cpu("cpu_geticount"))
+    if (!activecpu_or_log("cpu_geticount"))
         return 0;
     const CpuFrameState& frame = cpu_frame[activecpu];
     double left = (frame.interrupt_period - elapsed_or_zero(frame.interrupt_ref_timer))
@@ -494,7 +486,7 @@ int cpu_geticount()
 
 int cpu_getiloops()
 {
-    if (!have_active_cpu("cpu_getiloops"))
+    if (!activecpu_or_log("cpu_getiloops"))
         return 0;
     return cpu_frame[activecpu].iloops;
 }

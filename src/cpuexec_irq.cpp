@@ -50,14 +50,6 @@ bool valid_cpu(int cpu)
     return cpu >= 0 && cpu < cpu_count;
 }
 
-bool have_active_cpu(const char* operation)
-{
-    if (activecpu >= 0)
-        return true;
-    error_log_printf("%s() called with no active cpu!\n", operation);
-    return false;
-}
-
 void defer_line_change(int packed)
 {
     timer_create_oneshot(0, packed, cpu_manualirqcallback);
@@ -77,7 +69,7 @@ bool is_m68k_family(int cpu)
 template <int Level>
 int m68_irq_level()
 {
-    if (!have_active_cpu("m68_irq"))
+    if (!activecpu_or_log("m68_irq"))
         return INTRESULT_NONE;
     int cpu = activecpu;
     if (is_m68k_family(cpu) && cpu_interrupt_enable[cpu]) {
@@ -243,14 +235,14 @@ void cpu_set_interrupt_enable(int cpu, int enable)
 
 void interrupt_enable_w(uint32_t, uint8_t data)
 {
-    if (!have_active_cpu("interrupt_enable_w"))
+    if (!activecpu_or_log("interrupt_enable_w"))
         return;
     cpu_set_interrupt_enable(activecpu, data);
 }
 
 void interrupt_vector_w(uint32_t, uint8_t data)
 {
-    if (!have_active_cpu("interrupt_vector_w"))
+    if (!activecpu_or_log("interrupt_vector_w"))
         return;
     int cpu = activecpu;
     if (cpu_interrupt_vector[cpu] != data) {
@@ -273,7 +265,7 @@ void cpu_clear_all_irq_lines_callback(int cpu)
 
 int interrupt()
 {
-    if (!have_active_cpu("interrupt"))
+    if (!activecpu_or_log("interrupt"))
         return INTRESULT_NONE;
     int cpu = activecpu;
     if (!cpu_interrupt_enable[cpu])
@@ -284,7 +276,7 @@ int interrupt()
 
 int nmi_interrupt()
 {
-    if (!have_active_cpu("nmi_interrupt"))
+    if (!activecpu_or_log("nmi_interrupt"))
         return INTRESULT_NONE;
     int cpu = activecpu;
     if (cpu_interrupt_enable[cpu] && cpu_is_running(cpu))
@@ -294,7 +286,7 @@ int nmi_interrupt()
 
 int ignore_interrupt()
 {
-    have_active_cpu("ignore_interrupt");
+    activecpu_or_log("ignore_interrupt");
     return INTRESULT_NONE;
 }
 
@@ -323,25 +315,25 @@ void cpu_trigger_interrupt_wait(int cpu)
 
 void cpu_spinuntil_trigger(int trigger)
 {
-    if (have_active_cpu("cpu_spinuntil_trigger"))
+    if (activecpu_or_log("cpu_spinuntil_trigger"))
         timer_cpu_wait_trigger(activecpu, trigger);
 }
 
 void cpu_yielduntil_trigger(int trigger)
 {
-    if (have_active_cpu("cpu_yielduntil_trigger"))
+    if (activecpu_or_log("cpu_yielduntil_trigger"))
         timer_cpu_hold_trigger(activecpu, trigger);
 }
 
 void cpu_spinuntil_int()
 {
-    if (have_active_cpu("cpu_spinuntil_int"))
+    if (activecpu_or_log("cpu_spinuntil_int"))
         cpu_spinuntil_trigger(TRIG_CPU_INT_BASE + activecpu);
 }
 
 void cpu_yielduntil_int()
 {
-    if (have_active_cpu("cpu_yielduntil_int"))
+    if (activecpu_or_log("cpu_yielduntil_int"))
         cpu_yielduntil_trigger(TRIG_CPU_INT_BASE + activecpu);
 }
 

@@ -36,14 +36,6 @@ void (*m68k_reset_hook_cells[MAX_CPU])();
 
 const char* safe_text(const char* text) { return text ? text : ""; }
 
-bool active_or_log(const char* function)
-{
-    if (activecpu >= 0)
-        return true;
-    error_log_printf("%s() called with no active cpu!\n", function);
-    return false;
-}
-
 bool cpunum_valid_or_log(int cpunum, const char* function)
 {
     if (cpunum >= 0 && cpunum < cpu_count)
@@ -124,6 +116,14 @@ uint32_t pc_byte_of(const CpuInterface& intf)
 }
 
 } // namespace
+
+bool activecpu_or_log(const char* function)
+{
+    if (activecpu >= 0)
+        return true;
+    error_log_printf("%s() called with no active cpu!\n", function);
+    return false;
+}
 
 const CpuInterface* cpuintrf_replace_row(int type, const CpuInterface* row)
 {
@@ -296,24 +296,24 @@ int cpunum_get_type(int cpunum)
 
 void activecpu_adjust_icount(int delta)
 {
-    if (active_or_log("activecpu_adjust_icount"))
+    if (activecpu_or_log("activecpu_adjust_icount"))
         *active_intf().icount += delta;
 }
 
 int activecpu_get_icount()
 {
-    return active_or_log("activecpu_get_icount") ? *active_intf().icount : 0;
+    return activecpu_or_log("activecpu_get_icount") ? *active_intf().icount : 0;
 }
 
 void activecpu_reset_banking()
 {
-    if (active_or_log("activecpu_reset_banking"))
+    if (activecpu_or_log("activecpu_reset_banking"))
         active_intf().set_op_base(pc_byte_of(active_intf()));
 }
 
 void activecpu_set_irq_line(int line, int state)
 {
-    if (!active_or_log("activecpu_set_irq_line"))
+    if (!activecpu_or_log("activecpu_set_irq_line"))
         return;
     if (state != IRQSTATE_CORE_CLEAR && state != IRQSTATE_CORE_ASSERT) {
         error_log_printf("activecpu_set_irq_line called when cpu_set_irq_line should have been used!\n");
@@ -324,42 +324,42 @@ void activecpu_set_irq_line(int line, int state)
 
 const void* activecpu_get_cycle_table(int which)
 {
-    if (!active_or_log("activecpu_get_cycle_table") || !active_intf().get_cycle_table)
+    if (!activecpu_or_log("activecpu_get_cycle_table") || !active_intf().get_cycle_table)
         return nullptr;
     return active_intf().get_cycle_table(which);
 }
 
 void activecpu_set_cycle_tbl(int which, void* table)
 {
-    if (active_or_log("activecpu_set_cycle_tbl") && active_intf().set_cycle_table)
+    if (activecpu_or_log("activecpu_set_cycle_tbl") && active_intf().set_cycle_table)
         active_intf().set_cycle_table(which, table);
 }
 
 unsigned activecpu_get_reg(int regnum)
 {
-    return active_or_log("activecpu_get_reg") ? active_intf().get_reg(regnum) : 0;
+    return activecpu_or_log("activecpu_get_reg") ? active_intf().get_reg(regnum) : 0;
 }
 
 void activecpu_set_reg(int regnum, unsigned value)
 {
-    if (active_or_log("activecpu_set_reg"))
+    if (activecpu_or_log("activecpu_set_reg"))
         active_intf().set_reg(regnum, value);
 }
 
 uint32_t activecpu_get_pc_byte()
 {
-    return active_or_log("activecpu_get_pc_byte") ? pc_byte_of(active_intf()) : 0;
+    return activecpu_or_log("activecpu_get_pc_byte") ? pc_byte_of(active_intf()) : 0;
 }
 
 void activecpu_set_op_base(uint32_t address)
 {
-    if (active_or_log("activecpu_set_op_base"))
+    if (activecpu_or_log("activecpu_set_op_base"))
         active_intf().set_op_base(address);
 }
 
 unsigned activecpu_dasm(char* buffer, unsigned pc)
 {
-    if (!active_or_log("activecpu_dasm")) {
+    if (!activecpu_or_log("activecpu_dasm")) {
         strcpy(buffer, "???");
         return 1;
     }
@@ -368,19 +368,19 @@ unsigned activecpu_dasm(char* buffer, unsigned pc)
 
 const char* activecpu_flags()
 {
-    return active_or_log("activecpu_flags") ? safe_text(active_intf().info(nullptr, CORE_INFO_FLAGS)) : "";
+    return activecpu_or_log("activecpu_flags") ? safe_text(active_intf().info(nullptr, CORE_INFO_FLAGS)) : "";
 }
 
 const char* activecpu_dump_reg(int regnum)
 {
-    return active_or_log("activecpu_dump_reg") ? safe_text(active_intf().info(nullptr, regnum)) : "";
+    return activecpu_or_log("activecpu_dump_reg") ? safe_text(active_intf().info(nullptr, regnum)) : "";
 }
 
 const char* activecpu_dump_state()
 {
     static char buffer[4096];
     buffer[0] = 0;
-    if (!active_or_log("activecpu_dump_state"))
+    if (!activecpu_or_log("activecpu_dump_state"))
         return buffer;
     const CpuInterface& intf = active_intf();
     size_t used = 0;
@@ -421,7 +421,7 @@ const char* activecpu_dump_state()
 }
 
 #define OVIK_ACTIVECPU_PARAMETER(type, field)                                                     \
-    type activecpu_##field() { return active_or_log("activecpu_" #field) ? active_intf().field : 0; }
+    type activecpu_##field() { return activecpu_or_log("activecpu_" #field) ? active_intf().field : 0; }
 OVIK_ACTIVECPU_PARAMETER(int, default_irq_line)
 OVIK_ACTIVECPU_PARAMETER(int, default_irq_vector)
 OVIK_ACTIVECPU_PARAMETER(int, address_bits)
@@ -434,11 +434,11 @@ OVIK_ACTIVECPU_PARAMETER(int, max_inst_len)
 
 uint32_t activecpu_address_mask()
 {
-    return active_or_log("activecpu_address_mask") ? address_mask_of(active_intf().address_bits) : 0;
+    return activecpu_or_log("activecpu_address_mask") ? address_mask_of(active_intf().address_bits) : 0;
 }
 
 #define OVIK_ACTIVECPU_TEXT(name, code)                                                           \
-    const char* activecpu_##name() { return active_or_log("activecpu_" #name) ? row_info(active_intf(), code) : ""; }
+    const char* activecpu_##name() { return activecpu_or_log("activecpu_" #name) ? row_info(active_intf(), code) : ""; }
 OVIK_ACTIVECPU_TEXT(name, CORE_INFO_NAME)
 OVIK_ACTIVECPU_TEXT(core_family, CORE_INFO_FAMILY)
 OVIK_ACTIVECPU_TEXT(core_version, CORE_INFO_VERSION)

@@ -94,6 +94,9 @@ const CpuInterface* cputype_interface(int cputype);
 extern int activecpu;   // -1: none
 extern int cpu_count;   // CPUs initialised
 
+// True when a CPU is active; otherwise logs that `function` was called without one.
+bool activecpu_or_log(const char* function);
+
 // Set-up and life.
 int cpuintrf_setup();
 int cpunum_init_core(int cpunum, int cputype);
