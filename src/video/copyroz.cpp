@@ -29,6 +29,30 @@ struct RozDraw {
     }
 };
 
+// Mirrors the walk along one destination axis, whose span lo..hi lies in `size` pixels: the walk starts at
+// the far end, read from the far end of the source extent, with the other coordinate moved alike.
+void mirror_axis(uint32_t& origin, uint32_t step, uint32_t extent, uint32_t& other_origin, uint32_t other_step,
+                 int& lo, int& hi, int size)
+{
+    const uint32_t span = uint32_t(hi - lo);
+    origin = extent - origin - 1 - step * span;
+    other_origin += other_step * span;
+    const int mirrored_lo = size - 1 - hi;
+    hi = size - 1 - lo;
+    lo = mirrored_lo;
+}
+
+// Moves a negative first row or column to 0, stepping the origin over the positions cut off.
+void skip_to_zero(int& first, uint32_t& ox, uint32_t& oy, uint32_t step_x, uint32_t step_y)
+{
+    if (first >= 0)
+        return;
+    const uint32_t n = uint32_t(-int64_t(first));
+    ox += n * step_x;
+    oy += n * step_y;
+    first = 0;
+}
+
 template <class D>
 void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int col_step_x, int col_step_y,
               int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int transparent_color,
@@ -69,39 +93,19 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         }
     }
     if (orientation & ORIENT_FLIP_X) {
-        const uint32_t span = uint32_t(x2 - x1);
-        ox = U - ox - 1 - csx * span;
-        oy = oy + csy * span;
+        mirror_axis(ox, csx, U, oy, csy, x1, x2, dest->width);
         csy = 0u - csy;
         rsx = 0u - rsx;
-        const int nx1 = dest->width - 1 - x2;
-        x2 = dest->width - 1 - x1;
-        x1 = nx1;
     }
     if (orientation & ORIENT_FLIP_Y) {
-        const uint32_t span = uint32_t(y2 - y1);
-        oy = V - oy - 1 - rsy * span;
-        ox = ox + rsx * span;
+        mirror_axis(oy, rsy, V, ox, rsx, y1, y2, dest->height);
         csy = 0u - csy;
         rsx = 0u - rsx;
-        const int ny1 = dest->height - 1 - y2;
-        y2 = dest->height - 1 - y1;
-        y1 = ny1;
     }
     // The clip is cut to the destination, so no pixel lands outside it; rows and columns cut off at the
     // top and left move the origin as the walk over them would have.
-    if (x1 < 0) {
-        const uint32_t n = uint32_t(-int64_t(x1));
-        ox += n * csx;
-        oy += n * csy;
-        x1 = 0;
-    }
-    if (y1 < 0) {
-        const uint32_t n = uint32_t(-int64_t(y1));
-        ox += n * rsx;
-        oy += n * rsy;
-        y1 = 0;
-    }
+    skip_to_zero(x1, ox, oy, csx, csy);
+    skip_to_zero(y1, ox, oy, rsx, rsy);
     x2 = std::min(x2, dest->width - 1);
     y2 = std::min(y2, dest->height - 1);
 

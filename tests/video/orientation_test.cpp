@@ -94,6 +94,12 @@ protected:
         copybitmap(dest, picture, 1, 0, 12, 9, &left_part, PEN_MODE_KEY_PEN, 0);
         const Rectangle roz_area{0, 9, 0, 5};
         copyrozbitmap(dest, texture, 0x10000, 0, 0x8000, 0, 0, 0x8000, 0, &roz_area, PEN_MODE_KEY_PEN, 0, 0);
+        // Rotated, so a flip must move both source coordinates: clipped at the texture, then wrapping.
+        const Rectangle rotated_area{12, 21, 1, 8}, wrapped_area{6, 11, 8, 13};
+        copyrozbitmap(dest, texture, -0x40000, 0, 0x8000, 0x4000, -0x4000, 0x8000, 0, &rotated_area,
+                      PEN_MODE_KEY_PEN, 0, 0);
+        copyrozbitmap(dest, texture, 0x8000, 0x30000, 0xc000, -0x6000, 0x6000, 0xc000, 1, &wrapped_area,
+                      PEN_MODE_KEY_PEN, 0, 0);
         const uint8_t run[10] = {9, 0, 8, 7, 0, 6, 5, 4, 3, 0};
         scanline_draw_from8(dest, 1, 12, 10, run, nullptr, 0);
         drawgfxzoom(dest, tiles, 0, 0x30, 0, 1, 17, 1, nullptr, PEN_MODE_KEY_PEN_BASE, 0, 0x18000, 0x20000);
