@@ -7,7 +7,8 @@ TEST(Json, ParsesVectorShapedDocument)
     JsonValue doc;
     std::string error;
     ASSERT_TRUE(json_parse(R"([{"name": "4e71 [NOP] 1", "initial": {"pc": 3072, "ram": [[3072, 78], [3073, 113]],
-        "prefetch": [20081, 0]}, "address_error": true, "cycles": 4, "text": "a\"b\\u0041"}])", doc, error)) << error;
+        "prefetch": [20081, 0]}, "address_error": true, "cycles": 4, "text": "a\"b\\u0041",
+        "escaped": "\u0041\u00e9\u20ac"}])", doc, error)) << error;
     ASSERT_EQ(doc.kind(), JsonValue::Kind::Array);
     const JsonValue& test = doc[0];
     EXPECT_EQ(test["name"].as_string(), "4e71 [NOP] 1");
@@ -15,6 +16,7 @@ TEST(Json, ParsesVectorShapedDocument)
     EXPECT_EQ(test["initial"]["ram"][1][1].as_int(), 113);
     EXPECT_TRUE(test["address_error"].as_bool());
     EXPECT_EQ(test["text"].as_string(), "a\"b\\u0041");
+    EXPECT_EQ(test["escaped"].as_string(), "A\xc3\xa9\xe2\x82\xac");   // one, two and three UTF-8 bytes
     EXPECT_TRUE(test["missing"].is_null());
     EXPECT_EQ(test.find("missing"), nullptr);
 }
@@ -30,7 +32,7 @@ TEST(Json, LargeUnsignedValuesSurvive)
 
 TEST(Json, RejectsBrokenInput)
 {
-    const char* broken[] = {"", "[1,", "{\"a\" 1}", "[1] x", "\"open", "[tru]", "[1e]"};
+    const char* broken[] = {"", "[1,", "{\"a\" 1}", "[1] x", "\"open", "[tru]", "[1e]", "[\"\\u12\"]", "[\"\\u12zz\"]"};
     for (const char* text : broken) {
         JsonValue doc;
         std::string error;
