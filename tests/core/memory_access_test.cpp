@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -245,27 +246,21 @@ void run_lane_case(const Layout& layout, const LaneCase& c, uint32_t range_start
     EXPECT_EQ(is_read ? result : last_call.data, c.value);
 }
 
-TEST(MemoryAccess, HandlersGetOffsetLaneDataAndMask)
+TEST(MemoryAccess, MemoryAndPortHandlersGetOffsetLaneDataAndMask)
 {
-    for (const Layout& layout : memory_layouts) {
-        SCOPED_TRACE(layout.name);
-        LayoutMachine machine(layout);
-        ASSERT_EQ(machine.init_result(), 1);
-        for (const LaneCase& c : lane_cases)
-            if (c.bus == layout.bus)
-                run_lane_case(layout, c, 0x8000);
-    }
-}
-
-TEST(MemoryAccess, PortHandlersGetOffsetLaneDataAndMask)
-{
-    for (const Layout& layout : port_layouts) {
-        SCOPED_TRACE(layout.name);
-        LayoutMachine machine(layout);
-        ASSERT_EQ(machine.init_result(), 1);
-        for (const LaneCase& c : lane_cases)
-            if (c.bus == layout.bus)
-                run_lane_case(layout, c, 0x80);
+    struct Space {
+        std::span<const Layout> layouts;
+        uint32_t range_start;
+    };
+    for (const Space& space : {Space{memory_layouts, 0x8000}, Space{port_layouts, 0x80}}) {
+        for (const Layout& layout : space.layouts) {
+            SCOPED_TRACE(layout.name);
+            LayoutMachine machine(layout);
+            ASSERT_EQ(machine.init_result(), 1);
+            for (const LaneCase& c : lane_cases)
+                if (c.bus == layout.bus)
+                    run_lane_case(layout, c, space.range_start);
+        }
     }
 }
 
