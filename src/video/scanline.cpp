@@ -65,31 +65,25 @@ void draw_run(Bitmap* bitmap, int orientation, int x, int y, unsigned length, co
     }
 }
 
-template <class S>
-void draw_by_depth(Bitmap* bitmap, int orientation, int x, int y, unsigned length, const S* src, const uint32_t* pens,
-                   int transparent_pen, bool claim, uint8_t priority_value)
+// Calls fn.template operator()<D>() with D the stored pixel type of a bitmap depth.
+template <class Fn>
+void with_pixel_type(int depth, Fn fn)
 {
-    switch (bitmap->depth) {
-    case 8:
-        draw_run<uint8_t>(bitmap, orientation, x, y, length, src, pens, transparent_pen, claim, priority_value);
-        break;
+    switch (depth) {
+    case 8: fn.template operator()<uint8_t>(); break;
     case 15:
-    case 16:
-        draw_run<uint16_t>(bitmap, orientation, x, y, length, src, pens, transparent_pen, claim, priority_value);
-        break;
-    default:
-        draw_run<uint32_t>(bitmap, orientation, x, y, length, src, pens, transparent_pen, claim, priority_value);
-        break;
+    case 16: fn.template operator()<uint16_t>(); break;
+    default: fn.template operator()<uint32_t>(); break;
     }
 }
 
 template <class S>
-void pdraw(Bitmap* bitmap, int x, int y, unsigned length, const S* src, const uint32_t* pens, int transparent_pen,
-           int orientation, uint8_t priority_value)
+void draw_by_depth(Bitmap* bitmap, int orientation, int x, int y, unsigned length, const S* src, const uint32_t* pens,
+                   int transparent_pen, bool claim, uint8_t priority_value)
 {
-    // The coordinates are already given in `orientation`; only what differs from the machine's is applied.
-    const int applied = orientation == Machine->orientation ? 0 : (orientation ^ Machine->orientation);
-    draw_by_depth(bitmap, applied, x, y, length, src, pens, transparent_pen, true, priority_value);
+    with_pixel_type(bitmap->depth, [&]<class D>() {
+        draw_run<D>(bitmap, orientation, x, y, length, src, pens, transparent_pen, claim, priority_value);
+    });
 }
 
 template <class D, class S>
@@ -101,66 +95,29 @@ void read_run(Bitmap* bitmap, int x, int y, unsigned length, S* dst)
         dst[i] = S(*d);
 }
 
-template <class S>
-void read_by_depth(Bitmap* bitmap, int x, int y, unsigned length, S* dst)
-{
-    switch (bitmap->depth) {
-    case 8: read_run<uint8_t>(bitmap, x, y, length, dst); break;
-    case 15:
-    case 16: read_run<uint16_t>(bitmap, x, y, length, dst); break;
-    default: read_run<uint32_t>(bitmap, x, y, length, dst); break;
-    }
-}
-
 }  // namespace
 
-void scanline_draw_from8(Bitmap* bitmap, int x, int y, unsigned length, const uint8_t* src, const uint32_t* pens,
-                         int transparent_pen)
-{
-    draw_by_depth(bitmap, Machine->orientation, x, y, length, src, pens, transparent_pen, false, 0);
-}
+// The entry points of one source pixel width. A priority draw's coordinates are already given in its
+// `orientation`: only what differs from the machine's orientation is applied.
+#define SCANLINE_ENTRY_POINTS(bits)                                                                                    \
+    void scanline_draw_from##bits(Bitmap* bitmap, int x, int y, unsigned length, const uint##bits##_t* src,            \
+                                  const uint32_t* pens, int transparent_pen)                                           \
+    {                                                                                                                  \
+        draw_by_depth(bitmap, Machine->orientation, x, y, length, src, pens, transparent_pen, false, 0);               \
+    }                                                                                                                  \
+    void scanline_pdraw_from##bits(Bitmap* bitmap, int x, int y, unsigned length, const uint##bits##_t* src,           \
+                                   const uint32_t* pens, int transparent_pen, int orientation,                         \
+                                   uint8_t priority_value)                                                             \
+    {                                                                                                                  \
+        draw_by_depth(bitmap, orientation ^ Machine->orientation, x, y, length, src, pens, transparent_pen,            \
+                      true, priority_value);                                                                           \
+    }                                                                                                                  \
+    void scanline_read_to##bits(Bitmap* bitmap, int x, int y, unsigned length, uint##bits##_t* dst)                    \
+    {                                                                                                                  \
+        with_pixel_type(bitmap->depth, [&]<class D>() { read_run<D>(bitmap, x, y, length, dst); });                    \
+    }
 
-void scanline_pdraw_from8(Bitmap* bitmap, int x, int y, unsigned length, const uint8_t* src, const uint32_t* pens,
-                          int transparent_pen, int orientation, uint8_t priority_value)
-{
-    pdraw(bitmap, x, y, length, src, pens, transparent_pen, orientation, priority_value);
-}
-
-void scanline_read_to8(Bitmap* bitmap, int x, int y, unsigned length, uint8_t* dst)
-{
-    read_by_depth(bitmap, x, y, length, dst);
-}
-
-void scanline_draw_from16(Bitmap* bitmap, int x, int y, unsigned length, const uint16_t* src, const uint32_t* pens,
-                          int transparent_pen)
-{
-    draw_by_depth(bitmap, Machine->orientation, x, y, length, src, pens, transparent_pen, false, 0);
-}
-
-void scanline_pdraw_from16(Bitmap* bitmap, int x, int y, unsigned length, const uint16_t* src, const uint32_t* pens,
-                           int transparent_pen, int orientation, uint8_t priority_value)
-{
-    pdraw(bitmap, x, y, length, src, pens, transparent_pen, orientation, priority_value);
-}
-
-void scanline_read_to16(Bitmap* bitmap, int x, int y, unsigned length, uint16_t* dst)
-{
-    read_by_depth(bitmap, x, y, length, dst);
-}
-
-void scanline_draw_from32(Bitmap* bitmap, int x, int y, unsigned length, const uint32_t* src, const uint32_t* pens,
-                          int transparent_pen)
-{
-    draw_by_depth(bitmap, Machine->orientation, x, y, length, src, pens, transparent_pen, false, 0);
-}
-
-void scanline_pdraw_from32(Bitmap* bitmap, int x, int y, unsigned length, const uint32_t* src, const uint32_t* pens,
-                           int transparent_pen, int orientation, uint8_t priority_value)
-{
-    pdraw(bitmap, x, y, length, src, pens, transparent_pen, orientation, priority_value);
-}
-
-void scanline_read_to32(Bitmap* bitmap, int x, int y, unsigned length, uint32_t* dst)
-{
-    read_by_depth(bitmap, x, y, length, dst);
-}
+SCANLINE_ENTRY_POINTS(8)
+SCANLINE_ENTRY_POINTS(16)
+SCANLINE_ENTRY_POINTS(32)
+#undef SCANLINE_ENTRY_POINTS
