@@ -10,6 +10,7 @@
 #include "video/gfx.h"
 #include "video/orientation.h"
 #include "video/palette.h"
+#include "video/placement.h"
 #include "video/video_globals.h"
 
 #include <algorithm>
@@ -215,15 +216,10 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
         flipy = !flipy;
     }
     // Always clipped to the bitmap, with or without a clip rectangle.
-    Rectangle bounds{0, dest->width - 1, 0, dest->height - 1};
-    if (clip) {
-        clip_copy = *clip;
-        orient_rectangle(orientation, clip_copy, dest->width, dest->height);
-        bounds.min_x = std::max(clip_copy.min_x, 0);
-        bounds.max_x = std::min(clip_copy.max_x, dest->width - 1);
-        bounds.min_y = std::max(clip_copy.min_y, 0);
-        bounds.max_y = std::min(clip_copy.max_y, dest->height - 1);
-    }
+    Rectangle bounds;
+    if (!clip_placement(dest, orient_clip(orientation, clip, clip_copy, dest->width, dest->height), 0, 0,
+                        dest->width, dest->height, bounds))
+        return;
 
     z.color = color;
     z.pens = gfx->colortable + size_t(color % gfx->total_colors) * size_t(gfx->color_granularity);

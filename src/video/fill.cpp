@@ -4,6 +4,7 @@
 #include "osdepend.h"
 #include "video/drawgfx.h"
 #include "video/orientation.h"
+#include "video/placement.h"
 
 #include <cstring>
 
@@ -33,19 +34,10 @@ void bitmap_fill_rect(Bitmap* dest, int pen, const Rectangle* clip)
 {
     Rectangle clip_copy;
     clip = orient_clip(Machine->orientation, clip, clip_copy, dest->width, dest->height);
-    int x1 = 0, x2 = dest->width - 1, y1 = 0, y2 = dest->height - 1;
-    if (clip) {
-        if (x1 < clip->min_x)
-            x1 = clip->min_x;
-        if (x2 > clip->max_x)
-            x2 = clip->max_x;
-        if (y1 < clip->min_y)
-            y1 = clip->min_y;
-        if (y2 > clip->max_y)
-            y2 = clip->max_y;
-    }
-    if (x1 > x2 || y1 > y2)
+    Rectangle area;
+    if (!clip_placement(dest, clip, 0, 0, dest->width, dest->height, area))
         return;
+    const int x1 = area.min_x, x2 = area.max_x, y1 = area.min_y, y2 = area.max_y;
     if (Machine->machine_definition->video_attributes & VIDEO_DIRTY_MARKING)
         osd_mark_dirty(x1, y1, x2, y2);
 
