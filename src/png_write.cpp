@@ -1,6 +1,7 @@
 #include "png_write.h"
 
 #include "bitmap.h"
+#include "crc32.h"
 #include "osdepend.h"
 
 #include <zlib.h>
@@ -24,8 +25,7 @@ void append_chunk(std::vector<uint8_t>& out, const char* type, const std::vector
     size_t type_at = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    uint32_t crc = uint32_t(crc32(0, out.data() + type_at, uInt(out.size() - type_at)));
-    append_u32be(out, crc);
+    append_u32be(out, crc32_of(out.data() + type_at, out.size() - type_at));
 }
 
 // RGB of one pixel: 8 and 16 bits are pens in the host palette, 15 bits are 5-5-5, 32 bits are 8-8-8.

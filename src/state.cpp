@@ -1,9 +1,8 @@
 #include "state.h"
 
+#include "crc32.h"
 #include "osdepend.h"
 #include "state_registry.h"
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -186,17 +185,7 @@ uint32_t state_save_signature()
             }
         }
     }
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes a 32-bit length per call; feed the text in chunks that fit.
-    const uint8_t* bytes = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        uInt chunk = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
-        crc = crc32(crc, bytes, chunk);
-        bytes += chunk;
-        left -= chunk;
-    }
-    return static_cast<uint32_t>(crc);
+    return crc32_of(text.data(), text.size());
 }
 
 size_t state_save_data_size()

@@ -2,10 +2,9 @@
 // (under each entry of the path option); nvram, state and snapshot files are stdio files.
 #include "osdepend.h"
 
+#include "crc32.h"
 #include "host/host_options.h"
 #include "zip.h"
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -75,7 +74,7 @@ FakeFileHandle* load_whole_file(const fs::path& path)
         delete h;
         return nullptr;
     }
-    h->crc = uint32_t(crc32(0, h->data.data(), uInt(h->data.size())));
+    h->crc = crc32_of(h->data.data(), h->data.size());
     return h;
 }
 
@@ -89,7 +88,7 @@ FakeFileHandle* load_from_zip(const fs::path& zip_path, const char* filename)
     if (h) {
         try {
             h->data.assign(buffer, buffer + length);
-            h->crc = uint32_t(crc32(0, h->data.data(), uInt(h->data.size())));
+            h->crc = crc32_of(h->data.data(), h->data.size());
         } catch (const std::bad_alloc&) {
             delete h;
             h = nullptr;
@@ -139,6 +138,11 @@ fs::path screenshot_path(const char* name)
     return fs::path(host_options.snapshot_directory) / (std::string(name) + ".png");
 }
 
+fs::path nvram_path(const char* game)
+{
+    return fs::path(host_options.nvram_directory) / (std::string(game) + ".nv");
+}
+
 } // namespace
 
 FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int write)
@@ -149,7 +153,7 @@ FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int 
     case FILEKIND_SAMPLE:
         return write ? nullptr : open_in_sets(host_options.samplepath, game, filename);
     case FILEKIND_NVRAM:
-        return game ? open_stdio(fs::path(host_options.nvram_directory) / (std::string(game) + ".nv"), write) : nullptr;
+        return game ? open_stdio(nvram_path(game), write) : nullptr;
     case FILEKIND_STATE:
         if (!game || !filename)
             return nullptr;
@@ -222,7 +226,7 @@ int osd_file_exists(const char* name, int kind)
     case FILEKIND_SCREENSHOT:
         return fs::exists(screenshot_path(name), ec) ? 1 : 0;
     case FILEKIND_NVRAM:
-        return fs::exists(fs::path(host_options.nvram_directory) / (std::string(name) + ".nv"), ec) ? 1 : 0;
+        return fs::exists(nvram_path(name), ec) ? 1 : 0;
     default:
         return 0;
     }
