@@ -13,9 +13,9 @@
 #include "video/video_globals.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
-#include <algorithm>
 
 int spriteram_size = 0, spriteram_2_size = 0;
 uint8_t* buffered_spriteram = nullptr;
@@ -39,6 +39,16 @@ void point_sprite_aliases()
     buffered_spriteram32 = reinterpret_cast<uint32_t*>(buffered_spriteram);
     buffered_spriteram16_2 = reinterpret_cast<uint16_t*>(buffered_spriteram_2);
     buffered_spriteram32_2 = reinterpret_cast<uint32_t*>(buffered_spriteram_2);
+}
+
+// A zeroed buffer for a copy of spriteram, saved with the state.
+bool allocate_sprite_buffer(int size, const char* name, uint8_t*& buffer)
+{
+    buffer = static_cast<uint8_t*>(std::calloc(size_t(size), 1));
+    if (!buffer)
+        return false;
+    state_save_register_uint8("generic_video", 0, name, buffer, unsigned(size));
+    return true;
 }
 
 } // namespace
@@ -104,18 +114,10 @@ int vh_open()
 
     if (board->video_attributes & VIDEO_BUFFERED_SPRITERAM) {
         if (spriteram_size != 0) {
-            buffered_spriteram = static_cast<uint8_t*>(std::calloc(size_t(spriteram_size), 1));
-            if (!buffered_spriteram)
+            if (!allocate_sprite_buffer(spriteram_size, "buffered_spriteram", buffered_spriteram) ||
+                (spriteram_2_size != 0 &&
+                 !allocate_sprite_buffer(spriteram_2_size, "buffered_spriteram_2", buffered_spriteram_2)))
                 return vh_open_failed();
-            state_save_register_uint8("generic_video", 0, "buffered_spriteram", buffered_spriteram,
-                                      unsigned(spriteram_size));
-            if (spriteram_2_size != 0) {
-                buffered_spriteram_2 = static_cast<uint8_t*>(std::calloc(size_t(spriteram_2_size), 1));
-                if (!buffered_spriteram_2)
-                    return vh_open_failed();
-                state_save_register_uint8("generic_video", 0, "buffered_spriteram_2", buffered_spriteram_2,
-                                          unsigned(spriteram_2_size));
-            }
             point_sprite_aliases();
         } else {
             error_log_printf("vh_open():  Video buffers spriteram but spriteram_size is 0\n");
