@@ -15,7 +15,6 @@ struct DefaultCodes {
     InputCode player1, player2;
 };
 
-constexpr InputCode KEY_T = KEY_A + 19;
 constexpr InputCode key(char letter) { return KEY_A + (letter - 'A'); }
 
 const DefaultCodes default_codes[] = {
@@ -25,7 +24,7 @@ const DefaultCodes default_codes[] = {
     {IPT_BUTTON3, KEY_SPACE, key('Q')},        {IPT_BUTTON4, KEY_LEFT_SHIFT, key('W')},
     {IPT_BUTTON5, key('Z'), key('E')},         {IPT_BUTTON6, key('X'), key('K')},
     {IPT_START, KEY_0 + 1, KEY_0 + 2},         {IPT_COIN, KEY_0 + 5, KEY_0 + 6},
-    {IPT_SERVICE, KEY_F2, CODE_NONE},          {IPT_TILT, KEY_T, CODE_NONE},
+    {IPT_SERVICE, KEY_F2, CODE_NONE},          {IPT_TILT, key('T'), CODE_NONE},
 };
 
 InputCode default_code(uint32_t type)
