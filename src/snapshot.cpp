@@ -29,7 +29,7 @@ void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
     if (Machine->orientation & ORIENT_SWAP_XY)
         std::swap(scale_x, scale_y);
     const int sx = Machine->visible_rect_screen.min_x, sy = Machine->visible_rect_screen.min_y;
-    const int pixel_size = bitmap->depth == 8 ? 1 : bitmap->depth == 32 ? 4 : 2;
+    const int pixel_size = bitmap_pixel_size(bitmap->depth);
     for (int y = 0; y < copy->height; ++y) {
         const uint8_t* src = bitmap->line[sy + y / scale_y];
         uint8_t* dst = copy->line[y];
