@@ -37,16 +37,31 @@ std::vector<uint8_t> raw_deflate(const std::vector<uint8_t>& data)
     return out;
 }
 
+struct Written {
+    uint32_t crc, compressed, uncompressed, offset;
+    uint16_t method;
+};
+
+// The fields a member's local header and its central directory entry share: flags to extra-field length.
+void append_member_fields(std::vector<uint8_t>& b, const Written& w, const std::string& name)
+{
+    append_u16(b, 0);
+    append_u16(b, w.method);
+    append_u16(b, 0);
+    append_u16(b, 0);
+    append_u32(b, w.crc);
+    append_u32(b, w.compressed);
+    append_u32(b, w.uncompressed);
+    append_u16(b, uint16_t(name.size()));
+    append_u16(b, 0);
+}
+
 } // namespace
 
 ZipLayout zip_build(const std::vector<ZipMember>& members, const std::string& comment)
 {
     ZipLayout zip;
     std::vector<uint8_t>& b = zip.bytes;
-    struct Written {
-        uint32_t crc, compressed, uncompressed, offset;
-        uint16_t method;
-    };
     std::vector<Written> written;
     for (const ZipMember& m : members) {
         std::vector<uint8_t> payload = m.method == ZipMethod::deflated ? raw_deflate(m.data) : m.data;
@@ -55,15 +70,7 @@ ZipLayout zip_build(const std::vector<ZipMember>& members, const std::string& co
         zip.local_header_offsets.push_back(w.offset);
         append_u32(b, 0x04034b50);
         append_u16(b, 20);
-        append_u16(b, 0);
-        append_u16(b, w.method);
-        append_u16(b, 0);
-        append_u16(b, 0);
-        append_u32(b, w.crc);
-        append_u32(b, w.compressed);
-        append_u32(b, w.uncompressed);
-        append_u16(b, uint16_t(m.name.size()));
-        append_u16(b, 0);
+        append_member_fields(b, w, m.name);
         b.insert(b.end(), m.name.begin(), m.name.end());
         b.insert(b.end(), payload.begin(), payload.end());
         written.push_back(w);
@@ -73,19 +80,9 @@ ZipLayout zip_build(const std::vector<ZipMember>& members, const std::string& co
         const Written& w = written[i];
         zip.central_entry_offsets.push_back(uint32_t(b.size()));
         append_u32(b, 0x02014b50);
-        b.push_back(20);
-        b.push_back(0);
-        b.push_back(20);
-        b.push_back(0);
-        append_u16(b, 0);
-        append_u16(b, w.method);
-        append_u16(b, 0);
-        append_u16(b, 0);
-        append_u32(b, w.crc);
-        append_u32(b, w.compressed);
-        append_u32(b, w.uncompressed);
-        append_u16(b, uint16_t(members[i].name.size()));
-        append_u16(b, 0);
+        append_u16(b, 20);
+        append_u16(b, 20);
+        append_member_fields(b, w, members[i].name);
         append_u16(b, 0);
         append_u16(b, 0);
         append_u16(b, 0);
