@@ -16,28 +16,31 @@ int coin_lockouts[4];
 
 namespace {
 
-void flip_screen_store(int& stored, int value)
+// Mirrors a rectangle across a screen `width` pixels wide (or `height` pixels high).
+void mirror_x(Rectangle& r, int width)
 {
-    if (stored != value)
-        request_full_refresh();
-    stored = value;
+    int min_x = width - 1 - r.max_x;
+    r.max_x = width - 1 - r.min_x;
+    r.min_x = min_x;
+}
+
+void mirror_y(Rectangle& r, int height)
+{
+    int min_y = height - 1 - r.max_y;
+    r.max_y = height - 1 - r.min_y;
+    r.min_y = min_y;
 }
 
 void flip_screen_changed()
 {
+    request_full_refresh();
     tilemap_flip_set(nullptr, (flip_screen_x & 1) | (flip_screen_y & 2));
     const MachineDefinition* board = Machine->machine_definition;
     Rectangle v = board->default_visible_area;
-    if (flip_screen_x) {
-        int min_x = board->screen_width - 1 - v.max_x;
-        v.max_x = board->screen_width - 1 - v.min_x;
-        v.min_x = min_x;
-    }
-    if (flip_screen_y) {
-        int min_y = board->screen_height - 1 - v.max_y;
-        v.max_y = board->screen_height - 1 - v.min_y;
-        v.min_y = min_y;
-    }
+    if (flip_screen_x)
+        mirror_x(v, board->screen_width);
+    if (flip_screen_y)
+        mirror_y(v, board->screen_height);
     machine_set_visible_area(v.min_x, v.max_x, v.min_y, v.max_y);
 }
 
@@ -57,16 +60,10 @@ void machine_set_visible_area(int min_x, int max_x, int min_y, int max_y)
             std::swap(r.min_x, r.min_y);
             std::swap(r.max_x, r.max_y);
         }
-        if (o & ORIENT_FLIP_X) {
-            int min = screen->width - 1 - r.max_x;
-            r.max_x = screen->width - 1 - r.min_x;
-            r.min_x = min;
-        }
-        if (o & ORIENT_FLIP_Y) {
-            int min = screen->height - 1 - r.max_y;
-            r.max_y = screen->height - 1 - r.min_y;
-            r.min_y = min;
-        }
+        if (o & ORIENT_FLIP_X)
+            mirror_x(r, screen->width);
+        if (o & ORIENT_FLIP_Y)
+            mirror_y(r, screen->height);
     }
     osd_set_visible_area(r.min_x, r.max_x, r.min_y, r.max_y);
     Machine->visible_rect_screen = r;
@@ -77,7 +74,7 @@ void flip_screen_x_set(int on)
     const int value = on ? ~0 : 0;
     if (value == flip_screen_x)
         return;
-    flip_screen_store(flip_screen_x, value);
+    flip_screen_x = value;
     flip_screen_changed();
 }
 
@@ -86,7 +83,7 @@ void flip_screen_y_set(int on)
     const int value = on ? ~0 : 0;
     if (value == flip_screen_y)
         return;
-    flip_screen_store(flip_screen_y, value);
+    flip_screen_y = value;
     flip_screen_changed();
 }
 
