@@ -36,21 +36,22 @@ MachineOrientation machine_orientation(uint32_t game_flags, const OrientationOpt
     MachineOrientation result{static_cast<int>(game_flags & GAMEFLAG_ORIENTATION_MASK), 0};
     if (options.norotate)
         result.orientation = 0;
-    if (options.ror) {
-        result.orientation = rotate(result.orientation, ROT90);
-        result.ui_orient = rotate(result.ui_orient, ROT90);
-    }
-    if (options.rol) {
-        result.orientation = rotate(result.orientation, ROT270);
-        result.ui_orient = rotate(result.ui_orient, ROT270);
-    }
-    if (options.flipx) {
-        result.orientation ^= ORIENT_FLIP_X;
-        result.ui_orient ^= ORIENT_FLIP_X;
-    }
-    if (options.flipy) {
-        result.orientation ^= ORIENT_FLIP_Y;
-        result.ui_orient ^= ORIENT_FLIP_Y;
-    }
+    // The user's turns and flips apply to the picture and to the user interface drawn over it alike.
+    auto turn = [&](int quarter) {
+        result.orientation = rotate(result.orientation, quarter);
+        result.ui_orient = rotate(result.ui_orient, quarter);
+    };
+    auto flip = [&](int axis) {
+        result.orientation ^= axis;
+        result.ui_orient ^= axis;
+    };
+    if (options.ror)
+        turn(ROT90);
+    if (options.rol)
+        turn(ROT270);
+    if (options.flipx)
+        flip(ORIENT_FLIP_X);
+    if (options.flipy)
+        flip(ORIENT_FLIP_Y);
     return result;
 }
