@@ -3,6 +3,7 @@
 #include "machine.h"
 #include "video/copybitmap.h"
 #include "video/drawgfx.h"
+#include "video/drawgfxzoom.h"
 #include "video/gfx.h"
 #include "video/palette.h"
 #include "video/video_globals.h"
@@ -51,10 +52,35 @@ VideoBenchMachine& bench_machine()
     return machine;
 }
 
-void set_pixel_counts(benchmark::State& state, int64_t pixels_per_iteration, int pixel_bytes)
+// Bitmaps of stored extents for one benchmark, freed at its end; with a priority bitmap the screen's size
+// when asked for one (it is the drawing routines' global for as long).
+struct BenchBitmaps {
+    std::vector<Bitmap*> owned;
+    bool with_priority = false;
+
+    Bitmap* make(int width, int height, int depth)
+    {
+        owned.push_back(osd_alloc_bitmap(width, height, -depth));
+        return owned.back();
+    }
+    void make_priority()
+    {
+        priority_layer_bitmap = make(SCREEN_W, SCREEN_H, 8);
+        with_priority = true;
+    }
+    ~BenchBitmaps()
+    {
+        if (with_priority)
+            priority_layer_bitmap = nullptr;
+        for (Bitmap* b : owned)
+            bitmap_free(b);
+    }
+};
+
+void set_pixel_counts(benchmark::State& state, int64_t pixels_per_iteration, int depth)
 {
     state.SetItemsProcessed(int64_t(state.iterations()) * pixels_per_iteration);
-    state.SetBytesProcessed(int64_t(state.iterations()) * pixels_per_iteration * pixel_bytes);
+    state.SetBytesProcessed(int64_t(state.iterations()) * pixels_per_iteration * bitmap_pixel_size(depth));
 }
 
 // A screen of 16 x 16 tiles; arg 0 the depth, arg 1 the pen mode.
@@ -63,7 +89,8 @@ void BM_Drawgfx(benchmark::State& state)
     VideoBenchMachine& m = bench_machine();
     const int depth = int(state.range(0));
     const int mode = int(state.range(1));
-    Bitmap* screen = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -depth);
+    BenchBitmaps bitmaps;
+    Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, depth);
     for (auto _ : state) {
         for (int ty = 0; ty < TILES_DOWN; ty++)
             for (int tx = 0; tx < TILES_ACROSS; tx++)
@@ -71,8 +98,7 @@ void BM_Drawgfx(benchmark::State& state)
                         nullptr, mode, 15);
         benchmark::ClobberMemory();
     }
-    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth == 32 ? 4 : 2);
-    bitmap_free(screen);
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth);
 }
 BENCHMARK(BM_Drawgfx)
     ->ArgNames({"depth", "mode"})
@@ -85,8 +111,9 @@ BENCHMARK(BM_Drawgfx)
 void BM_PdrawgfxSprites(benchmark::State& state)
 {
     VideoBenchMachine& m = bench_machine();
-    Bitmap* screen = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -16);
-    priority_layer_bitmap = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -8);
+    BenchBitmaps bitmaps;
+    Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, 16);
+    bitmaps.make_priority();
     for (auto _ : state) {
         bitmap_fill_rect(priority_layer_bitmap, 0, nullptr);
         for (int ty = 0; ty < TILES_DOWN; ty++)
@@ -95,10 +122,7 @@ void BM_PdrawgfxSprites(benchmark::State& state)
                          PEN_MODE_KEY_PEN, 15, 0);
         benchmark::ClobberMemory();
     }
-    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 2);
-    bitmap_free(priority_layer_bitmap);
-    priority_layer_bitmap = nullptr;
-    bitmap_free(screen);
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 16);
 }
 BENCHMARK(BM_PdrawgfxSprites);
 
@@ -120,8 +144,9 @@ void BM_PdrawgfxRawSprites(benchmark::State& state)
     GfxElement* sprites = decode_gfx_element(region.data(), &raw);
     sprites->colortable = Machine->colortable_pens;
     sprites->total_colors = 256;
-    Bitmap* screen = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -16);
-    priority_layer_bitmap = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -8);
+    BenchBitmaps bitmaps;
+    Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, 16);
+    bitmaps.make_priority();
     for (auto _ : state) {
         bitmap_fill_rect(priority_layer_bitmap, 0, nullptr);
         for (int ty = 0; ty < TILES_DOWN; ty++)
@@ -130,13 +155,29 @@ void BM_PdrawgfxRawSprites(benchmark::State& state)
                          PEN_MODE_KEY_PEN, 15, 0);
         benchmark::ClobberMemory();
     }
-    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 2);
-    bitmap_free(priority_layer_bitmap);
-    priority_layer_bitmap = nullptr;
-    bitmap_free(screen);
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 16);
     free_gfx_element(sprites);
 }
 BENCHMARK(BM_PdrawgfxRawSprites);
+
+// A screen of 16 x 16 tiles drawn at one and a half times their size through drawgfxzoom; arg the pen mode.
+void BM_Drawgfxzoom(benchmark::State& state)
+{
+    VideoBenchMachine& m = bench_machine();
+    const int mode = int(state.range(0));
+    constexpr int step = 24, across = SCREEN_W / step, down = SCREEN_H / step;
+    BenchBitmaps bitmaps;
+    Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, 16);
+    for (auto _ : state) {
+        for (int ty = 0; ty < down; ty++)
+            for (int tx = 0; tx < across; tx++)
+                drawgfxzoom(screen, &m.tiles, uint32_t(ty * across + tx), uint32_t(tx), tx & 1, 0, tx * step,
+                            ty * step, nullptr, mode, 15, 0x18000, 0x18000);
+        benchmark::ClobberMemory();
+    }
+    set_pixel_counts(state, int64_t(across * step) * (down * step), 16);
+}
+BENCHMARK(BM_Drawgfxzoom)->ArgName("mode")->Arg(PEN_MODE_KEY_PEN)->Arg(PEN_MODE_KEY_PEN_BASE);
 
 // A whole-screen copy; arg 0 the depth, arg 1 the pen mode (1 raw rows, 3 transparent pen).
 void BM_Copybitmap(benchmark::State& state)
@@ -144,16 +185,15 @@ void BM_Copybitmap(benchmark::State& state)
     bench_machine();
     const int depth = int(state.range(0));
     const int mode = int(state.range(1));
-    Bitmap* src = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -depth);
-    Bitmap* dest = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -depth);
+    BenchBitmaps bitmaps;
+    Bitmap* src = bitmaps.make(SCREEN_W, SCREEN_H, depth);
+    Bitmap* dest = bitmaps.make(SCREEN_W, SCREEN_H, depth);
     bitmap_fill_rect(src, 5, nullptr);
     for (auto _ : state) {
         copybitmap(dest, src, 0, 0, 0, 0, nullptr, mode, 0);
         benchmark::ClobberMemory();
     }
-    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth == 32 ? 4 : depth == 8 ? 1 : 2);
-    bitmap_free(src);
-    bitmap_free(dest);
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth);
 }
 BENCHMARK(BM_Copybitmap)
     ->ArgNames({"depth", "mode"})
@@ -166,8 +206,9 @@ BENCHMARK(BM_Copybitmap)
 void BM_Copyrozbitmap(benchmark::State& state)
 {
     bench_machine();
-    Bitmap* src = osd_alloc_bitmap(512, 512, -16);
-    Bitmap* dest = osd_alloc_bitmap(SCREEN_W, SCREEN_H, -16);
+    BenchBitmaps bitmaps;
+    Bitmap* src = bitmaps.make(512, 512, 16);
+    Bitmap* dest = bitmaps.make(SCREEN_W, SCREEN_H, 16);
     bitmap_fill_rect(src, 5, nullptr);
     const int kind = int(state.range(0));
     const int col_step_x = kind == 0 ? 0x10000 : 0xc000;
@@ -177,9 +218,7 @@ void BM_Copyrozbitmap(benchmark::State& state)
                       PEN_MODE_KEY_PEN, 0, 0);
         benchmark::ClobberMemory();
     }
-    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 2);
-    bitmap_free(src);
-    bitmap_free(dest);
+    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, 16);
 }
 BENCHMARK(BM_Copyrozbitmap)->ArgName("path")->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
