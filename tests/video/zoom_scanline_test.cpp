@@ -101,6 +101,45 @@ TEST_F(ZoomTest, EntryChecksAndModes)
     EXPECT_EQ(pixels_of(m), (std::vector<uint32_t>{0x50, 4}));
 }
 
+TEST_F(ZoomTest, EveryPenModeKeepsItsRuleWhenZoomed)
+{
+    // Half width shows element columns 0, 2, ..., 14: pixel values 1, 3, ..., 15 over a destination of 0x50.
+    // Value 7's pen is 0x33, so a colour key differs from a pen key.
+    constexpr uint32_t D = 0x50, SHADOWED = 0x66, COLOR = 0x100, PEN7 = 0x33;
+    Machine->pen_table[7] = PEN7;
+    palette_shadow_table[D] = SHADOWED;
+    for (uint32_t v = 0; v < 16; v++)
+        pen_draw_modes[v] = PEN_DRAW_NORMAL;
+    pen_draw_modes[5] = PEN_DRAW_SHADOW;
+    pen_draw_modes[7] = PEN_DRAW_SKIP;
+    // Alpha rows that halve both colours: a blend of a pen below 32 over 0x50 gives pen / 2 + 0x28.
+    alpha_table_init();
+    alpha_source_row = alpha_table[128];
+    alpha_dest_row = alpha_table[128];
+    direct_color_active = 1;
+    struct Case {
+        int mode;
+        int transparent_color;
+        std::vector<uint32_t> want;
+    } cases[] = {
+        {PEN_MODE_KEY_PEN, 3, {1, D, 5, PEN7, 9, 11, 13, 15}},
+        {PEN_MODE_KEY_PEN_BASE, 3, {COLOR + 1, D, COLOR + 5, COLOR + 7, COLOR + 9, COLOR + 11, COLOR + 13, COLOR + 15}},
+        {PEN_MODE_KEY_MASK, (1 << 5) | (1 << 9), {1, 3, D, PEN7, D, 11, 13, 15}},
+        {PEN_MODE_KEY_COLOR, 7, {1, 3, 5, D, 9, 11, 13, 15}},
+        {PEN_MODE_DRAW_TABLE, 1, {D, 3, SHADOWED, D, 9, 11, 13, 15}},
+        {PEN_MODE_DRAW_TABLE_BASE, 1, {D, COLOR + 3, SHADOWED, D, COLOR + 9, COLOR + 11, COLOR + 13, COLOR + 15}},
+        {PEN_MODE_OR_BASE, 3, {0x151, D, 0x155, 0x157, 0x159, 0x15b, 0x15d, 0x15f}},
+        {PEN_MODE_ALPHA_PEN, 3 | (9 << 8), {1, D, 5, PEN7, 0x2c, 11, 13, 15}},
+        {PEN_MODE_ALPHA, 3, {0x28, D, 0x2a, 0x31, 0x2c, 0x2d, 0x2e, 0x2f}},
+    };
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(8, 1, 16, D);
+        drawgfxzoom(b, &gfx, 0, COLOR, 0, 0, 0, 0, nullptr, c.mode, c.transparent_color, 0x8000, 0x10000);
+        EXPECT_EQ(pixels_of(b), c.want) << "mode " << c.mode;
+    }
+    alpha_table_init();
+}
+
 TEST_F(ZoomTest, PriorityRulesOfTheZoomedPath)
 {
     struct Case {
