@@ -23,15 +23,15 @@ struct ZoomDraw {
     uint32_t color;
     uint32_t transparent;   // pen, mask or (mode 6) pen of the key colour
     int32_t alpha_pen;
-    int mode;
     uint32_t priority_mask;
 };
 
-// Whether a pixel value is drawn, and how: 0 skip, 1 store a value, 2 shadow the destination.
-template <class D>
+// Whether a pixel value is drawn under pen mode Mode, and how: 0 skip, 1 store a value, 2 shadow the
+// destination.
+template <int Mode, class D>
 inline int zoom_value(const ZoomDraw& z, uint32_t v, uint32_t old, uint32_t& value)
 {
-    switch (z.mode) {
+    switch (Mode) {
     case PEN_MODE_KEY_PEN:
         if (v == z.transparent)
             return 0;
@@ -57,7 +57,7 @@ inline int zoom_value(const ZoomDraw& z, uint32_t v, uint32_t old, uint32_t& val
         if (v == z.transparent)
             return 0;
         if (pen_draw_modes[v] == PEN_DRAW_NORMAL) {
-            value = z.mode == PEN_MODE_DRAW_TABLE ? z.pens[v] : z.color + v;
+            value = Mode == PEN_MODE_DRAW_TABLE ? z.pens[v] : z.color + v;
             return 1;
         }
         return pen_draw_modes[v] == PEN_DRAW_SHADOW ? 2 : 0;
@@ -84,11 +84,11 @@ inline int zoom_value(const ZoomDraw& z, uint32_t v, uint32_t old, uint32_t& val
     }
 }
 
-template <class D, bool Pri, bool PackedPixels>
+template <class D, int Mode, bool Pri, bool PackedPixels>
 void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int sx, int ex, int sy,
                int ey, int x_start, int dx, int y_start, int dy)
 {
-    const bool draw_table = z.mode == PEN_MODE_DRAW_TABLE || z.mode == PEN_MODE_DRAW_TABLE_BASE;
+    constexpr bool draw_table = Mode == PEN_MODE_DRAW_TABLE || Mode == PEN_MODE_DRAW_TABLE_BASE;
     int32_t y_acc = y_start;
     for (int y = sy; y < ey; y++, y_acc += dy) {
         const uint8_t* row = gfx->gfxdata + size_t(row_base + uint32_t(y_acc >> 16)) * size_t(gfx->line_modulo);
@@ -104,7 +104,7 @@ void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const Zoo
                 v = row[x_acc >> 16];
             }
             uint32_t value = 0;
-            const int action = zoom_value<D>(z, v, uint32_t(d[x]), value);
+            const int action = zoom_value<Mode, D>(z, v, uint32_t(d[x]), value);
             if (action == 0)
                 continue;
             if constexpr (Pri) {
@@ -131,21 +131,37 @@ void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const Zoo
     }
 }
 
+// One loop instance per pen mode and priority use; packed pixels are read as such in mode 2 alone.
 template <class D>
-void zoom_depth(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, bool with_priority,
-                int sx, int ex, int sy, int ey, int x_start, int dx, int y_start, int dy)
+void zoom_depth(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int mode,
+                bool with_priority, int sx, int ex, int sy, int ey, int x_start, int dx, int y_start, int dy)
 {
-    const bool packed = z.mode == PEN_MODE_KEY_PEN && (gfx->flags & GFX_FLAG_PACKED);
-    if (with_priority) {
-        if (packed)
-            zoom_loop<D, true, true>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    auto by_priority = [&]<int Mode, bool Packed>() {
+        if (with_priority)
+            zoom_loop<D, Mode, true, Packed>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
         else
-            zoom_loop<D, true, false>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
-    } else {
-        if (packed)
-            zoom_loop<D, false, true>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
-        else
-            zoom_loop<D, false, false>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+            zoom_loop<D, Mode, false, Packed>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    };
+    auto by_mode = [&]<int Mode>() {
+        if constexpr (Mode == PEN_MODE_KEY_PEN) {
+            if (gfx->flags & GFX_FLAG_PACKED) {
+                by_priority.template operator()<Mode, true>();
+                return;
+            }
+        }
+        by_priority.template operator()<Mode, false>();
+    };
+    switch (mode) {
+    case PEN_MODE_KEY_PEN: by_mode.template operator()<PEN_MODE_KEY_PEN>(); break;
+    case PEN_MODE_KEY_PEN_BASE: by_mode.template operator()<PEN_MODE_KEY_PEN_BASE>(); break;
+    case PEN_MODE_KEY_MASK: by_mode.template operator()<PEN_MODE_KEY_MASK>(); break;
+    case PEN_MODE_KEY_COLOR: by_mode.template operator()<PEN_MODE_KEY_COLOR>(); break;
+    case PEN_MODE_DRAW_TABLE: by_mode.template operator()<PEN_MODE_DRAW_TABLE>(); break;
+    case PEN_MODE_DRAW_TABLE_BASE: by_mode.template operator()<PEN_MODE_DRAW_TABLE_BASE>(); break;
+    case PEN_MODE_OR_BASE: by_mode.template operator()<PEN_MODE_OR_BASE>(); break;
+    case PEN_MODE_ALPHA_PEN: by_mode.template operator()<PEN_MODE_ALPHA_PEN>(); break;
+    case PEN_MODE_ALPHA: by_mode.template operator()<PEN_MODE_ALPHA>(); break;
+    default: break;
     }
 }
 
@@ -183,7 +199,6 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
         transparent_color &= 0xff;
     }
     ZoomDraw z{};
-    z.mode = transparency;
     z.transparent = uint32_t(transparent_color);
     if (transparency == PEN_MODE_ALPHA_PEN) {
         z.alpha_pen = transparent_color >> 8;
@@ -262,14 +277,17 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     case 8:
         if (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)
             return;
-        zoom_depth<uint8_t>(dest, gfx, row_base, z, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        zoom_depth<uint8_t>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx,
+                            y_start, dy);
         break;
     case 15:
     case 16:
-        zoom_depth<uint16_t>(dest, gfx, row_base, z, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        zoom_depth<uint16_t>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx,
+                             y_start, dy);
         break;
     default:
-        zoom_depth<uint32_t>(dest, gfx, row_base, z, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        zoom_depth<uint32_t>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx,
+                             y_start, dy);
         break;
     }
 }
