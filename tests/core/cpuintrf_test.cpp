@@ -1,7 +1,7 @@
 // The CPU interface: context swapping within a family, the active-CPU stack, accessors and their misuse,
 // the register dump, the table check and the interrupt-result mapping.
 #include "core/test_machine.h"
-#include "state/log_capture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 

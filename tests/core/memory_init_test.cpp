@@ -3,7 +3,7 @@
 #include "core/test_machine.h"
 #include "memory.h"
 #include "memory_tables.h"
-#include "state/log_capture.h"
+#include "support/log_capture.h"
 #include "state_registry.h"
 
 #include <gtest/gtest.h>

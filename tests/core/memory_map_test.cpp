@@ -6,7 +6,7 @@
 #include "memory.h"
 #include "memory_tables.h"
 #include "romdefs.h"
-#include "state/log_capture.h"
+#include "support/log_capture.h"
 #include "state_registry.h"
 
 #include <gtest/gtest.h>

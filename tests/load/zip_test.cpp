@@ -1,14 +1,13 @@
 #include "zip.h"
 
 #include "osdepend.h"
+#include "support/log_capture.h"
 #include "support/zip_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -27,21 +26,11 @@ uint32_t crc_of(const std::vector<uint8_t>& v)
     return uint32_t(crc32(0, v.data(), uInt(v.size())));
 }
 
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct ZipTest : testing::Test {
     fs::path dir = make_temp_dir("zip");
-    fs::path log = dir / "error.log";
-    void SetUp() override { error_log_open(log.c_str()); }
+    LogCapture log;
     void TearDown() override
     {
-        error_log_close();
         zip_cache_clear();
         fs::remove_all(dir);
     }
@@ -125,7 +114,7 @@ TEST_F(ZipTest, EndRecordBehindLongCommentIsFound)
         EXPECT_EQ(zip_read_next_entry(zip), nullptr);
         zip_close(zip);
     }
-    std::string text = slurp(log);
+    std::string text = log.text();
     size_t retries = 0;
     for (size_t at = 0; (at = text.find("Retry reading of zip ecd", at)) != std::string::npos; ++at)
         ++retries;
@@ -172,7 +161,7 @@ TEST_F(ZipTest, DamagedArchivesAreClearErrors)
         std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find("Error in zipfile " + path), std::string::npos) << c.what;
         EXPECT_NE(out.find(c.user_text), std::string::npos) << c.what << ": " << out;
-        EXPECT_NE(slurp(log).find(c.step), std::string::npos) << c.what;
+        EXPECT_NE(log.text().find(c.step), std::string::npos) << c.what;
     }
 }
 
@@ -214,7 +203,7 @@ TEST_F(ZipTest, DamagedMembersGiveTheirResult)
         testing::internal::CaptureStdout();
         EXPECT_EQ(zip_read_member(zip, entry, out.data()), c.result) << c.what;
         testing::internal::GetCapturedStdout();
-        EXPECT_NE(slurp(log).find(c.step), std::string::npos) << c.what;
+        EXPECT_NE(log.text().find(c.step), std::string::npos) << c.what;
         zip_close(zip);
     }
 }
@@ -231,7 +220,7 @@ TEST_F(ZipTest, LocalDataPastTheEndIsRefused)
     testing::internal::CaptureStdout();
     EXPECT_EQ(load_zipped_file(path.c_str(), "s.bin", &buffer, &length), -1);
     testing::internal::GetCapturedStdout();
-    EXPECT_NE(slurp(log).find("Seeking to compressed data"), std::string::npos);
+    EXPECT_NE(log.text().find("Seeking to compressed data"), std::string::npos);
 }
 
 TEST_F(ZipTest, DirectoryEntryNameBeyondTheDirectoryStopsTheWalk)
@@ -245,7 +234,7 @@ TEST_F(ZipTest, DirectoryEntryNameBeyondTheDirectoryStopsTheWalk)
     testing::internal::CaptureStdout();
     EXPECT_EQ(zip_read_next_entry(zip), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("seems to be corrupt"), std::string::npos);
-    EXPECT_NE(slurp(log).find("Invalid filename length in directory"), std::string::npos);
+    EXPECT_NE(log.text().find("Invalid filename length in directory"), std::string::npos);
     zip_close(zip);
 }
 

@@ -3,7 +3,7 @@
 #include "cpu/m68000/m68000.h"
 #include "cpuintrf.h"
 #include "memory.h"
-#include "state/log_capture.h"
+#include "support/log_capture.h"
 #include "support/mapped_machine.h"
 
 #include <gtest/gtest.h>

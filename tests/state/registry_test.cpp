@@ -1,6 +1,6 @@
 #include "state.h"
 
-#include "state/log_capture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

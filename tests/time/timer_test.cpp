@@ -1,7 +1,7 @@
 #include "cpuexec.h"
 #include "timer.h"
 
-#include "state/log_capture.h"
+#include "support/log_capture.h"
 #include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
