@@ -302,13 +302,7 @@ int zip_read_member(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer)
             zip_report_error("Wrong uncompressed size in store compression", ERROR_CORRUPT, path);
             return -3;
         }
-        if (zip_seek_to_data(zip, entry, entry->compressed_size) != 0)
-            return -1;
-        if (std::fread(buffer, 1, entry->compressed_size, zip->stream) != entry->compressed_size) {
-            zip_report_error("Reading compressed data", ERROR_CORRUPT, path);
-            return -1;
-        }
-        return 0;
+        return zip_read_compressed(zip, entry, buffer);
     case 8:
         if (entry->version_needed_to_extract > 0x14) {
             zip_report_error("Version too new", ERROR_UNSUPPORTED, path);
