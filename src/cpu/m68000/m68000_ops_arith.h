@@ -126,9 +126,7 @@ constexpr void add_register_operation(OpcodeRows& rows, uint16_t line, ByteSourc
 template <AluOp Op, class Destinations>
 constexpr void add_memory_operation(OpcodeRows& rows, uint16_t line, Destinations destinations)
 {
-    add_ea<ToEffectiveAddress<Op>, Byte>(rows, 0xF1C0, line | 0x100, destinations);
-    add_ea<ToEffectiveAddress<Op>, Word>(rows, 0xF1C0, line | 0x140, destinations);
-    add_ea<ToEffectiveAddress<Op>, Long>(rows, 0xF1C0, line | 0x180, destinations);
+    add_ea_sizes<ToEffectiveAddress<Op>>(rows, 0xF1C0, line | 0x100, destinations);
 }
 
 template <AluOp Op> constexpr void add_address_operation(OpcodeRows& rows, uint16_t line)

@@ -51,21 +51,14 @@ template <AluOp Op> struct ImmediateToSr {
     }
 };
 
-template <AluOp Op> constexpr void add_immediate_operation(OpcodeRows& rows, uint16_t match)
-{
-    add_ea<Immediate<Op>, Byte>(rows, 0xFFC0, match | 0x00, DataAlterableModes{});
-    add_ea<Immediate<Op>, Word>(rows, 0xFFC0, match | 0x40, DataAlterableModes{});
-    add_ea<Immediate<Op>, Long>(rows, 0xFFC0, match | 0x80, DataAlterableModes{});
-}
-
 constexpr void add_immediate_rows(OpcodeRows& rows)
 {
-    add_immediate_operation<AluOp::Or>(rows, 0x0000);
-    add_immediate_operation<AluOp::And>(rows, 0x0200);
-    add_immediate_operation<AluOp::Sub>(rows, 0x0400);
-    add_immediate_operation<AluOp::Add>(rows, 0x0600);
-    add_immediate_operation<AluOp::Eor>(rows, 0x0A00);
-    add_immediate_operation<AluOp::Cmp>(rows, 0x0C00);
+    add_ea_sizes<Immediate<AluOp::Or>>(rows, 0xFFC0, 0x0000, DataAlterableModes{});
+    add_ea_sizes<Immediate<AluOp::And>>(rows, 0xFFC0, 0x0200, DataAlterableModes{});
+    add_ea_sizes<Immediate<AluOp::Sub>>(rows, 0xFFC0, 0x0400, DataAlterableModes{});
+    add_ea_sizes<Immediate<AluOp::Add>>(rows, 0xFFC0, 0x0600, DataAlterableModes{});
+    add_ea_sizes<Immediate<AluOp::Eor>>(rows, 0xFFC0, 0x0A00, DataAlterableModes{});
+    add_ea_sizes<Immediate<AluOp::Cmp>>(rows, 0xFFC0, 0x0C00, DataAlterableModes{});
     add_fixed<ImmediateToCcr<AluOp::Or>, 20>(rows, 0xFFFF, 0x003C);
     add_fixed<ImmediateToCcr<AluOp::And>, 20>(rows, 0xFFFF, 0x023C);
     add_fixed<ImmediateToCcr<AluOp::Eor>, 20>(rows, 0xFFFF, 0x0A3C);

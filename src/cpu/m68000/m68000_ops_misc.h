@@ -212,19 +212,12 @@ struct Jump {
     template <class S, int M> static constexpr int cycles() { return JumpToSubroutine::cycles<S, M>() - 8; }
 };
 
-template <UnaryOp Op> constexpr void add_unary_operation(OpcodeRows& rows, uint16_t match)
-{
-    add_ea<Unary<Op>, Byte>(rows, 0xFFC0, match | 0x00, DataAlterableModes{});
-    add_ea<Unary<Op>, Word>(rows, 0xFFC0, match | 0x40, DataAlterableModes{});
-    add_ea<Unary<Op>, Long>(rows, 0xFFC0, match | 0x80, DataAlterableModes{});
-}
-
 constexpr void add_miscellaneous_rows(OpcodeRows& rows)
 {
-    add_unary_operation<UnaryOp::NegateExtended>(rows, 0x4000);
-    add_unary_operation<UnaryOp::Clear>(rows, 0x4200);
-    add_unary_operation<UnaryOp::Negate>(rows, 0x4400);
-    add_unary_operation<UnaryOp::Not>(rows, 0x4600);
+    add_ea_sizes<Unary<UnaryOp::NegateExtended>>(rows, 0xFFC0, 0x4000, DataAlterableModes{});
+    add_ea_sizes<Unary<UnaryOp::Clear>>(rows, 0xFFC0, 0x4200, DataAlterableModes{});
+    add_ea_sizes<Unary<UnaryOp::Negate>>(rows, 0xFFC0, 0x4400, DataAlterableModes{});
+    add_ea_sizes<Unary<UnaryOp::Not>>(rows, 0xFFC0, 0x4600, DataAlterableModes{});
     add_ea<NegateDecimal, Byte>(rows, 0xFFC0, 0x4800, DataAlterableModes{});
     add_ea<TestAndSet, Byte>(rows, 0xFFC0, 0x4AC0, DataAlterableModes{});
     add_fixed<Swap, 4>(rows, 0xFFF8, 0x4840);

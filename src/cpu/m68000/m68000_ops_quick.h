@@ -65,13 +65,6 @@ template <int Cond> struct DecrementAndBranch {
     }
 };
 
-template <AluOp Op> constexpr void add_quick_operation(OpcodeRows& rows, uint16_t match)
-{
-    add_ea<AddSubQuick<Op>, Byte>(rows, 0xF1C0, match | 0x00, AlterableModes{});
-    add_ea<AddSubQuick<Op>, Word>(rows, 0xF1C0, match | 0x40, AlterableModes{});
-    add_ea<AddSubQuick<Op>, Long>(rows, 0xF1C0, match | 0x80, AlterableModes{});
-}
-
 template <int... Cond> constexpr void add_condition_rows(OpcodeRows& rows, std::integer_sequence<int, Cond...>)
 {
     (add_ea<SetIf<Cond>, Byte>(rows, 0xFFC0, static_cast<uint16_t>(0x50C0 | (Cond << 8)), DataAlterableModes{}), ...);
@@ -80,8 +73,8 @@ template <int... Cond> constexpr void add_condition_rows(OpcodeRows& rows, std::
 
 constexpr void add_quick_rows(OpcodeRows& rows)
 {
-    add_quick_operation<AluOp::Add>(rows, 0x5000);
-    add_quick_operation<AluOp::Sub>(rows, 0x5100);
+    add_ea_sizes<AddSubQuick<AluOp::Add>>(rows, 0xF1C0, 0x5000, AlterableModes{});
+    add_ea_sizes<AddSubQuick<AluOp::Sub>>(rows, 0xF1C0, 0x5100, AlterableModes{});
     add_condition_rows(rows, std::make_integer_sequence<int, 16>{});
 }
 

@@ -56,6 +56,15 @@ constexpr void add_ea(OpcodeRows& rows, uint16_t mask, uint16_t match, Modes<M..
      ...);
 }
 
+// The byte, word and long forms of a family, the size in bits 7-6 of the opcode word (00, 01, 10).
+template <class F, class ModeList>
+constexpr void add_ea_sizes(OpcodeRows& rows, uint16_t mask, uint16_t match, ModeList modes)
+{
+    add_ea<F, Byte>(rows, mask, match | 0x00, modes);
+    add_ea<F, Word>(rows, mask, match | 0x40, modes);
+    add_ea<F, Long>(rows, mask, match | 0x80, modes);
+}
+
 // Charge shapes the families share: base + effective-address time, with the immediate at no cost or not.
 template <class S, int M, int ByteWordBase, int LongBase> constexpr int base_plus_ea()
 {
