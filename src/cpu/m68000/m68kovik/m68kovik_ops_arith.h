@@ -376,19 +376,20 @@ template <Ea M> void op_div_l()
         return;
     }
     unsigned dq = (ext >> 12) & 7, dr = ext & 7;
-    bool is_signed = ext & 0x800;
+    bool is_signed = ext & 0x800, wide = ext & 0x400;
+    // 0x80000000 by -1, as a 32-bit dividend or with a zero high long, is settled before any division.
+    if (is_signed && divisor == 0xffffffffu && dreg(dq) == 0x80000000u && (!wide || dreg(dr) == 0)) {
+        dreg(dr) = 0;
+        dreg(dq) = 0x80000000u;
+        c.flag_n = 0x80;
+        c.flag_not_z = 0xffffffffu;
+        c.flag_v = c.flag_c = 0;
+        return;
+    }
     uint32_t q, r;
-    if (!(ext & 0x400)) {
+    if (!wide) {
         uint32_t dividend = dreg(dq);
         if (is_signed) {
-            if (dividend == 0x80000000u && divisor == 0xffffffffu) {
-                dreg(dr) = 0;
-                dreg(dq) = 0x80000000u;
-                c.flag_n = 0x80;
-                c.flag_not_z = 0xffffffffu;
-                c.flag_v = c.flag_c = 0;
-                return;
-            }
             q = uint32_t(int32_t(dividend) / int32_t(divisor));
             r = uint32_t(int32_t(dividend) % int32_t(divisor));
         } else {
@@ -398,14 +399,6 @@ template <Ea M> void op_div_l()
     } else {
         uint32_t high = dreg(dr), low = dreg(dq);
         if (is_signed) {
-            if (high == 0 && low == 0x80000000u && divisor == 0xffffffffu) {
-                dreg(dr) = 0;
-                dreg(dq) = 0x80000000u;
-                c.flag_n = 0x80;
-                c.flag_not_z = 0xffffffffu;
-                c.flag_v = c.flag_c = 0;
-                return;
-            }
             uint64_t dividend = uint64_t(high) << 32 | low;
             bool negative_dividend = high & 0x80000000u;
             bool negative_divisor = divisor & 0x80000000u;
