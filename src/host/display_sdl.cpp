@@ -28,7 +28,6 @@ public:
     bool open(const DisplayMode& mode) override
     {
         close();
-        mode_ = mode;
         visible_ = {0, mode.width - 1, 0, mode.height - 1};
         window_ = SDL_CreateWindow("ovik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width * window_scale,
                                    mode.height * window_scale, SDL_WINDOW_RESIZABLE);
@@ -155,36 +154,43 @@ private:
     void convert_row(const Bitmap& bitmap, int source_y, uint32_t* out) const
     {
         const uint8_t* row = bitmap.line[source_y];
-        for (int x = 0; x < width(); x++) {
-            int source_x = visible_.min_x + x;
-            if (source_x < 0 || source_x >= bitmap.width) {
-                out[x] = 0;
-                continue;
-            }
-            switch (bitmap.depth) {
-            case 8:
-                out[x] = pen_colours_[row[source_x]];
-                break;
-            case 15: {
-                uint16_t p;
-                std::memcpy(&p, row + source_x * 2, sizeof p);
-                out[x] = expand5((p >> 10) & 0x1f) << 16 | expand5((p >> 5) & 0x1f) << 8 | expand5(p & 0x1f);
-                break;
-            }
-            case 16: {
-                uint16_t p;
-                std::memcpy(&p, row + source_x * 2, sizeof p);
-                out[x] = pen_colours_[p];
-                break;
-            }
-            default: {
+        switch (bitmap.depth) {
+        case 8:
+            convert_pixels(bitmap, out, [&](int x) { return pen_colours_[row[x]]; });
+            break;
+        case 15:
+            convert_pixels(bitmap, out, [&](int x) {
+                const uint32_t p = pixel16(row, x);
+                return expand5((p >> 10) & 0x1f) << 16 | expand5((p >> 5) & 0x1f) << 8 | expand5(p & 0x1f);
+            });
+            break;
+        case 16:
+            convert_pixels(bitmap, out, [&](int x) { return pen_colours_[pixel16(row, x)]; });
+            break;
+        default:
+            convert_pixels(bitmap, out, [&](int x) {
                 uint32_t p;
-                std::memcpy(&p, row + source_x * 4, sizeof p);
-                out[x] = p & 0xffffff;
-                break;
-            }
-            }
+                std::memcpy(&p, row + x * 4, sizeof p);
+                return p & 0xffffff;
+            });
+            break;
         }
+    }
+
+    template <class Colour>
+    void convert_pixels(const Bitmap& bitmap, uint32_t* out, Colour colour) const
+    {
+        for (int x = 0; x < width(); x++) {
+            const int source_x = visible_.min_x + x;
+            out[x] = source_x >= 0 && source_x < bitmap.width ? colour(source_x) : 0;
+        }
+    }
+
+    static uint16_t pixel16(const uint8_t* row, int x)
+    {
+        uint16_t p;
+        std::memcpy(&p, row + x * 2, sizeof p);
+        return p;
     }
 
     static uint32_t expand5(uint32_t v) { return (v << 3) | (v >> 2); }
@@ -217,7 +223,6 @@ private:
         }
     }
 
-    DisplayMode mode_{};
     Rectangle visible_{};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
