@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <utility>
 
 uint32_t pen_table_entry(int colour)
 {
@@ -149,14 +148,7 @@ void copybitmap_oriented(Bitmap* dest, const Bitmap* src, int flipx, int flipy, 
 {
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
-    if (orientation & ORIENT_SWAP_XY) {
-        std::swap(sx, sy);
-        std::swap(flipx, flipy);
-    }
-    if (orientation & ORIENT_FLIP_X)
-        sx = dest->width - src->width - sx;
-    if (orientation & ORIENT_FLIP_Y)
-        sy = dest->height - src->height - sy;
+    orient_placement(orientation, dest, src->width, src->height, false, sx, sy, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
     switch (dest->depth) {
     case 8: copybitmap_core8(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;

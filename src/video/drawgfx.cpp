@@ -9,8 +9,6 @@
 #include "video/orientation.h"
 #include "video/video_globals.h"
 
-#include <utility>
-
 namespace {
 
 void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
@@ -60,18 +58,7 @@ void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t 
 
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
-    if (orientation & ORIENT_SWAP_XY) {
-        std::swap(sx, sy);
-        std::swap(flipx, flipy);
-    }
-    if (orientation & ORIENT_FLIP_X) {
-        sx = dest->width - gfx->width - sx;
-        flipx = !flipx;
-    }
-    if (orientation & ORIENT_FLIP_Y) {
-        sy = dest->height - gfx->height - sy;
-        flipy = !flipy;
-    }
+    orient_placement(orientation, dest, gfx->width, gfx->height, true, sx, sy, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
 
     switch (dest->depth) {

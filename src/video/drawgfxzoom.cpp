@@ -217,19 +217,10 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
 
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
-    if (orientation & ORIENT_SWAP_XY) {
-        std::swap(sx, sy);
-        std::swap(flipx, flipy);
+    if (orientation & ORIENT_SWAP_XY)
         std::swap(scalex, scaley);
-    }
-    if (orientation & ORIENT_FLIP_X) {
-        sx = dest->width - int((int64_t(scalex) * gfx->width + 0x7fff) >> 16) - sx;
-        flipx = !flipx;
-    }
-    if (orientation & ORIENT_FLIP_Y) {
-        sy = dest->height - int((int64_t(scaley) * gfx->height + 0x7fff) >> 16) - sy;
-        flipy = !flipy;
-    }
+    orient_placement(orientation, dest, int((int64_t(scalex) * gfx->width + 0x7fff) >> 16),
+                     int((int64_t(scaley) * gfx->height + 0x7fff) >> 16), true, sx, sy, flipx, flipy);
     // Always clipped to the bitmap, with or without a clip rectangle.
     Rectangle bounds;
     if (!clip_placement(dest, orient_clip(orientation, clip, clip_copy, dest->width, dest->height), 0, 0,

@@ -2,6 +2,7 @@
 // against the bitmap's width, then mirror y against its height.
 #pragma once
 
+#include "bitmap.h"
 #include "machine.h"
 
 #include <utility>
@@ -32,4 +33,26 @@ inline const Rectangle* orient_clip(int orientation, const Rectangle* clip, Rect
     copy = *clip;
     orient_rectangle(orientation, copy, width, height);
     return &copy;
+}
+
+// Moves the place (sx, sy) of a width x height picture (extents as stored in dest) from game to bitmap
+// coordinates. An element is stored unmirrored, so a mirror also toggles its own flip (mirror_flips); a
+// bitmap source is stored mirrored already.
+inline void orient_placement(int orientation, const Bitmap* dest, int width, int height, bool mirror_flips, int& sx,
+                             int& sy, int& flipx, int& flipy)
+{
+    if (orientation & ORIENT_SWAP_XY) {
+        std::swap(sx, sy);
+        std::swap(flipx, flipy);
+    }
+    if (orientation & ORIENT_FLIP_X) {
+        sx = dest->width - width - sx;
+        if (mirror_flips)
+            flipx = !flipx;
+    }
+    if (orientation & ORIENT_FLIP_Y) {
+        sy = dest->height - height - sy;
+        if (mirror_flips)
+            flipy = !flipy;
+    }
 }
