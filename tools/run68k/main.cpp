@@ -1,4 +1,5 @@
 // run68k: runs a raw 68000 image from address 0 of a flat 16 MB RAM until it executes STOP.
+#include "cpu/m68000/m68000.h"
 #include "flat_machine.h"
 #include "m68k_image.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int REGISTER_SR = 6;   // the SR id both 68000 cores answer
 constexpr uint32_t OPCODE_STOP = 0x4E72;
 
 int usage()
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     for (;;) {
         const uint32_t pc = cpunum_get_pc_byte(0);
         const uint32_t opcode = (machine.peek(pc) << 8) | machine.peek(pc + 1);
-        const bool stopping = opcode == OPCODE_STOP && (cpunum_get_reg(0, REGISTER_SR) & 0x2000);
+        const bool stopping = opcode == OPCODE_STOP && (cpunum_get_reg(0, M68K_IFREG_SR) & 0x2000);
         cycles += static_cast<uint64_t>(machine.run(0));
         ++instructions;
         if (stopping)
