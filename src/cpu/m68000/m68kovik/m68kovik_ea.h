@@ -1,8 +1,9 @@
 // Instruction-stream fetches, operand access and effective addresses of the general 68000-family core.
 #pragma once
 
-#include "cpu/m68000/m68kovik/m68kovik_bus.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "cpuintrf.h"
+#include "memory.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Registers the live register record of the general 68000-family core with the save-state registry.
-#include "cpu/m68000/m68kovik/m68kovik_bus.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "cpuintrf.h"
 #include "state.h"
 
 void m68k_state_register(const char* module)
