@@ -1,41 +1,10 @@
+#include "host/dirty_grid.h"
 #include "video/drawgfx.h"
+#include "video/drawgfxzoom.h"
 #include "video/gfx.h"
 #include "video_fixture.h"
 
 namespace {
-
-// A decoded 8-bit element set built in place: pixel (x, y) of element c is pixels[c][y * width + x].
-struct TestElements {
-    GfxElement gfx{};
-    std::vector<uint8_t> data;
-    std::vector<uint32_t> usage;
-
-    TestElements(int width, int height, int count, int granularity, const uint32_t* colortable, uint32_t colours)
-    {
-        gfx.width = width;
-        gfx.height = height;
-        gfx.total_elements = uint32_t(count);
-        gfx.color_granularity = granularity;
-        gfx.colortable = colortable;
-        gfx.total_colors = colours;
-        gfx.line_modulo = width;
-        gfx.char_modulo = width * height;
-        data.resize(size_t(width * height * count));
-        gfx.gfxdata = data.data();
-    }
-    void fill(int code, uint8_t value)
-    {
-        std::fill(data.begin() + code * gfx.char_modulo, data.begin() + (code + 1) * gfx.char_modulo, value);
-    }
-    void set(int code, int x, int y, uint8_t v) { data[size_t(code * gfx.char_modulo + y * gfx.line_modulo + x)] = v; }
-    void with_pen_usage()
-    {
-        usage.assign(gfx.total_elements, 0);
-        gfx.pen_usage = usage.data();
-        for (uint32_t c = 0; c < gfx.total_elements; c++)
-            calc_pen_usage(&gfx, c);
-    }
-};
 
 using DrawgfxTest = VideoTest;
 
@@ -246,12 +215,6 @@ TEST_F(DrawgfxTest, FillStoresThePenAtEachDepth)
     }
 }
 
-}  // namespace
-
-#include "host/dirty_grid.h"
-
-namespace {
-
 class DirtyMarkingTest : public VideoTest {
 protected:
     void SetUp() override
@@ -304,12 +267,6 @@ TEST_F(DirtyMarkingTest, DrawsAndFillsMarkTheClippedRectangle)
     EXPECT_EQ(marked_blocks(), 0);
 }
 
-}  // namespace
-
-#include "video/drawgfxzoom.h"
-
-namespace {
-
 TEST_F(DrawgfxTest, AColourSliceRunningPastTheColourTableIsNotRead)
 {
     definition.video_attributes |= VIDEO_RGB_DIRECT;   // no fold into pen-base modes
@@ -324,10 +281,6 @@ TEST_F(DrawgfxTest, AColourSliceRunningPastTheColourTableIsNotRead)
     drawgfx(b, &fits.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
     EXPECT_EQ(pixels_of(b), (std::vector<uint32_t>{243, 243}));
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(DrawgfxTest, IdentityColourTablesDrawByPenBase)
 {

@@ -5,11 +5,13 @@
 #include "bitmap.h"
 #include "machine.h"
 #include "ui_popup.h"
+#include "video/gfx.h"
 #include "video/palette.h"
 #include "video/video_globals.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -81,6 +83,39 @@ inline std::vector<uint32_t> pixels_of(const Bitmap* b)
             v.push_back(pixel_at(b, x, y));
     return v;
 }
+
+// A decoded 8-bit element set built in place: pixel (x, y) of element c is pixels[c][y * width + x].
+struct TestElements {
+    GfxElement gfx{};
+    std::vector<uint8_t> data;
+    std::vector<uint32_t> usage;
+
+    TestElements(int width, int height, int count, int granularity, const uint32_t* colortable, uint32_t colours)
+    {
+        gfx.width = width;
+        gfx.height = height;
+        gfx.total_elements = uint32_t(count);
+        gfx.color_granularity = granularity;
+        gfx.colortable = colortable;
+        gfx.total_colors = colours;
+        gfx.line_modulo = width;
+        gfx.char_modulo = width * height;
+        data.resize(size_t(width * height * count));
+        gfx.gfxdata = data.data();
+    }
+    void fill(int code, uint8_t value)
+    {
+        std::fill(data.begin() + code * gfx.char_modulo, data.begin() + (code + 1) * gfx.char_modulo, value);
+    }
+    void set(int code, int x, int y, uint8_t v) { data[size_t(code * gfx.char_modulo + y * gfx.line_modulo + x)] = v; }
+    void with_pen_usage()
+    {
+        usage.assign(gfx.total_elements, 0);
+        gfx.pen_usage = usage.data();
+        for (uint32_t c = 0; c < gfx.total_elements; c++)
+            calc_pen_usage(&gfx, c);
+    }
+};
 
 class VideoTest : public ::testing::Test {
 protected:

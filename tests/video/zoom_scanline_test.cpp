@@ -11,17 +11,9 @@ protected:
     void SetUp() override
     {
         VideoTest::SetUp();
-        gfx.width = 16;
-        gfx.height = 1;
-        gfx.total_elements = 1;
-        gfx.color_granularity = 256;
         gfx.colortable = Machine->colortable_pens;
-        gfx.total_colors = 1;
-        gfx.line_modulo = 16;
-        gfx.char_modulo = 16;
         for (int x = 0; x < 16; x++)
-            data[x] = uint8_t(x + 1);
-        gfx.gfxdata = data;
+            element.set(0, x, 0, uint8_t(x + 1));
     }
     // Element columns shown left to right (pixel value - 1), -1 where nothing was drawn.
     std::vector<int> columns_shown(const Bitmap* b)
@@ -31,8 +23,9 @@ protected:
             shown.push_back(int(pixel_at(b, x, 0)) - 1);
         return shown;
     }
-    GfxElement gfx{};
-    uint8_t data[16];
+    // One 16 x 1 element showing pixel values 1 to 16, its colour table set once the palette exists.
+    TestElements element{16, 1, 1, 256, nullptr, 1};
+    GfxElement& gfx = element.gfx;
 };
 
 TEST_F(ZoomTest, ColumnsFollowTheSixteenSixteenSampling)
