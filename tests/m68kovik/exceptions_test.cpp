@@ -53,30 +53,34 @@ TEST_F(M68kovikExceptions, AutovectorInterruptStacksEachModelsFrame)
     }
 }
 
+int acknowledged_vector;
+
 TEST_F(M68kovikExceptions, VectoredInterruptUsesTheAcknowledgedVectorAndSubstitutesVector15ForZero)
 {
-    reset(M68K_TYPE_68010);
-    m68k_set_sr(0x2000);
-    m68k_set_int_ack_hook([](int) { return 0x40; });
-    m68k_set_irq_level(3);
-    EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 0x40);
-    EXPECT_EQ(peek16(a(7) + 6), 0x0100u);
-
-    SetUp();
-    reset(M68K_TYPE_68010);
-    m68k_set_sr(0x2000);
-    poke32(4 * 0x41, 0);
-    m68k_set_int_ack_hook([](int) { return 0x41; });
-    m68k_set_irq_level(3);
-    EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 15);
-    EXPECT_EQ(peek16(a(7) + 6), 0x0104u);   // the frame keeps the acknowledged vector
-
-    SetUp();
-    reset(M68K_TYPE_68010);
-    m68k_set_sr(0x2000);
-    m68k_set_int_ack_hook([](int) { return 0x1000; });   // no interrupt
-    m68k_set_irq_level(3);
-    EXPECT_EQ(m68k_cpu.pc, code);
+    const struct {
+        const char* name;
+        int acknowledged;
+        bool entry_zero;        // the vector's table entry holds 0
+        uint32_t pc;
+        uint32_t format_word;   // 0: no frame to check
+    } cases[] = {
+        {"vector 0x40", 0x40, false, 0x4000 + 4 * 0x40, 0x0100},
+        {"vector 0x41 with a zero entry: vector 15, the frame keeps 0x41", 0x41, true, 0x4000 + 4 * 15, 0x0104},
+        {"an answer above 0xff: no interrupt", 0x1000, false, code, 0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        reset(M68K_TYPE_68010);
+        m68k_set_sr(0x2000);
+        if (c.entry_zero) poke32(4 * uint32_t(c.acknowledged), 0);
+        acknowledged_vector = c.acknowledged;
+        m68k_set_int_ack_hook([](int) { return acknowledged_vector; });
+        m68k_set_irq_level(3);
+        EXPECT_EQ(m68k_cpu.pc, c.pc) << c.name;
+        if (c.format_word) {
+            EXPECT_EQ(peek16(a(7) + 6), c.format_word) << c.name;
+        }
+    }
 }
 
 TEST_F(M68kovikExceptions, MasterStateInterruptOn68020AddsAThrowawayFrame)
