@@ -17,6 +17,7 @@ FlatMachine machine;
 struct PortAccess {
     uint32_t port;
     uint8_t value;
+    bool operator==(const PortAccess&) const = default;
 };
 std::vector<PortAccess> port_reads;    // values the test's port reads return, in order
 std::vector<PortAccess> port_writes;   // what the instruction wrote
@@ -204,13 +205,8 @@ VectorResult run(const JsonValue& test)
     result.cycles_compared = true;
     result.cycles_match = used == test["cycles"].as_int();
     result.difference = compare_state(test["final"], differences_for(test["name"].as_string()));
-    if (result.difference.empty()) {
-        bool same = port_writes.size() == expected_writes.size();
-        for (size_t i = 0; same && i < port_writes.size(); ++i)
-            same = port_writes[i].port == expected_writes[i].port && port_writes[i].value == expected_writes[i].value;
-        if (!same)
-            result.difference = "port writes differ";
-    }
+    if (result.difference.empty() && port_writes != expected_writes)
+        result.difference = "port writes differ";
     result.verdict = result.difference.empty() ? VectorVerdict::Passed : VectorVerdict::Failed;
     // Clear what the test touched, so the next test starts from zeroed memory.
     for (const JsonValue& cell : test["final"]["ram"].items())
