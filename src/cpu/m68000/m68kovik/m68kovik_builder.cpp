@@ -65,37 +65,20 @@ bool m68k_build_opcode_table(const M68kOpcodeHandlerEntry* rows, const char** er
                               unsigned(row->match), unsigned(group.mask));
                 return fail(error, message);
             }
-            const uint32_t m = row->match;
-            switch (group.mask) {
-            case 0xff00:
-                for (uint32_t i = 0; i < 256; ++i) set_entry(m | i, *row);
-                break;
-            case 0xf1f8:
-                for (uint32_t i = 0; i < 8; ++i)
-                    for (uint32_t j = 0; j < 8; ++j) {
-                        uint32_t op = (i << 9) | m | j;
-                        set_entry(op, *row);
-                        if ((op & 0xf020) == 0xe000) {
-                            // Immediate-count shifts: 2 cycles per bit on the 68000 and 68010.
-                            uint32_t bits = ((i - 1) & 7) + 1;
-                            m68k_cycles_68000[op] = uint8_t(row->cycles[0] + 2 * bits);
-                            m68k_cycles_68010[op] = uint8_t(row->cycles[1] + 2 * bits);
-                        }
-                    }
-                break;
-            case 0xfff0:
-                for (uint32_t i = 0; i < 16; ++i) set_entry(m | i, *row);
-                break;
-            case 0xf1ff:
-                for (uint32_t i = 0; i < 8; ++i) set_entry((i << 9) | m, *row);
-                break;
-            case 0xfff8:
-                for (uint32_t i = 0; i < 8; ++i) set_entry(m | i, *row);
-                break;
-            default:
-                set_entry(m, *row);
-                break;
-            }
+            // Every opcode word of the row: its match with each combination of the bits outside the mask.
+            const uint32_t free_bits = ~group.mask & 0xffff;
+            uint32_t bits = 0;
+            do {
+                const uint32_t op = row->match | bits;
+                set_entry(op, *row);
+                if (group.mask == 0xf1f8 && (op & 0xf020) == 0xe000) {
+                    // Immediate-count shifts: 2 cycles per bit on the 68000 and 68010.
+                    uint32_t shift_count = (((op >> 9) - 1) & 7) + 1;
+                    m68k_cycles_68000[op] = uint8_t(row->cycles[0] + 2 * shift_count);
+                    m68k_cycles_68010[op] = uint8_t(row->cycles[1] + 2 * shift_count);
+                }
+                bits = (bits - free_bits) & free_bits;
+            } while (bits != 0);
         }
         if (in_group != group.rows) {
             std::snprintf(message, sizeof message, "opcode rows: group of mask 0x%04x holds %zu rows, expected %zu",
