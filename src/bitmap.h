@@ -21,6 +21,25 @@ struct Bitmap {
 // Bytes per pixel of a bitmap depth (8 -> 1, 15 and 16 -> 2, 32 -> 4); 0 for any other depth.
 int bitmap_pixel_size(int depth);
 
+// The one of three per-depth choices that serves a depth: 8; 15 and 16; anything else as 32.
+template <class T>
+constexpr T pick_by_depth(int depth, T for8, T for16, T for32)
+{
+    return depth == 8 ? for8 : depth == 15 || depth == 16 ? for16 : for32;
+}
+
+// Calls fn.template operator()<D>() with D the stored pixel type of a depth, chosen as pick_by_depth does.
+template <class Fn>
+void with_pixel_type(int depth, Fn fn)
+{
+    switch (depth) {
+    case 8: fn.template operator()<uint8_t>(); break;
+    case 15:
+    case 16: fn.template operator()<uint16_t>(); break;
+    default: fn.template operator()<uint32_t>(); break;
+    }
+}
+
 // Pixels from one row start to the next for a width: the width rounded down to a multiple of 8 after
 // adding 7, plus 32 spare pixels.
 int bitmap_row_pixels(int width);

@@ -150,12 +150,8 @@ void copybitmap_oriented(Bitmap* dest, const Bitmap* src, int flipx, int flipy, 
     Rectangle clip_copy;
     orient_placement(orientation, dest, src->width, src->height, false, sx, sy, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
-    switch (dest->depth) {
-    case 8: copybitmap_core8(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;
-    case 15:
-    case 16: copybitmap_core16(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;
-    default: copybitmap_core32(dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color); break;
-    }
+    pick_by_depth(dest->depth, copybitmap_core8, copybitmap_core16, copybitmap_core32)(
+        dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
 }
 
 void copybitmap(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,

@@ -205,19 +205,7 @@ void copyrozbitmap(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, 
         ui_show_popup_message("copyrozbitmap unsupported trans %02x", transparency);
         return;
     }
-    switch (dest->depth) {
-    case 8:
-        copyrozbitmap_core8(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap, clip,
-                            PEN_MODE_KEY_PEN, transparent_color, priority_value);
-        break;
-    case 15:
-    case 16:
-        copyrozbitmap_core16(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap,
-                             clip, PEN_MODE_KEY_PEN, transparent_color, priority_value);
-        break;
-    default:
-        copyrozbitmap_core32(dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap,
-                             clip, PEN_MODE_KEY_PEN, transparent_color, priority_value);
-        break;
-    }
+    pick_by_depth(dest->depth, copyrozbitmap_core8, copyrozbitmap_core16, copyrozbitmap_core32)(
+        dest, src, origin_x, origin_y, col_step_x, col_step_y, row_step_x, row_step_y, wrap, clip, PEN_MODE_KEY_PEN,
+        transparent_color, priority_value);
 }

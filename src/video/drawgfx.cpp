@@ -61,21 +61,8 @@ void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t 
     orient_placement(orientation, dest, gfx->width, gfx->height, true, sx, sy, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
 
-    switch (dest->depth) {
-    case 8:
-        drawgfx_core8(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority,
-                      priority_mask);
-        break;
-    case 15:
-    case 16:
-        drawgfx_core16(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority,
-                       priority_mask);
-        break;
-    default:
-        drawgfx_core32(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority,
-                       priority_mask);
-        break;
-    }
+    pick_by_depth(dest->depth, drawgfx_core8, drawgfx_core16, drawgfx_core32)(
+        dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority, priority_mask);
 }
 
 }  // namespace

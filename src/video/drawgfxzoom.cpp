@@ -264,23 +264,12 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     sy = clipped_sy;
 
     const bool with_priority = priority != nullptr;
-    switch (dest->depth) {
-    case 8:
-        if (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)
+    with_pixel_type(dest->depth, [&]<class D>() {
+        // Nothing blends into 8-bit pens.
+        if (sizeof(D) == 1 && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA))
             return;
-        zoom_depth<uint8_t>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx,
-                            y_start, dy);
-        break;
-    case 15:
-    case 16:
-        zoom_depth<uint16_t>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx,
-                             y_start, dy);
-        break;
-    default:
-        zoom_depth<uint32_t>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx,
-                             y_start, dy);
-        break;
-    }
+        zoom_depth<D>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    });
 }
 
 }  // namespace

@@ -65,18 +65,6 @@ void draw_run(Bitmap* bitmap, int orientation, int x, int y, unsigned length, co
     }
 }
 
-// Calls fn.template operator()<D>() with D the stored pixel type of a bitmap depth.
-template <class Fn>
-void with_pixel_type(int depth, Fn fn)
-{
-    switch (depth) {
-    case 8: fn.template operator()<uint8_t>(); break;
-    case 15:
-    case 16: fn.template operator()<uint16_t>(); break;
-    default: fn.template operator()<uint32_t>(); break;
-    }
-}
-
 template <class S>
 void draw_by_depth(Bitmap* bitmap, int orientation, int x, int y, unsigned length, const S* src, const uint32_t* pens,
                    int transparent_pen, bool claim, uint8_t priority_value)
