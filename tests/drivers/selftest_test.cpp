@@ -141,27 +141,30 @@ TEST(Selftest, TheLastFrameShowsTheResultsInTheFont)
     fs::remove_all(snapshots);
 }
 
-TEST(Selftest, ACorruptedProgramFailsOnlyTheRomCheck)
+// A corrupted file fails its own check alone: the sum of the program, or the sound CPU's bank signature.
+TEST(Selftest, ACorruptedFileFailsOnlyItsCheck)
 {
-    fs::path dir = corrupted_set("selftest.p1", 0x7000);
-    ASSERT_EQ(run_selftest(60, dir.string()), 0);
-    const SelftestResults& results = selftest_results();
-    EXPECT_FALSE(selftest_passed(results));
-    EXPECT_EQ(results.status & SELFTEST_ALL_CHECKS, SELFTEST_ALL_CHECKS & ~SELFTEST_ROM_GOOD);
-    EXPECT_NE(results.rom_sum, 0);
-    fs::remove_all(dir);
-}
-
-TEST(Selftest, ACorruptedSoundBankFailsTheSoundCpuCheck)
-{
-    fs::path dir = corrupted_set("selftest.m1", 0xc000);   // the signature of bank 1
-    ASSERT_EQ(run_selftest(60, dir.string()), 0);
-    const SelftestResults& results = selftest_results();
-    EXPECT_FALSE(selftest_passed(results));
-    EXPECT_EQ(results.status & SELFTEST_ALL_CHECKS, SELFTEST_ALL_CHECKS & ~SELFTEST_SOUND_CPU_GOOD);
-    EXPECT_EQ(results.sound_status & 0x02, 0);   // banks
-    EXPECT_EQ(results.sound_status & 0x01, 0x01);   // RAM
-    fs::remove_all(dir);
+    struct Case {
+        const char* file;
+        std::streamoff offset;
+        uint16_t failed_check;
+        bool rom_sum_wrong;
+        uint16_t sound_status;   // the reply's RAM (0x01) and banks (0x02) bits
+    } cases[] = {
+        {"selftest.p1", 0x7000, SELFTEST_ROM_GOOD, true, 0x03},
+        {"selftest.m1", 0xc000, SELFTEST_SOUND_CPU_GOOD, false, 0x01},   // the signature of bank 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path dir = corrupted_set(c.file, c.offset);
+        ASSERT_EQ(run_selftest(60, dir.string()), 0);
+        const SelftestResults& results = selftest_results();
+        EXPECT_FALSE(selftest_passed(results));
+        EXPECT_EQ(results.status & SELFTEST_ALL_CHECKS, SELFTEST_ALL_CHECKS & ~c.failed_check);
+        EXPECT_EQ(results.rom_sum != 0, c.rom_sum_wrong);
+        EXPECT_EQ(results.sound_status & 0x03, c.sound_status);
+        fs::remove_all(dir);
+    }
 }
 
 // The program compares its checksum word read program-relative with the same word read as data; the
