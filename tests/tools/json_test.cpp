@@ -32,7 +32,7 @@ TEST(Json, LargeUnsignedValuesSurvive)
 
 TEST(Json, RejectsBrokenInput)
 {
-    const char* broken[] = {"", "[1,", "{\"a\" 1}", "[1] x", "\"open", "[tru]", "[1e]", "[\"\\u12\"]", "[\"\\u12zz\"]"};
+    const char* broken[] = {"", "[1,", "{\"a\" 1}", "[1] x", "\"open", "[tru]", "[1e]", "[\"\\u12\"]", "[\"\\u12zz\"]", "[\"\\u +1a\"]", "[\"\\u-001\"]"};
     for (const char* text : broken) {
         JsonValue doc;
         std::string error;

@@ -134,11 +134,17 @@ private:
             case 'u': {
                 if (pos_ + 4 > text_.size())
                     return fail("short \\u escape");
-                std::string hex(text_.substr(pos_, 4));
-                char* end = nullptr;
-                unsigned code = static_cast<unsigned>(std::strtoul(hex.c_str(), &end, 16));
-                if (end != hex.c_str() + 4)
-                    return fail("bad \\u escape");
+                unsigned code = 0;
+                for (int i = 0; i < 4; ++i) {
+                    const char h = text_[pos_ + i];
+                    const int digit = h >= '0' && h <= '9' ? h - '0'
+                                      : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                      : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                             : -1;
+                    if (digit < 0)
+                        return fail("bad \\u escape");
+                    code = code << 4 | static_cast<unsigned>(digit);
+                }
                 pos_ += 4;
                 append_utf8(out, code);
                 break;
