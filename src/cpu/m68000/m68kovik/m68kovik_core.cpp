@@ -76,8 +76,6 @@ const ModeColumn model_columns[4] = {
     {M68K_MODEL_68020, 0xffffffff, 0xf71f, m68k_cycles_68020, exception_cycles_68020.data(), -2, 0, 0, 4, 2, 2, 0, 518},
 };
 
-inline unsigned sp_index(uint32_t s, uint32_t m) { return s | ((s >> 1) & m); }
-
 uint32_t ccr_of(const M68kCpuState& c)
 {
     return ((c.flag_x & 0x100) >> 4) | ((c.flag_n & 0x80) >> 4) | (c.flag_not_z ? 0 : 4) | ((c.flag_v & 0x80) >> 6) |
@@ -113,10 +111,10 @@ void m68k_set_sr_no_interrupt(uint32_t value)
     c.flag_t0 = value & 0x4000;
     c.int_mask = value & 0x700;
     m68k_set_ccr(value);
-    c.sp_slots[sp_index(c.flag_s, c.flag_m)] = c.dar[15];
+    c.sp_slots[m68k_sp_slot(c.flag_s, c.flag_m)] = c.dar[15];
     c.flag_s = (value >> 11) & 4;
     c.flag_m = (value >> 11) & 2;
-    c.dar[15] = c.sp_slots[sp_index(c.flag_s, c.flag_m)];
+    c.dar[15] = c.sp_slots[m68k_sp_slot(c.flag_s, c.flag_m)];
 }
 
 void m68k_set_sr(uint32_t value)

@@ -25,15 +25,13 @@ void default_spare_2(uint32_t v) { spare_hook_values[1] = v; }
 void default_spare_3(uint32_t v) { spare_hook_values[2] = v; }
 void default_spare_4() {}
 
-inline unsigned sp_index(uint32_t s, uint32_t m) { return s | ((s >> 1) & m); }
-
 // Enters supervisor state (keeping M) and clears the trace bits; returns the SR as it was.
 uint32_t enter_supervisor()
 {
     M68kCpuState& c = m68k_cpu;
     uint32_t sr = m68k_get_sr();
     c.flag_t1 = c.flag_t0 = 0;
-    c.sp_slots[sp_index(c.flag_s, c.flag_m)] = c.dar[15];
+    c.sp_slots[m68k_sp_slot(c.flag_s, c.flag_m)] = c.dar[15];
     c.flag_s = 4;
     c.dar[15] = c.sp_slots[4 | c.flag_m];
     return sr;
@@ -167,7 +165,7 @@ void m68k_reset_cpu()
     c.flag_t1 = c.flag_t0 = 0;
     c.int_mask = 0x700;
     c.vbr = 0;
-    c.sp_slots[sp_index(c.flag_s, c.flag_m)] = c.dar[15];
+    c.sp_slots[m68k_sp_slot(c.flag_s, c.flag_m)] = c.dar[15];
     c.flag_s = 4;
     c.flag_m = 0;
     c.dar[15] = c.sp_slots[4];

@@ -89,6 +89,9 @@ struct M68kCpuState {
     void (*spare_hook_4)();
 };
 
+// The sp_slots index of the stack pointer a state uses (flag_s 4 or 0, flag_m 2 or 0): 0 user, 4 interrupt, 6 master.
+inline unsigned m68k_sp_slot(uint32_t flag_s, uint32_t flag_m) { return flag_s | ((flag_s >> 1) & flag_m); }
+
 extern M68kCpuState m68k_cpu;
 extern M68kMemoryInterface m68k_memory;   // the live memory interface
 extern int m68k_initial_cycles;
