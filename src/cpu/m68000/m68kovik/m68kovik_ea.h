@@ -16,7 +16,7 @@ inline uint32_t& areg(unsigned n) { return m68k_cpu.dar[8 + (n & 7)]; }
 inline unsigned ry() { return m68k_cpu.ir & 7; }
 inline unsigned rx() { return (m68k_cpu.ir >> 9) & 7; }
 
-inline uint32_t size_mask(int size) { return size == 1 ? 0xffu : size == 2 ? 0xffffu : 0xffffffffu; }
+constexpr uint32_t size_mask(int size) { return size == 1 ? 0xffu : size == 2 ? 0xffffu : 0xffffffffu; }
 inline uint32_t sign_extend(int size, uint32_t v)
 {
     return size == 1 ? uint32_t(int32_t(int8_t(v))) : size == 2 ? uint32_t(int32_t(int16_t(v))) : v;

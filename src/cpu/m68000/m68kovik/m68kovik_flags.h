@@ -1,18 +1,17 @@
 // Flag rules and condition tests on the separate flag words of the general 68000-family core.
 #pragma once
 
-#include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "cpu/m68000/m68kovik/m68kovik_ea.h"
 
 namespace m68kovik {
 
 // Brings the sign bit of an S-byte value to bit 7.
 template <int S> constexpr uint32_t high_byte(uint32_t r) { return S == 1 ? r : S == 2 ? r >> 8 : r >> 24; }
-template <int S> constexpr uint32_t mask_of() { return S == 1 ? 0xffu : S == 2 ? 0xffffu : 0xffffffffu; }
 
 template <int S> inline void flags_logical(uint32_t r)
 {
     m68k_cpu.flag_n = high_byte<S>(r);
-    m68k_cpu.flag_not_z = r & mask_of<S>();
+    m68k_cpu.flag_not_z = r & size_mask(S);
     m68k_cpu.flag_v = 0;
     m68k_cpu.flag_c = 0;
 }
@@ -34,7 +33,7 @@ template <int S> inline void flags_add(uint32_t s, uint32_t d, uint32_t r)
     m68k_cpu.flag_n = high_byte<S>(r);
     m68k_cpu.flag_v = high_byte<S>((s ^ r) & (d ^ r));
     m68k_cpu.flag_x = m68k_cpu.flag_c = add_carry<S>(s, d, r);
-    m68k_cpu.flag_not_z = r & mask_of<S>();
+    m68k_cpu.flag_not_z = r & size_mask(S);
 }
 
 template <int S> inline void flags_cmp(uint32_t s, uint32_t d, uint32_t r)
@@ -42,7 +41,7 @@ template <int S> inline void flags_cmp(uint32_t s, uint32_t d, uint32_t r)
     m68k_cpu.flag_n = high_byte<S>(r);
     m68k_cpu.flag_v = high_byte<S>((s ^ d) & (r ^ d));
     m68k_cpu.flag_c = sub_carry<S>(s, d, r);
-    m68k_cpu.flag_not_z = r & mask_of<S>();
+    m68k_cpu.flag_not_z = r & size_mask(S);
 }
 
 template <int S> inline void flags_sub(uint32_t s, uint32_t d, uint32_t r)

@@ -11,7 +11,7 @@ enum ShiftKind : int { ARITH, LOGIC, ROTX, ROT };
 template <ShiftKind K, bool Left, int S> inline uint32_t shift(uint32_t v, uint32_t n)
 {
     constexpr uint32_t w = S * 8;
-    constexpr uint32_t m = mask_of<S>();
+    constexpr uint32_t m = size_mask(S);
     constexpr uint32_t top = 1u << (w - 1);
     M68kCpuState& c = m68k_cpu;
     v &= m;
