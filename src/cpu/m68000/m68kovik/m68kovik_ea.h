@@ -162,10 +162,10 @@ inline uint32_t m68k_index_ea(uint32_t base)
     uint32_t e = m68k_fetch_imm_16();
     uint32_t x = m68k_cpu.dar[e >> 12];
     if (!(e & 0x800)) x = uint32_t(int32_t(int16_t(x)));
-    if (m68k_cpu.cpu_model & 3)
+    if (m68k_cpu.cpu_model & M68K_MODELS_BEFORE_020)
         return base + x + uint32_t(int32_t(int8_t(e)));
     if (!(e & 0x100)) {
-        if (m68k_cpu.cpu_model & 8) x <<= (e >> 9) & 3;
+        if (m68k_cpu.cpu_model & M68K_MODEL_68020) x <<= (e >> 9) & 3;
         return base + x + uint32_t(int32_t(int8_t(e)));
     }
     m68k_icount -= index_ea_cycle_table[e & 0x3f];

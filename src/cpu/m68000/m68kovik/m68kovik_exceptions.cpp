@@ -142,7 +142,7 @@ void m68k_take_deferred_interrupt()
 
 void m68k_exception_trap(uint32_t vector)
 {
-    exception_entry(vector, m68k_cpu.pc, !(m68k_cpu.cpu_model & 3));
+    exception_entry(vector, m68k_cpu.pc, !(m68k_cpu.cpu_model & M68K_MODELS_BEFORE_020));
     m68k_icount -= m68k_cpu.exception_cycle_table[vector];
 }
 

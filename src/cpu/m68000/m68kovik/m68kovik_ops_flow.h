@@ -120,7 +120,7 @@ inline void op_rtr()
 
 inline void op_rtd()
 {
-    if (!(m68k_cpu.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    if (!(m68k_cpu.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
     uint32_t r = m68k_pull_32();
     m68k_cpu.dar[15] += uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
     m68k_jump(r);
@@ -166,7 +166,7 @@ inline void op_rte()
 
 inline void op_rtm()
 {
-    if (!(m68k_cpu.cpu_model & 12)) m68k_exception_illegal();
+    if (!(m68k_cpu.cpu_model & M68K_MODELS_020)) m68k_exception_illegal();
 }
 
 template <int S, Ea M> void op_chk()
@@ -287,7 +287,7 @@ inline void op_bkpt() { m68k_exception_illegal(); }
 // CALLM is stepped over: the operand's extension words and the argument-count word are passed.
 template <Ea M> void op_callm()
 {
-    if (!(m68k_cpu.cpu_model & 12)) { m68k_exception_illegal(); return; }
+    if (!(m68k_cpu.cpu_model & M68K_MODELS_020)) { m68k_exception_illegal(); return; }
     ea_address<M, 4>(ry());
     m68k_cpu.pc += 2;
 }

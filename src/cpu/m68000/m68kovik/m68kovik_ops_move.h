@@ -39,7 +39,7 @@ template <Ea M> void op_move_from_sr()
 
 template <Ea M> void op_move_from_ccr()
 {
-    if (!(m68k_cpu.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    if (!(m68k_cpu.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
     store_word<M>(m68k_get_ccr());
 }
 
@@ -69,7 +69,7 @@ template <bool ToUsp> void op_move_usp()
 template <bool ToControl> void op_movec()
 {
     M68kCpuState& c = m68k_cpu;
-    if (!(c.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    if (!(c.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
     uint32_t ext = m68k_fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
@@ -166,12 +166,12 @@ template <int S, bool ToReg> void op_movep()
 template <int S, Ea M> void op_moves()
 {
     M68kCpuState& c = m68k_cpu;
-    if (!(c.cpu_model & 14)) { m68k_exception_illegal(); return; }
+    if (!(c.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
     uint32_t ext = m68k_fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
     uint32_t a = ea_address<M, S>(ry());
-    bool charged = c.cpu_model & 12;
+    bool charged = c.cpu_model & M68K_MODELS_020;
     if (ext & 0x800) {
         write_sized<S>(a, rn);
         charged &= S == 4;

@@ -13,6 +13,11 @@ enum M68kCpuModel : uint32_t {
     M68K_MODEL_68020 = 8,
 };
 
+// The groups of models whose instructions and frames the handlers tell apart.
+constexpr uint32_t M68K_MODELS_BEFORE_020 = M68K_MODEL_68000 | M68K_MODEL_68010;
+constexpr uint32_t M68K_MODELS_020 = M68K_MODEL_68EC020 | M68K_MODEL_68020;
+constexpr uint32_t M68K_MODELS_FROM_68010 = M68K_MODEL_68010 | M68K_MODELS_020;
+
 enum M68kCpuTypeNumber : uint32_t {
     M68K_TYPE_68000 = 1,
     M68K_TYPE_68010 = 2,
