@@ -8,7 +8,8 @@ namespace m68kovik {
 
 enum AluOp : int { ADD, SUB, AND, OR, EOR, CMP };
 
-inline bool model_020() { return m68k_cpu.cpu_model & M68K_MODEL_68020; }
+// The full 68020 alone: on the 68EC020 model what this guards is refused as on the earlier models.
+inline bool is_68020() { return m68k_cpu.cpu_model & M68K_MODEL_68020; }
 
 // Computes d op s at size S, setting the flags; CMP only sets flags.
 template <AluOp Op, int S> inline uint32_t alu(uint32_t s, uint32_t d)
@@ -66,7 +67,7 @@ template <AluOp Op, int S, Ea M> void op_imm_ea()
     if constexpr (Op == CMP) {
         // The program-relative forms are the 68020's.
         if constexpr (M == PCDISP || M == PCINDEX)
-            if (!model_020()) { m68k_exception_illegal(); return; }
+            if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t s = fetch_imm<S>();
         alu<CMP, S>(s, ea_read<M, S>(ry()));
     } else {
@@ -191,7 +192,7 @@ template <BcdOp Op> void op_bcd_reg()
         uint32_t s = dreg(ry()) & 0xff, d = dreg(rx()) & 0xff;
         set_dreg<1>(rx(), Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else {
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t adj = m68k_fetch_imm_16();
         if constexpr (Op == PACK) {
             uint32_t v = (dreg(ry()) & 0xffff) + adj;
@@ -211,14 +212,14 @@ template <BcdOp Op, bool Ay7, bool Ax7> void op_bcd_mem()
         uint32_t d = m68k_read_8(a);
         m68k_write_8(a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else if constexpr (Op == PACK) {
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t adj = m68k_fetch_imm_16();
         uint32_t lo = m68k_read_8(predec_address<1, Ay7>(ry()));
         uint32_t hi = m68k_read_8(predec_address<1, Ay7>(ry()));
         uint32_t v = ((hi << 8) | lo) + adj;
         m68k_write_8(predec_address<1, Ax7>(rx()), ((v >> 4) & 0xf0) | (v & 0x0f));
     } else {
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t adj = m68k_fetch_imm_16();
         uint32_t v = m68k_read_8(predec_address<1, Ay7>(ry()));
         v = (((v << 4) & 0x0f00) | (v & 0x0f)) + adj;
@@ -233,7 +234,7 @@ template <UnaryOp Op, int S, Ea M> void op_unary()
 {
     if constexpr (Op == TST) {
         if constexpr (M == AREG || M == PCDISP || M == PCINDEX || M == IMM)
-            if (!model_020()) { m68k_exception_illegal(); return; }
+            if (!is_68020()) { m68k_exception_illegal(); return; }
         flags_logical<S>(ea_read<M, S>(ry()));
     } else if constexpr (Op == CLR) {
         if constexpr (M == DREG) set_dreg<S>(ry(), 0);
@@ -305,7 +306,7 @@ template <bool Signed, Ea M> void op_mul_w()
 // MULU.L, MULS.L (68020): the 64-bit product is formed in 64-bit arithmetic.
 template <Ea M> void op_mul_l()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t ext = m68k_fetch_imm_16();
     uint32_t s = ea_read<M, 4>(ry());
     unsigned dl = (ext >> 12) & 7, dh = ext & 7;
@@ -367,7 +368,7 @@ template <bool Signed, Ea M> void op_div_w()
 // DIVU.L, DIVS.L (68020)
 template <Ea M> void op_div_l()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t ext = m68k_fetch_imm_16();
     uint32_t divisor = ea_read<M, 4>(ry());
     M68kCpuState& c = m68k_cpu;

@@ -123,7 +123,7 @@ inline uint32_t leading_zeros(uint32_t field, uint32_t width)
 
 template <BfOp Op, Ea M> void op_bf()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
     uint32_t ext = m68k_fetch_imm_16();
     int32_t offset = (ext & 0x800) ? int32_t(dreg(ext >> 6)) : int32_t((ext >> 6) & 31);

@@ -16,7 +16,7 @@ template <Cond C, int D> void op_bcc()
         if (test_cond<C>()) c.pc += uint32_t(int32_t(int16_t(peek_imm_16())));
         else { c.pc += 2; m68k_icount -= c.bcc16_not_taken_cycles; }
     } else {
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
         if (test_cond<C>()) {
             uint32_t base = c.pc;
             m68k_jump(base + m68k_fetch_imm_32());
@@ -32,7 +32,7 @@ template <int D> void op_bra()
     if constexpr (D == 8) c.pc += uint32_t(int32_t(int8_t(c.ir)));
     else if constexpr (D == 16) c.pc += uint32_t(int32_t(int16_t(peek_imm_16())));
     else {
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t base = c.pc;
         m68k_jump(base + m68k_fetch_imm_32());
     }
@@ -50,7 +50,7 @@ template <int D> void op_bsr()
         m68k_push_32(c.pc);
         c.pc = c.pc - 2 + d;
     } else {
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t d = m68k_fetch_imm_32();
         m68k_push_32(c.pc);
         m68k_jump(c.pc - 4 + d);
@@ -89,7 +89,7 @@ template <Cond C, Ea M> void op_scc()
 // TRAPcc: the operand words are passed over first, so a trap stacks the next instruction's address.
 template <Cond C, int OperandSize> void op_trapcc()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     m68k_cpu.pc += OperandSize;
     if (test_cond<C>()) m68k_exception_trap(7);
 }
@@ -174,7 +174,7 @@ template <int S, Ea M> void op_chk()
     M68kCpuState& c = m68k_cpu;
     if constexpr (S == 4) {
         error_log_printf(M == DREG ? "%08x: Chk 32d\n" : "%08x: Chk 32\n", unsigned(c.pc));
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
     }
     int32_t src = int32_t(sign_extend(S, dreg(rx())));
     int32_t bound = int32_t(sign_extend(S, ea_read<M, S>(ry())));
@@ -193,7 +193,7 @@ template <int S> inline uint32_t compare_carry(uint32_t a, uint32_t b)
 
 template <int S, Ea M> void op_chk2()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
     uint32_t ext = m68k_fetch_imm_16();
     bool address_register = ext & 0x8000;
@@ -214,7 +214,7 @@ template <int S, Ea M> void op_chk2()
 
 template <int S, Ea M> void op_cas()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t ext = m68k_fetch_imm_16();
     uint32_t a = ea_address<M, S>(ry());
     uint32_t dst = read_sized<S>(a);
@@ -231,7 +231,7 @@ template <int S, Ea M> void op_cas()
 
 template <int S> void op_cas2()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
     uint32_t ext = m68k_fetch_imm_32();
     uint32_t ext1 = ext >> 16, ext2 = ext & 0xffff;
@@ -279,7 +279,7 @@ inline void op_line_f() { m68k_exception_line_f(); }
 // cpBcc, cpDBcc, cpGEN, cpScc, cpTRAPcc: a one-word no-operation on the 68020, line F elsewhere.
 inline void op_coprocessor()
 {
-    if (!model_020()) m68k_exception_line_f();
+    if (!is_68020()) m68k_exception_line_f();
 }
 
 inline void op_bkpt() { m68k_exception_illegal(); }

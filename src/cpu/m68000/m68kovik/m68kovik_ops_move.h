@@ -74,17 +74,16 @@ template <bool ToControl> void op_movec()
     uint32_t ext = m68k_fetch_imm_16();
     uint32_t& rn = c.dar[ext >> 12];
     uint32_t code = ext & 0xfff;
-    bool is_020 = c.cpu_model & M68K_MODEL_68020;
     uint32_t* place = nullptr;
     switch (code) {
     case 0x000: place = &c.sfc; break;
     case 0x001: place = &c.dfc; break;
     case 0x800: place = &c.sp_slots[0]; break;
     case 0x801: place = &c.vbr; break;
-    case 0x002: if (is_020) place = &c.cacr; break;
-    case 0x802: if (is_020) place = &c.caar; break;
-    case 0x803: if (is_020) place = c.flag_m ? &c.dar[15] : &c.sp_slots[6]; break;
-    case 0x804: if (is_020) place = c.flag_m ? &c.sp_slots[4] : &c.dar[15]; break;
+    case 0x002: if (is_68020()) place = &c.cacr; break;
+    case 0x802: if (is_68020()) place = &c.caar; break;
+    case 0x803: if (is_68020()) place = c.flag_m ? &c.dar[15] : &c.sp_slots[6]; break;
+    case 0x804: if (is_68020()) place = c.flag_m ? &c.sp_slots[4] : &c.dar[15]; break;
     default: break;
     }
     if (!place) {
@@ -212,7 +211,7 @@ template <int S> void op_ext()
 
 inline void op_extb()
 {
-    if (!model_020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t& d = dreg(ry());
     d = uint32_t(int32_t(int8_t(d)));
     flags_logical<4>(d);
@@ -229,7 +228,7 @@ inline void op_swap()
 template <int S, bool A7> void op_link()
 {
     if constexpr (S == 4)
-        if (!model_020()) { m68k_exception_illegal(); return; }
+        if (!is_68020()) { m68k_exception_illegal(); return; }
     if constexpr (A7) {
         m68k_cpu.dar[15] -= 4;
         m68k_write_32(m68k_cpu.dar[15], m68k_cpu.dar[15]);
