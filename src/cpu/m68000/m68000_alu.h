@@ -45,7 +45,17 @@ template <class S, bool Subtract> inline uint32_t alu_extended(uint32_t dst, uin
     return result;
 }
 
-// ABCD: binary add with X, then the decimal adjustment; X = N = C; Z cleared by a non-zero result; V kept.
+// The flags of ABCD, SBCD and NBCD: X = N = C = the decimal carry; Z cleared by a non-zero result; V kept.
+inline uint32_t decimal_result(uint32_t result, bool carry)
+{
+    uint32_t flags = (ctx.ccr_flags & (FLAG_Z | FLAG_V)) | (carry ? FLAG_C | FLAG_N : 0);
+    if (result)
+        flags &= ~FLAG_Z;
+    ctx.ccr_flags = ctx.x_flag = flags;
+    return result;
+}
+
+// ABCD: binary add with X, then the decimal adjustment.
 inline uint32_t add_decimal(uint32_t dst, uint32_t src)
 {
     dst &= 0xFF;
@@ -61,14 +71,10 @@ inline uint32_t add_decimal(uint32_t dst, uint32_t src)
     if (carry)
         result += 0x60;
     result &= 0xFF;
-    uint32_t flags = (ctx.ccr_flags & (FLAG_Z | FLAG_V)) | (carry ? FLAG_C | FLAG_N : 0);
-    if (result)
-        flags &= ~FLAG_Z;
-    ctx.ccr_flags = ctx.x_flag = flags;
-    return result;
+    return decimal_result(result, carry);
 }
 
-// SBCD and NBCD: binary subtract with X, then the decimal adjustment; flags as ABCD.
+// SBCD and NBCD: binary subtract with X, then the decimal adjustment.
 inline uint32_t subtract_decimal(uint32_t dst, uint32_t src)
 {
     dst &= 0xFF;
@@ -87,11 +93,7 @@ inline uint32_t subtract_decimal(uint32_t dst, uint32_t src)
         result = (result - 0x60) & 0xFF;
         carry = true;
     }
-    uint32_t flags = (ctx.ccr_flags & (FLAG_Z | FLAG_V)) | (carry ? FLAG_C | FLAG_N : 0);
-    if (result)
-        flags &= ~FLAG_Z;
-    ctx.ccr_flags = ctx.x_flag = flags;
-    return result;
+    return decimal_result(result, carry);
 }
 
 } // namespace m68000
