@@ -98,22 +98,16 @@ template <int Step> inline void block_io_flags(uint8_t v)
                                (parity ? FLAG_PV : 0));
 }
 
-template <int Step, bool Repeat, unsigned Op> inline void block_in()
+// INI, IND, INIR, INDR (In) and OUTI, OUTD, OTIR, OTDR: B counts down between the read and the write, so the
+// input reads port BC with B before the decrement and the output writes it with B after.
+template <bool In, int Step, bool Repeat, unsigned Op> inline void block_io()
 {
-    const uint8_t v = read_port(Z.bc.w.l);
+    const uint8_t v = In ? read_port(Z.bc.w.l) : read_mem(Z.hl.w.l);
     Z.bc.b.h--;
-    write_mem(Z.hl.w.l, v);
-    step_hl<Step>();
-    block_io_flags<Step>(v);
-    if (Repeat && Z.bc.b.h)
-        repeat_block(Op);
-}
-
-template <int Step, bool Repeat, unsigned Op> inline void block_out()
-{
-    const uint8_t v = read_mem(Z.hl.w.l);
-    Z.bc.b.h--;
-    write_port(Z.bc.w.l, v);
+    if constexpr (In)
+        write_mem(Z.hl.w.l, v);
+    else
+        write_port(Z.bc.w.l, v);
     step_hl<Step>();
     block_io_flags<Step>(v);
     if (Repeat && Z.bc.b.h)
@@ -130,8 +124,7 @@ template <unsigned Op> inline void ed_instruction()
         constexpr bool repeat = (Op & 0x10) != 0;
         if constexpr (z == 0) block_load<step, repeat, Op>();
         else if constexpr (z == 1) block_compare<step, repeat, Op>();
-        else if constexpr (z == 2) block_in<step, repeat, Op>();
-        else block_out<step, repeat, Op>();
+        else block_io<z == 2, step, repeat, Op>();
     } else if constexpr (Op < 0x40 || Op >= 0x80 || Op == 0x77 || Op == 0x7F) {
         log_illegal_ed_opcode();
     } else if constexpr (z == 0) {   // IN r,(C); 70 sets the flags only
