@@ -91,21 +91,41 @@ struct SolidRule {
     }
 };
 
-template <class Pen>
-struct KeyPenRule {
+// What a pixel of a pen-keyed rule stores: its pen, its pen ORed into the destination, or its pen's colour
+// blended over the destination.
+enum class KeyedStore { Pen, Or, Blend };
+
+// Every pixel but the transparent pen is stored, the way S says.
+template <class Pen, KeyedStore S>
+struct KeyedRule {
     using ModeArgs = BlitModeArgs<uint32_t>;
     static constexpr BlitStep step = BlitStep::WordSkip;
     Pen pen;
     uint32_t transparent_pen;
     uint64_t skip_word;
-    KeyPenRule(typename Pen::Arg a, uint32_t tp) : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)) {}
+    KeyedRule(typename Pen::Arg a, uint32_t tp) : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)) {}
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
-        if (v != transparent_pen)
-            blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
+        if (v == transparent_pen)
+            return;
+        blit_store<Pri>(d, p, mask, [&](uint32_t old) {
+            if constexpr (S == KeyedStore::Pen)
+                return pen(v);
+            else if constexpr (S == KeyedStore::Or)
+                return old | pen(v);
+            else
+                return blit_blend<D>(pen(v), old);
+        });
     }
 };
+
+template <class Pen>
+using KeyPenRule = KeyedRule<Pen, KeyedStore::Pen>;
+template <class Pen>
+using OrRule = KeyedRule<Pen, KeyedStore::Or>;
+template <class Pen>
+using AlphaRule = KeyedRule<Pen, KeyedStore::Blend>;
 
 template <class Pen>
 struct KeyMaskRule {
@@ -119,22 +139,6 @@ struct KeyMaskRule {
     {
         if (!((transparent_mask >> (v & 31)) & 1))
             blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
-    }
-};
-
-template <class Pen>
-struct OrRule {
-    using ModeArgs = BlitModeArgs<uint32_t>;
-    static constexpr BlitStep step = BlitStep::WordSkip;
-    Pen pen;
-    uint32_t transparent_pen;
-    uint64_t skip_word;
-    OrRule(typename Pen::Arg a, uint32_t tp) : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)) {}
-    template <bool Pri, class D>
-    void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
-    {
-        if (v != transparent_pen)
-            blit_store<Pri>(d, p, mask, [&](uint32_t old) { return old | pen(v); });
     }
 };
 
@@ -207,22 +211,6 @@ struct AlphaPenRule {
             blit_store<Pri>(d, p, mask, [&](uint32_t old) { return blit_blend<D>(alpha_colour, old); });
         else
             blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
-    }
-};
-
-template <class Pen>
-struct AlphaRule {
-    using ModeArgs = BlitModeArgs<uint32_t>;
-    static constexpr BlitStep step = BlitStep::WordSkip;
-    Pen pen;
-    uint32_t transparent_pen;
-    uint64_t skip_word;
-    AlphaRule(typename Pen::Arg a, uint32_t tp) : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)) {}
-    template <bool Pri, class D>
-    void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
-    {
-        if (v != transparent_pen)
-            blit_store<Pri>(d, p, mask, [&](uint32_t old) { return blit_blend<D>(pen(v), old); });
     }
 };
 
