@@ -123,7 +123,7 @@ TEST_F(M68kovikControl, RteReadsTheFrameFormatsOfEachModel)
         reset(c.type);
         uint32_t at = supervisor_stack - 0x100;
         a(7) = at;
-        for (size_t i = 0; i < c.frame.size(); ++i) poke16(at + 2 * i, c.frame[i]);
+        program(c.frame, at);
         program({0x4e73});
         step();
         if (c.format_error) {

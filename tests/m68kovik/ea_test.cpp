@@ -41,7 +41,7 @@ TEST_F(M68kovikEa, IndexedAddressesPerModelAndFormat)
         poke32(0x2010, 0x5000);
         std::vector<uint16_t> words = {0x45f0};   // LEA (d8,A0,Xn),A2
         words.insert(words.end(), c.extension.begin(), c.extension.end());
-        for (size_t i = 0; i < words.size(); ++i) poke16(code + 2 * i, words[i]);
+        program(words);
         int cycles = step();
         EXPECT_EQ(a(2), c.a2) << c.name;
         EXPECT_EQ(m68k_cpu.pc, code + 2 * words.size()) << c.name;

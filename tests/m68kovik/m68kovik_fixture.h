@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 inline FlatMachine* m68kovik_machine = nullptr;
 
@@ -69,7 +69,8 @@ public:
         m68k_cpu.sp_slots[0] = user_stack;
     }
 
-    void program(std::initializer_list<uint16_t> words, uint32_t at = code)
+    // Big-endian words from at up: code, or any other data.
+    static void program(const std::vector<uint16_t>& words, uint32_t at = code)
     {
         for (uint16_t w : words) {
             poke16(at, w);
