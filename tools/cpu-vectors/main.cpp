@@ -78,8 +78,10 @@ int main(int argc, char** argv)
     bool unreadable = false;
     for (const std::string& path : files) {
         JsonValue tests;
-        if (!json_parse_file(path, tests, error) || tests.kind() != JsonValue::Kind::Array) {
-            std::fprintf(stderr, "cpu-vectors: %s\n", error.empty() ? (path + ": not an array of tests").c_str() : error.c_str());
+        std::string parse_error;   // per file: an earlier file's reason must not stand for this one
+        if (!json_parse_file(path, tests, parse_error) || tests.kind() != JsonValue::Kind::Array) {
+            std::fprintf(stderr, "cpu-vectors: %s\n",
+                         parse_error.empty() ? (path + ": not an array of tests").c_str() : parse_error.c_str());
             unreadable = true;
             continue;
         }
