@@ -58,32 +58,38 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
     if (srcw <= 0 || srch <= 0)
         return;
 
+    // Bands of `count` equal entries cut across columns (or rows), each copied at its wrapped scroll along the
+    // other axis and one source extent before it. A single scroll of the other kind (`shift`) moves the
+    // bands along their own axis, and each band is then also copied one source extent before that.
+    auto bands = [&](bool columns, int count, const int* scroll, const int* shift) {
+        const int across = columns ? srcw : srch, along = columns ? srch : srcw;
+        const int size = across / count;
+        const int first = shift ? wrapped(*shift, across) : 0;
+        for (int i = 0; i < count;) {
+            const int k = run_length(scroll, count, i);
+            const int offset = wrapped(scroll[i], along);
+            for (int n = 0; n < (shift ? 2 : 1); n++) {
+                const int at = first - n * across;
+                const int lo = i * size + at, hi = (i + k) * size + at - 1;
+                const Rectangle band = columns ? copy.band(lo, hi, copy.clip.min_y, copy.clip.max_y)
+                                               : copy.band(copy.clip.min_x, copy.clip.max_x, lo, hi);
+                for (const int o : {offset, offset - along}) {
+                    if (columns)
+                        copy.copy_at(at, o, band);
+                    else
+                        copy.copy_at(o, at, band);
+                }
+            }
+            i += k;
+        }
+    };
+
     if (rows == 0 && cols == 0) {
         copy.copy_at(0, 0, copy.clip);
     } else if (rows == 0) {
-        if (cols < 0)
-            return;
-        const int colwidth = srcw / cols;
-        for (int c = 0; c < cols;) {
-            const int k = run_length(col_scroll, cols, c);
-            const int y = wrapped(col_scroll[c], srch);
-            const Rectangle band = copy.band(c * colwidth, (c + k) * colwidth - 1, copy.clip.min_y, copy.clip.max_y);
-            copy.copy_at(0, y, band);
-            copy.copy_at(0, y - srch, band);
-            c += k;
-        }
+        bands(true, cols, col_scroll, nullptr);
     } else if (cols == 0) {
-        if (rows < 0)
-            return;
-        const int rowheight = srch / rows;
-        for (int r = 0; r < rows;) {
-            const int k = run_length(row_scroll, rows, r);
-            const int x = wrapped(row_scroll[r], srcw);
-            const Rectangle band = copy.band(copy.clip.min_x, copy.clip.max_x, r * rowheight, (r + k) * rowheight - 1);
-            copy.copy_at(x, 0, band);
-            copy.copy_at(x - srcw, 0, band);
-            r += k;
-        }
+        bands(false, rows, row_scroll, nullptr);
     } else if (rows == 1 && cols == 1) {
         const int x = wrapped(row_scroll[0], srcw);
         const int y = wrapped(col_scroll[0], srch);
@@ -91,40 +97,8 @@ void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const i
             for (int sy = y - srch; sy < dsth; sy += srch)
                 copy.copy_at(sx, sy, copy.clip);
     } else if (rows == 1) {
-        if (cols < 0)
-            return;
-        const int x = wrapped(row_scroll[0], srcw);
-        const int colwidth = srcw / cols;
-        for (int c = 0; c < cols;) {
-            const int k = run_length(col_scroll, cols, c);
-            const int y = wrapped(col_scroll[c], srch);
-            const Rectangle a =
-                copy.band(c * colwidth + x, (c + k) * colwidth + x - 1, copy.clip.min_y, copy.clip.max_y);
-            copy.copy_at(x, y, a);
-            copy.copy_at(x, y - srch, a);
-            const Rectangle b = copy.band(c * colwidth + x - srcw, (c + k) * colwidth + x - 1 - srcw, copy.clip.min_y,
-                                          copy.clip.max_y);
-            copy.copy_at(x - srcw, y, b);
-            copy.copy_at(x - srcw, y - srch, b);
-            c += k;
-        }
+        bands(true, cols, col_scroll, row_scroll);
     } else if (cols == 1) {
-        if (rows < 0)
-            return;
-        const int y = wrapped(col_scroll[0], srch);
-        const int rowheight = srch / rows;
-        for (int r = 0; r < rows;) {
-            const int k = run_length(row_scroll, rows, r);
-            const int x = wrapped(row_scroll[r], srcw);
-            const Rectangle a =
-                copy.band(copy.clip.min_x, copy.clip.max_x, r * rowheight + y, (r + k) * rowheight + y - 1);
-            copy.copy_at(x, y, a);
-            copy.copy_at(x - srcw, y, a);
-            const Rectangle b = copy.band(copy.clip.min_x, copy.clip.max_x, r * rowheight + y - srch,
-                                          (r + k) * rowheight + y - 1 - srch);
-            copy.copy_at(x, y - srch, b);
-            copy.copy_at(x - srcw, y - srch, b);
-            r += k;
-        }
+        bands(false, rows, row_scroll, col_scroll);
     }
 }
