@@ -1,5 +1,5 @@
-// Raw 68000 program images for the flat machine: loading one at address 0, and the mix68k benchmark
-// program with its frame count patched.
+// Raw program images for the flat machine: reading one whole (any CPU's), loading a 68000 image at address 0,
+// and the mix68k benchmark program with its frame count patched.
 #pragma once
 
 #include "flat_machine.h"

@@ -3,6 +3,7 @@
 // E) and 9 (print the '$'-terminated string at DE). The run ends when the program jumps to 0x0000.
 #include "cpu/z80/z80.h"
 #include "flat_machine.h"
+#include "m68k_image.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,16 +18,8 @@ constexpr uint64_t instruction_limit = 100'000'000'000ULL;   // far beyond zexal
 
 bool read_program(const char* path, std::vector<uint8_t>& program, std::string& error)
 {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        error = std::string("cannot open ") + path;
+    if (!read_image_file(path, program, error))
         return false;
-    }
-    uint8_t buffer[4096];
-    size_t length;
-    while ((length = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        program.insert(program.end(), buffer, buffer + length);
-    std::fclose(file);
     if (program.empty() || program.size() > 0x10000 - load_address) {
         error = std::string(path) + ": a CP/M program must hold 1 to " + std::to_string(0x10000 - load_address) + " bytes";
         return false;
