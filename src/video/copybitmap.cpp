@@ -4,6 +4,7 @@
 #include "bitmap.h"
 #include "machine.h"
 #include "ui_popup.h"
+#include "video/blit.h"
 #include "video/orientation.h"
 #include "video/palette.h"
 #include "video/placement.h"
@@ -76,7 +77,7 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
             if constexpr (sizeof(D) == 1) {
                 // Four source pixels a word once the source is aligned; the word ends at the current
                 // pixel and is read backwards under flipx.
-                const uint64_t skip = k <= 0xff ? uint64_t(k) * 0x01010101u : uint64_t(1) << 32;
+                const uint64_t skip = blit_skip_word(k);
                 auto word_start = [&](const D* at) { return flipx ? at - 3 : at; };
                 for (; x < width && (reinterpret_cast<uintptr_t>(word_start(s)) & 3); x++, s += column_step)
                     if (uint32_t(*s) != k)

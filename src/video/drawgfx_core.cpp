@@ -108,12 +108,11 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     case PEN_MODE_KEY_MASK_BASE: draw_rule<D, false>(c, d, KeyMaskRule<PenBase>(pen_base, tc)); break;
     case PEN_MODE_KEY_COLOR: {
         // The colour key needs the game colour table, and the slice of it the element's colour selects.
-        const int64_t key_index = pens_index;
         const uint32_t pixel_values = c.packed ? 16u : uint32_t(gfx->color_granularity);
-        if (Machine->driver_colortable == nullptr || key_index < 0 ||
-            uint64_t(key_index) + pixel_values > uint64_t(def->color_table_len))
+        if (Machine->driver_colortable == nullptr || pens_index < 0 ||
+            uint64_t(pens_index) + pixel_values > uint64_t(def->color_table_len))
             return;
-        draw_rule<D, true>(c, d, KeyColorRule<PenTable>(pens, Machine->driver_colortable + key_index, tc));
+        draw_rule<D, true>(c, d, KeyColorRule<PenTable>(pens, Machine->driver_colortable + pens_index, tc));
         break;
     }
     case PEN_MODE_DRAW_TABLE: draw_rule<D, false>(c, d, DrawTableRule<PenTable>(pens, tc)); break;
