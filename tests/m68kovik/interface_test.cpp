@@ -25,6 +25,10 @@ TEST_F(M68kovikInterface, StackEntriesAndRegistersThroughTheRow)
     EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE - 1), 0x55667788u);
     row.set_reg(CPUREG_STACK_BASE, 0xcafef00d);
     EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE), 0xcafef00du);
+    // An entry whose address would wrap round the 32 bits onto the stack has none.
+    EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE - 0x40000000), 0u);
+    row.set_reg(CPUREG_STACK_BASE - 0x40000000, 0x0badf00d);
+    EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE), 0xcafef00du);
     a(7) = 0x00fffffe;
     EXPECT_EQ(row.get_reg(CPUREG_STACK_BASE), 0u);   // past the last full longword
     row.set_reg(14 + 3, 0x1234);                      // D3

@@ -97,6 +97,16 @@ int core_register_of(int id)
     return -1;
 }
 
+// Address of stack entry k = -4 - id above A7, counted without wrapping round the 32 bits: false past the last
+// full longword of the 24-bit bus.
+bool stack_entry_address(int id, uint32_t& address)
+{
+    const uint64_t at = uint64_t(m68k_cpu.dar[15]) + 4 * uint64_t(int64_t(CPUREG_STACK_BASE) - id);
+    if (at > 0x00fffffc) return false;
+    address = uint32_t(at);
+    return true;
+}
+
 void m68020_init()
 {
     m68k_core_init();
@@ -120,8 +130,8 @@ void m68020_set_context(void* source)
 unsigned m68020_get_reg(int id)
 {
     if (id <= CPUREG_STACK_BASE) {
-        uint32_t address = m68k_cpu.dar[15] + 4 * uint32_t(CPUREG_STACK_BASE - id);
-        return address > 0x00fffffc ? 0 : m68k_memory.read32(address);
+        uint32_t address;
+        return stack_entry_address(id, address) ? m68k_memory.read32(address) : 0;
     }
     int core = core_register_of(id);
     return core < 0 ? 0 : m68k_get_reg(nullptr, core);
@@ -130,8 +140,8 @@ unsigned m68020_get_reg(int id)
 void m68020_set_reg(int id, unsigned value)
 {
     if (id <= CPUREG_STACK_BASE) {
-        uint32_t address = m68k_cpu.dar[15] + 4 * uint32_t(CPUREG_STACK_BASE - id);
-        if (address <= 0x00fffffc) m68k_memory.write32(address, value);
+        uint32_t address;
+        if (stack_entry_address(id, address)) m68k_memory.write32(address, value);
         return;
     }
     int core = core_register_of(id);
