@@ -19,14 +19,15 @@ struct DrawCall {
 };
 
 // The eight storage/priority/source combinations of one rule, each a separate instance.
-template <class D, bool PackedTested, class Rule>
-void draw_rule(const DrawCall& c, D* dest, const Rule& rule)
+// The rule is made where it is used, so the walk sees it as its own and keeps its fields in registers.
+template <class D, bool PackedTested, template <class> class RuleT, class Pen, class... M>
+void draw_rule(const DrawCall& c, D* dest, typename Pen::Arg pen, M... mode)
 {
     auto by_order = [&]<bool Packed, bool Pri>() {
         if (c.swap)
-            blit_walk<D, Packed, true, Pri>(c.g, dest, c.priority_row, c.priority_mask, rule);
+            blit_walk<D, Packed, true, Pri>(c.g, dest, c.priority_row, c.priority_mask, RuleT<Pen>(pen, mode...));
         else
-            blit_walk<D, Packed, false, Pri>(c.g, dest, c.priority_row, c.priority_mask, rule);
+            blit_walk<D, Packed, false, Pri>(c.g, dest, c.priority_row, c.priority_mask, RuleT<Pen>(pen, mode...));
     };
     auto by_priority = [&]<bool Packed>() {
         if (c.priority)
@@ -100,31 +101,31 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
 
     const uint32_t tc = uint32_t(transparent_color);
     switch (transparency) {
-    case PEN_MODE_SOLID: draw_rule<D, true>(c, d, SolidRule<PenTable>(pens)); break;
-    case PEN_MODE_SOLID_BASE: draw_rule<D, true>(c, d, SolidRule<PenBase>(pen_base)); break;
-    case PEN_MODE_KEY_PEN: draw_rule<D, true>(c, d, KeyPenRule<PenTable>(pens, tc)); break;
-    case PEN_MODE_KEY_PEN_BASE: draw_rule<D, true>(c, d, KeyPenRule<PenBase>(pen_base, tc)); break;
-    case PEN_MODE_KEY_MASK: draw_rule<D, false>(c, d, KeyMaskRule<PenTable>(pens, tc)); break;
-    case PEN_MODE_KEY_MASK_BASE: draw_rule<D, false>(c, d, KeyMaskRule<PenBase>(pen_base, tc)); break;
+    case PEN_MODE_SOLID: draw_rule<D, true, SolidRule, PenTable>(c, d, pens); break;
+    case PEN_MODE_SOLID_BASE: draw_rule<D, true, SolidRule, PenBase>(c, d, pen_base); break;
+    case PEN_MODE_KEY_PEN: draw_rule<D, true, KeyPenRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_KEY_PEN_BASE: draw_rule<D, true, KeyPenRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_KEY_MASK: draw_rule<D, false, KeyMaskRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_KEY_MASK_BASE: draw_rule<D, false, KeyMaskRule, PenBase>(c, d, pen_base, tc); break;
     case PEN_MODE_KEY_COLOR: {
         // The colour key needs the game colour table, and the slice of it the element's colour selects.
         const uint32_t pixel_values = c.packed ? 16u : uint32_t(gfx->color_granularity);
         if (Machine->driver_colortable == nullptr || pens_index < 0 ||
             uint64_t(pens_index) + pixel_values > uint64_t(def->color_table_len))
             return;
-        draw_rule<D, true>(c, d, KeyColorRule<PenTable>(pens, Machine->driver_colortable + pens_index, tc));
+        draw_rule<D, true, KeyColorRule, PenTable>(c, d, pens, Machine->driver_colortable + pens_index, tc);
         break;
     }
-    case PEN_MODE_DRAW_TABLE: draw_rule<D, false>(c, d, DrawTableRule<PenTable>(pens, tc)); break;
-    case PEN_MODE_DRAW_TABLE_BASE: draw_rule<D, false>(c, d, DrawTableRule<PenBase>(pen_base, tc)); break;
-    case PEN_MODE_OR_BASE: draw_rule<D, false>(c, d, OrRule<PenBase>(pen_base, tc)); break;
+    case PEN_MODE_DRAW_TABLE: draw_rule<D, false, DrawTableRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_DRAW_TABLE_BASE: draw_rule<D, false, DrawTableRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_OR_BASE: draw_rule<D, false, OrRule, PenBase>(c, d, pen_base, tc); break;
     case PEN_MODE_ALPHA_PEN:
         if constexpr (sizeof(D) > 1)
-            draw_rule<D, false>(c, d, AlphaPenRule<PenTable>(pens, tc & 0xff, (tc >> 8) & 0xff));
+            draw_rule<D, false, AlphaPenRule, PenTable>(c, d, pens, tc & 0xff, (tc >> 8) & 0xff);
         break;
     case PEN_MODE_ALPHA:
         if constexpr (sizeof(D) > 1)
-            draw_rule<D, false>(c, d, AlphaRule<PenTable>(pens, tc));
+            draw_rule<D, false, AlphaRule, PenTable>(c, d, pens, tc);
         break;
     default:
         ui_show_popup_message(priority ? "pdrawgfx pen mode not supported" : "drawgfx pen mode not supported");
