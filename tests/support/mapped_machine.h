@@ -2,6 +2,7 @@
 // memory system: for running a core against the edge of what is mapped.
 #pragma once
 
+#include "flat_machine.h"
 #include "machine.h"
 
 #include <gtest/gtest.h>
@@ -22,5 +23,5 @@ protected:
     uint8_t* ram = nullptr;
 
 private:
-    uint32_t byte_xor_ = 0;
+    FlatMachine machine_;
 };

@@ -53,32 +53,34 @@ MachineDefinition flat_definition;
 
 bool FlatMachine::start(int cpu_type, std::string& error)
 {
-    stop();
-    MachineCpu cpu{};
     switch (cpu_type) {
     case CPU_Z80:
-        cpu = {.cpu_type = CPU_Z80 | CPU_FLAG_PORTS16, .cpu_clock = 4000000, .memory_read = z80_read,
-               .memory_write = z80_write, .port_read = z80_port_read, .port_write = z80_port_write};
-        ram_size_ = 0x10000;
-        address_mask_ = 0xffff;
-        byte_xor_ = 0;
-        break;
+        return start_mapped({.cpu_type = CPU_Z80 | CPU_FLAG_PORTS16, .cpu_clock = 4000000, .memory_read = z80_read,
+                             .memory_write = z80_write, .port_read = z80_port_read, .port_write = z80_port_write},
+                            0x10000, 0xffff, 0, error);
     case CPU_68000:
-        cpu = {.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = m68000_read, .memory_write = m68000_write};
-        ram_size_ = 0x1000000;
-        address_mask_ = 0xffffff;
-        byte_xor_ = 1;
-        break;
+        return start_mapped({.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = m68000_read,
+                             .memory_write = m68000_write},
+                            0x1000000, 0xffffff, 1, error);
     case CPU_68020:
-        cpu = {.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = m68020_read, .memory_write = m68020_write};
-        ram_size_ = 0x1000000;
-        address_mask_ = 0xffffff;
-        byte_xor_ = 3;
-        break;
+        return start_mapped({.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = m68020_read,
+                             .memory_write = m68020_write},
+                            0x1000000, 0xffffff, 3, error);
     default:
+        stop();
         error = "no flat machine for CPU type " + std::to_string(cpu_type);
         return false;
     }
+}
+
+bool FlatMachine::start_mapped(const MachineCpu& cpu, uint32_t ram_size, uint32_t address_mask, uint32_t byte_xor,
+                               std::string& error)
+{
+    stop();
+    const int cpu_type = cpu.cpu_type & ~0xff00;
+    ram_size_ = ram_size;
+    address_mask_ = address_mask;
+    byte_xor_ = byte_xor;
     flat_definition = MachineDefinition{};
     flat_definition.cpu[0] = cpu;
     flat_definition.frames_per_second = 60;

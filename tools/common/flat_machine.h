@@ -7,6 +7,7 @@
 #pragma once
 
 #include "cpuintrf.h"
+#include "machine.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,10 @@ public:
 
     // Builds the machine for CPU_Z80, CPU_68000 or CPU_68020; false with the reason when it cannot.
     bool start(int cpu_type, std::string& error);
+    // Builds the machine on a CPU slot with maps of its own over RAM of ram_size bytes; address_mask and
+    // byte_xor turn a CPU address into its host offset in that RAM.
+    bool start_mapped(const MachineCpu& cpu, uint32_t ram_size, uint32_t address_mask, uint32_t byte_xor,
+                      std::string& error);
     void stop();
     bool started() const { return started_; }
 
