@@ -183,9 +183,12 @@ TEST_F(Z80Interrupts, MemoryFullOfIndexPrefixesEndsTheSlice)
 {
     for (uint32_t address = 0; address < 0x10000; ++address)
         poke(static_cast<uint16_t>(address), {static_cast<uint8_t>(address & 1 ? 0xFD : 0xDD)});
-    EXPECT_EQ(z80_execute(1000), 1000);
-    EXPECT_EQ(pc(), 250u) << "each prefix before another prefix is a 4-cycle step";
-    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 250u & 0x7F) << "one count per prefix; bit 7 reads from R2";
+    // A run of prefixes is one instruction until it has gone round the whole address space: then it can never
+    // end, and the execution loop gets its turn back with PC on the first prefix again.
+    EXPECT_EQ(z80_execute(1000), 4 * 0x10000) << "every prefix after the first costs 4";
+    EXPECT_EQ(pc(), 0u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 0u) << "one count per prefix: 0x10000 of them; bit 7 reads from R2";
+    EXPECT_EQ(z80_execute(1000), 4 * 0x10000) << "the next slice goes on with the run";
 }
 
 TEST_F(Z80Interrupts, PrefixRunEndsWithTheLastPrefixDeciding)
@@ -202,7 +205,20 @@ TEST_F(Z80Interrupts, PrefixRunEndsWithTheLastPrefixDeciding)
         EXPECT_EQ(z80_get_reg(c.reg), 0x1234u);
         EXPECT_EQ(pc(), 5u);
         EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 4u) << "one count per prefix and opcode fetch, one of the index form";
+        EXPECT_EQ(z80_get_reg(CPUREG_PREV_PC), 0u) << "the instruction starts at the first prefix";
     }
+}
+
+TEST_F(Z80Interrupts, PrefixRunAfterEiEndsBeforeTheInterruptIsTaken)
+{
+    poke(0, {0xFB, 0xDD, 0xDD, 0x21, 0x34, 0x12});   // EI; DD DD LD IX,0x1234
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_execute(1), 4 + 4 + 14 + 13);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IX), 0x1234u) << "the whole run and LD IX,nn ran before the entry";
+    EXPECT_EQ(peek16(0x7FFE), 0x0006);
+    EXPECT_EQ(pc(), 0x38u);
 }
 
 namespace {

@@ -25,6 +25,7 @@ void execute_halt();
 void execute_ei();
 void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or);
 void jump_shortcut(uint16_t jump_address, uint8_t opcode);
+void index_prefix_run(uint8_t prefix);
 
 // Condition codes of JP cc, CALL cc, RET cc (and JR cc with the first four).
 template <int Cc> inline bool condition()
@@ -280,11 +281,13 @@ template <Index X, unsigned Op> inline void main_instruction()
         push16(Z.pc.w.l);
         Z.pc.w.l = static_cast<uint16_t>(z80_ea);
         change_pc();
-    } else if constexpr (Op == 0xDD || Op == 0xED || Op == 0xFD) {
+    } else if constexpr (Op == 0xED) {
         Z.r++;
         const uint8_t op2 = fetch_opcode();
-        charge(Op == 0xED ? Z80_CYCLES_ED : Z80_CYCLES_XY, op2);
-        (Op == 0xDD ? dd_table : Op == 0xED ? ed_table : fd_table)[op2]();
+        charge(Z80_CYCLES_ED, op2);
+        ed_table[op2]();
+    } else if constexpr (Op == 0xDD || Op == 0xFD) {
+        index_prefix_run(Op);
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n
         alu<static_cast<AluOp>(y)>(fetch_arg8());
     } else {   // RST p
