@@ -107,3 +107,26 @@ TEST_F(Z80BusyLoops, NoShortcutForTheJumpRightAfterEi)
         << "EI and JR leave 984 for 246 NOPs at 0x38; the entry accepted in the loop is charged at its end";
     EXPECT_EQ(peek16(0x7FFE), 0x0300);
 }
+
+TEST_F(Z80BusyLoops, DelayLoopClosedByJpIsTheSameWhereverItLies)
+{
+    // DEC BC; LD A,B; OR C; JP NZ back to the DEC; HALT. At 0xFFFF the DEC is the last byte of memory, the
+    // test and the jump wrap round to 0x0000 and the jump's target is 0xFFFF.
+    struct Result {
+        int used;
+        unsigned bc, r;
+    };
+    auto run_at = [](uint16_t dec_address) {
+        reset_at(dec_address);
+        poke(dec_address, {0x0B});
+        const uint16_t next = static_cast<uint16_t>(dec_address + 1);
+        poke(next, {0x78, 0xB1, 0xC2, static_cast<uint8_t>(dec_address), static_cast<uint8_t>(dec_address >> 8), 0x76});
+        z80_set_reg(Z80_IFREG_BC, 1000);
+        const int used = z80_execute(10000);
+        return Result{used, z80_get_reg(Z80_IFREG_BC), z80_get_reg(Z80_IFREG_R)};
+    };
+    const Result inside = run_at(0x0100), wrapping = run_at(0xFFFF);
+    EXPECT_EQ(wrapping.used, inside.used);
+    EXPECT_EQ(wrapping.bc, inside.bc);
+    EXPECT_EQ(wrapping.r, inside.r);
+}

@@ -62,7 +62,7 @@ void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or)
     if (o3 == 0x20 && read_opcode(pc + 3) == 0xFB) {
         per_iteration = cycles(Z80_CYCLES_MAIN, first_load) + cycles(Z80_CYCLES_MAIN, first_or) +
                         cycles(Z80_CYCLES_MAIN, 0x20) + cycles(Z80_CYCLES_EXCEPTION, 0x20);
-    } else if (o3 == 0xC2 && (read_arg(pc + 3) | read_arg(pc + 4) << 8) == static_cast<int>(pc - 1)) {
+    } else if (o3 == 0xC2 && static_cast<uint32_t>(read_arg(pc + 3) | read_arg(pc + 4) << 8) == ((pc - 1) & 0xFFFF)) {
         per_iteration = cycles(Z80_CYCLES_MAIN, first_load) + cycles(Z80_CYCLES_MAIN, first_or) +
                         cycles(Z80_CYCLES_MAIN, 0xC2) + cycles(Z80_CYCLES_EXCEPTION, 0xC2);
     } else {
