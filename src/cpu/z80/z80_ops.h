@@ -23,7 +23,7 @@ extern const Z80OpHandler xycb_table[256];
 
 void execute_halt();
 void execute_ei();
-void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or);
+void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or);
 void jump_shortcut(uint16_t jump_address, uint8_t opcode);
 void index_prefix_run(uint8_t prefix);
 
@@ -153,7 +153,7 @@ template <Index X, unsigned Op> inline void main_instruction()
         pair.w.l--;
         if constexpr (X == USE_HL && p < 3) {
             constexpr uint8_t first_load[3] = {0x78, 0x7A, 0x7C}, first_or[3] = {0xB1, 0xB3, 0xB5};
-            dec_pair_shortcut(pair, first_load[p], first_or[p]);
+            dec_pair_shortcut(pair, Op, first_load[p], first_or[p]);
         }
     } else if constexpr (x == 0 && (z == 4 || z == 5)) {   // INC r, DEC r
         if constexpr (y == 6) {
