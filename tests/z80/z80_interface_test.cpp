@@ -109,6 +109,48 @@ TEST_F(Z80Interface, CycleTablesTakeEffectAtTheNextCharge)
     EXPECT_EQ(z80_execute(0), 7 + 1);
 }
 
+TEST_F(Z80Interface, NullCycleTableIsRefused)
+{
+    for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table) {
+        z80_set_cycle_tbl(table, nullptr);
+        ASSERT_EQ(z80_cycle_tables[table], z80_default_cycles[table]) << "table " << table;
+    }
+    poke(0, {0xCB, 0x00, 0xDD, 0xCB, 0x00, 0x06, 0xED, 0x44, 0xDD, 0x23, 0x20, 0x00});
+    z80_set_reg(Z80_IFREG_AF, 0);
+    EXPECT_EQ(z80_execute(8 + 23 + 8 + 10 + 7), 8 + 23 + 8 + 10 + 7) << "JR NZ not taken: NEG of 0 sets Z";
+}
+
+TEST_F(Z80Interface, EveryPassCostsACycleWhateverTheTablesHold)
+{
+    struct Case {
+        const char* name;
+        int table;
+        uint8_t entry;
+        std::initializer_list<uint8_t> pattern;   // repeated over the whole of memory
+    };
+    const Case cases[] = {
+        {"NOP at 0", Z80_CYCLES_MAIN, 0x00, {0x00}},
+        {"JR $ at 0", Z80_CYCLES_MAIN, 0x18, {0x18, 0xFE}},
+        {"JP $ at 0", Z80_CYCLES_MAIN, 0xC3, {0xC3, 0x00, 0x00}},
+        {"RLC B at 0", Z80_CYCLES_CB, 0x00, {0xCB, 0x00}},
+        {"DD EX DE,HL at 0", Z80_CYCLES_XY, 0xEB, {0xDD, 0xEB}},
+        {"ED NEG at 0", Z80_CYCLES_ED, 0x44, {0xED, 0x44}},
+        {"RLC (IX+0) at 0", Z80_CYCLES_XYCB, 0x06, {0xDD, 0xCB, 0x00, 0x06}},
+    };
+    static uint8_t table[256];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0);
+        for (uint32_t address = 0; address + c.pattern.size() <= 0x10000; address += c.pattern.size())
+            poke(static_cast<uint16_t>(address), c.pattern);
+        std::memcpy(table, z80_default_cycles[c.table], sizeof(table));
+        table[c.entry] = 0;
+        z80_set_cycle_tbl(c.table, table);
+        EXPECT_EQ(z80_execute(100), 100) << "one cycle a pass";
+        z80_set_cycle_tbl(c.table, const_cast<uint8_t*>(z80_default_cycles[c.table]));
+    }
+}
+
 TEST_F(Z80Interface, InfoTexts)
 {
     z80_set_reg(Z80_IFREG_BC, 0xBEEF);

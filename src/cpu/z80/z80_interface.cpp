@@ -1,5 +1,6 @@
 // The Z80 row of the CPU interface: init, reset, contexts, cycle tables, registers by id, info texts, dasm.
 #include "cpu/z80/z80_internal.h"
+#include "osdepend.h"
 #include "state.h"
 
 #include <cstdio>
@@ -73,6 +74,10 @@ const void* z80_get_cycle_table(int which)
 
 void z80_set_cycle_tbl(int which, void* table)
 {
+    if (!table) {
+        error_log_printf("z80_set_cycle_tbl() called with no table\n");
+        return;
+    }
     if (which >= 0 && which < Z80_CYCLE_TABLE_COUNT)
         z80_cycle_tables[which] = static_cast<const uint8_t*>(table);
 }
