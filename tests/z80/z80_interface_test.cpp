@@ -192,7 +192,13 @@ TEST_F(Z80Interface, DasmShowsTheOpcodeByte)
 
 TEST_F(Z80Interface, UndefinedEdOpcodesAreTwoByteNops)
 {
-    for (uint8_t op : {0x77, 0x7F, 0x00, 0xFF}) {
+    // Every opcode outside 40-7F and the block instructions, and the two holes 77 and 7F.
+    std::vector<uint8_t> undefined = {0x77, 0x7F};
+    for (unsigned op = 0; op < 256; ++op)
+        if ((op < 0x40 || op >= 0x80) && !(op >= 0xA0 && op <= 0xBB && (op & 7) <= 3))
+            undefined.push_back(static_cast<uint8_t>(op));
+    for (uint8_t op : undefined) {
+        SCOPED_TRACE(int(op));
         reset_at(0x0100);
         poke(0x0100, {0xED, op});
         const Z80Context before = z80_context;
