@@ -11,31 +11,6 @@ void log_illegal_index_opcode()
                      read_opcode(Z.pc.w.l));
 }
 
-// A run of DD and FD bytes and the instruction that ends it are one instruction: each prefix after the first
-// costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
-// prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
-// nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
-void index_prefix_run(uint8_t prefix)
-{
-    for (unsigned prefixes = 1;; ++prefixes) {
-        Z.r++;
-        const uint8_t op = fetch_opcode();
-        charge(Z80_CYCLES_XY, op);
-        if (op != 0xDD && op != 0xFD) {
-            (prefix == 0xDD ? dd_table : fd_table)[op]();
-            return;
-        }
-        log_illegal_index_opcode();
-        prefix = op;
-        if (prefixes == 0x10000) {
-            // The loop fetches this prefix again as the start of the run: no second charge or count.
-            Z.pc.w.l--;
-            Z.r--;
-            return;
-        }
-    }
-}
-
 template <Index X, unsigned Op> inline void index_instruction()
 {
     if constexpr (!has_index_form(Op)) {
