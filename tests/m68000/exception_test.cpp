@@ -117,7 +117,8 @@ TEST_P(M68000TrapFrame, OddVectorLeavesOnlyTheEntryCharge)
     EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000FFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases));
+INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases),
+                         [](const ::testing::TestParamInfo<TrapCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(M68000Exceptions, TrapOnOverflowWithVClearGoesOn)
 {

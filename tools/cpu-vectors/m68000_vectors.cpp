@@ -198,7 +198,7 @@ const ChargeClass charge_classes[] = {
      "a long immediate source costs 6 in all (published 16)"},
     {"CMP.l CMPA.l MOVE.l MOVEA.l", 0x003F, 0x003C, nullptr, -8, nullptr,
      "a long immediate source costs nothing beyond the base (published 8)"},
-    {"BTST", 0xF1FF, 0x013C, nullptr, -6, nullptr, "BTST Dn,#imm costs 4 (published 10)"},
+    {"BTST", 0xF1FF, 0x013C, nullptr, -6, nullptr, "BTST Dn,#imm costs 4 (the chip takes 10)"},
     {"CMP.l", 0xF1F0, 0xB080, nullptr, 2, nullptr, "CMP.L from a register costs 8 (published 6)"},
     {"CMPA.l", 0xF1F0, 0xB1C0, nullptr, 2, nullptr, "CMPA.L from a register costs 8 (published 6)"},
     {"EOR.b EOR.w EOR.l", 0xF038, 0xB000, nullptr, 4, nullptr, "EOR to a data register costs 8, long 12 (published 4, 8)"},
