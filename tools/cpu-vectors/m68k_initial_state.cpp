@@ -19,12 +19,28 @@ uint32_t initial_register(const JsonValue& test, bool address, uint32_t n)
     return state[std::string(address ? "a" : "d") + char('0' + n)].as_u32();
 }
 
+namespace {
+uint32_t stack_step(uint32_t n) { return n == 7 ? 2u : 1u; }   // A7 stays even
+} // namespace
+
+bool decimal_destination(const JsonValue& test, uint32_t& reg_or_address)
+{
+    const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
+    const uint32_t x = (opcode >> 9) & 7, y = opcode & 7;
+    if (!(opcode & 8)) {
+        reg_or_address = x;
+        return true;
+    }
+    reg_or_address = initial_register(test, true, x) - stack_step(x) - (x == y ? stack_step(y) : 0);
+    return false;
+}
+
 bool decimal_operand_invalid(const JsonValue& test)
 {
     const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
     const uint32_t extension = test["initial"]["prefetch"][1].as_u32();
     const uint32_t x = (opcode >> 9) & 7, y = opcode & 7;
-    auto step = [](uint32_t n) { return n == 7 ? 2u : 1u; };   // A7 stays even
+    auto step = stack_step;
     std::vector<uint32_t> operands;
     if ((opcode & 0xFFC0) == 0x4800) {   // NBCD <ea>
         const uint32_t mode = (opcode >> 3) & 7;
@@ -50,9 +66,9 @@ bool decimal_operand_invalid(const JsonValue& test)
         if (mode != 0)
             operands.push_back(initial_byte(test, address));
     } else if (opcode & 8) {   // -(Ay),-(Ax)
-        const uint32_t source = initial_register(test, true, y) - step(y);
-        const uint32_t destination = initial_register(test, true, x) - step(x) - (x == y ? step(y) : 0);
-        operands.push_back(initial_byte(test, source));
+        uint32_t destination;
+        decimal_destination(test, destination);
+        operands.push_back(initial_byte(test, initial_register(test, true, y) - step(y)));
         operands.push_back(initial_byte(test, destination));
     } else {
         operands.push_back(initial_register(test, false, y) & 0xFF);
