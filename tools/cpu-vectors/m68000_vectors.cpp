@@ -387,11 +387,11 @@ VectorResult run(const JsonValue& test)
             leniency.ignored_bytes = 4;
         }
         if (row.rule == Rule::IgnoreDecimalResult) {
-            uint32_t destination;
-            if (decimal_destination(test, destination)) {
-                leniency.low_byte_ignored = static_cast<int>(destination);
+            const DecimalDestination destination = decimal_destination(test);
+            if (destination.in_register) {
+                leniency.low_byte_ignored = static_cast<int>(destination.where);
             } else {
-                leniency.ignored_ram = destination;
+                leniency.ignored_ram = destination.where;
                 leniency.ignored_bytes = 1;
             }
         }

@@ -20,27 +20,14 @@ uint32_t initial_register(const JsonValue& test, bool address, uint32_t n)
 }
 
 namespace {
-uint32_t stack_step(uint32_t n) { return n == 7 ? 2u : 1u; }   // A7 stays even
-} // namespace
 
-bool decimal_destination(const JsonValue& test, uint32_t& reg_or_address)
-{
-    const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
-    const uint32_t x = (opcode >> 9) & 7, y = opcode & 7;
-    if (!(opcode & 8)) {
-        reg_or_address = x;
-        return true;
-    }
-    reg_or_address = initial_register(test, true, x) - stack_step(x) - (x == y ? stack_step(y) : 0);
-    return false;
-}
-
-bool decimal_operand_invalid(const JsonValue& test)
+// The operand bytes of ABCD, SBCD or NBCD and where the result goes.
+std::vector<uint32_t> decimal_operands(const JsonValue& test, DecimalDestination& destination_out)
 {
     const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
     const uint32_t extension = test["initial"]["prefetch"][1].as_u32();
     const uint32_t x = (opcode >> 9) & 7, y = opcode & 7;
-    auto step = stack_step;
+    auto step = [](uint32_t n) { return n == 7 ? 2u : 1u; };   // A7 stays even
     std::vector<uint32_t> operands;
     if ((opcode & 0xFFC0) == 0x4800) {   // NBCD <ea>
         const uint32_t mode = (opcode >> 3) & 7;
@@ -65,16 +52,34 @@ bool decimal_operand_invalid(const JsonValue& test)
         }
         if (mode != 0)
             operands.push_back(initial_byte(test, address));
+        destination_out = mode == 0 ? DecimalDestination{true, y} : DecimalDestination{false, address & 0xFFFFFF};
     } else if (opcode & 8) {   // -(Ay),-(Ax)
-        uint32_t destination;
-        decimal_destination(test, destination);
-        operands.push_back(initial_byte(test, initial_register(test, true, y) - step(y)));
+        const uint32_t source = initial_register(test, true, y) - step(y);
+        const uint32_t destination = initial_register(test, true, x) - step(x) - (x == y ? step(y) : 0);
+        operands.push_back(initial_byte(test, source));
         operands.push_back(initial_byte(test, destination));
+        destination_out = {false, destination & 0xFFFFFF};
     } else {
         operands.push_back(initial_register(test, false, y) & 0xFF);
         operands.push_back(initial_register(test, false, x) & 0xFF);
+        destination_out = {true, x};
     }
-    for (uint32_t byte : operands)
+    return operands;
+}
+
+} // namespace
+
+DecimalDestination decimal_destination(const JsonValue& test)
+{
+    DecimalDestination destination{};
+    decimal_operands(test, destination);
+    return destination;
+}
+
+bool decimal_operand_invalid(const JsonValue& test)
+{
+    DecimalDestination destination{};
+    for (uint32_t byte : decimal_operands(test, destination))
         if ((byte & 0xF) > 9 || (byte >> 4) > 9)
             return true;
     return false;

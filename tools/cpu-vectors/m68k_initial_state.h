@@ -12,5 +12,9 @@ uint32_t initial_register(const JsonValue& test, bool address, uint32_t n);
 // ABCD, SBCD or NBCD with an operand byte that holds a digit above 9 (the manual leaves those results
 // undefined), the operands found from the initial state.
 bool decimal_operand_invalid(const JsonValue& test);
-// The destination of ABCD or SBCD: the data register it names (true), or the byte address of -(Ax) (false).
-bool decimal_destination(const JsonValue& test, uint32_t& reg_or_address);
+// Where ABCD, SBCD or NBCD leaves its result: the low byte of data register where, or the RAM byte at where.
+struct DecimalDestination {
+    bool in_register;
+    uint32_t where;
+};
+DecimalDestination decimal_destination(const JsonValue& test);
