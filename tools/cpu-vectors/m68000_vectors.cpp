@@ -5,7 +5,9 @@
 #include "vector_cpu.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cstring>
 #include <string>
 
@@ -229,16 +231,24 @@ bool names_one_of(const char* list, const std::string& instruction)
     return false;
 }
 
-// The core's charge for a test as the charge classes give it: the chip's count unless rows apply.
-int expected_charge(const JsonValue& test, const std::string& instruction, uint32_t opcode)
+constexpr size_t CHARGE_CLASS_COUNT = sizeof charge_classes / sizeof charge_classes[0];
+long explained_by_class[CHARGE_CLASS_COUNT] = {};
+long explained_tests = 0;
+
+// The core's charge for a test as the charge classes give it (the chip's count unless rows apply), and
+// which rows gave it.
+int expected_charge(const JsonValue& test, const std::string& instruction, uint32_t opcode, bool (&applied)[CHARGE_CLASS_COUNT])
 {
     const int chip = static_cast<int>(test["cycles"].as_u32());
     int difference = 0;
-    for (const ChargeClass& row : charge_classes) {
+    std::fill(std::begin(applied), std::end(applied), false);
+    for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i) {
+        const ChargeClass& row = charge_classes[i];
         if (!names_one_of(row.instructions, instruction) || (opcode & row.opcode_mask) != row.opcode_match)
             continue;
         if (row.applies && !row.applies(test))
             continue;
+        applied[i] = true;
         if (row.charge)
             return row.charge(test, opcode);
         difference += row.difference;
@@ -261,6 +271,11 @@ void stop()
 {
     machine.deactivate();
     machine.stop();
+    std::printf("cycle mismatches explained by the charge classes: %ld (by row; a test counts under each row it takes)\n",
+                explained_tests);
+    for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i)
+        if (explained_by_class[i])
+            std::printf("  %ld: %s\n", explained_by_class[i], charge_classes[i].rule);
 }
 
 void load_state(const JsonValue& state)
@@ -421,14 +436,19 @@ VectorResult run(const JsonValue& test)
     }
     result.difference = compare_state(test["final"], leniency);
     const int chip_cycles = static_cast<int>(test["cycles"].as_u32());
-    const int expected_cycles = expected_charge(test, instruction, opcode);
+    bool applied[CHARGE_CLASS_COUNT];
+    const int expected_cycles = expected_charge(test, instruction, opcode, applied);
     if (result.difference.empty() && cycles != expected_cycles)
         result.difference = "cycles: expected " + std::to_string(expected_cycles) + " (the chip's " +
                             std::to_string(chip_cycles) + "), got " + std::to_string(cycles);
     result.verdict = result.difference.empty() ? VectorVerdict::Passed : VectorVerdict::Failed;
     result.cycles_compared = true;
     result.cycles_match = cycles == chip_cycles;
-    result.cycles_explained = cycles != chip_cycles && cycles == expected_cycles;
+    if (cycles != chip_cycles && cycles == expected_cycles) {
+        ++explained_tests;
+        for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i)
+            explained_by_class[i] += applied[i];
+    }
     return result;
 }
 
