@@ -162,9 +162,8 @@ constexpr int ENTRY = 38;
 int entry_only_charge(const JsonValue&, uint32_t) { return ENTRY; }
 int trapv_charge(const JsonValue& test, uint32_t) { return 4 + (overflow_set(test) ? ENTRY : 0); }
 // A privileged instruction in user mode: its own normal charge, then the privilege violation's entry.
-int privileged_charge(const JsonValue& test, uint32_t opcode)
+int privileged_charge(const JsonValue&, uint32_t opcode)
 {
-    const std::string name = test["name"].as_string();
     int own = 4;   // MOVE USP, STOP
     if ((opcode & 0xFFC0) == 0x46C0)   // MOVE to SR
         own = 12 + (ea_mode(opcode) == MODE_IMM ? 0 : ea_time(ea_mode(opcode), false));
