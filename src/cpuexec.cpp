@@ -45,6 +45,8 @@ int state_request = 0;
 char state_request_slot = 0;
 int32_t watchdog_counter = -1;
 int cycles_running = 0;
+// The CPU inside cpunum_execute, or -1 between slices (timer callbacks, state requests).
+int executing_cpu = -1;
 
 const MachineDefinition& board()
 {
@@ -54,6 +56,15 @@ const MachineDefinition& board()
 const MachineCpu& cpu_slot(int cpu)
 {
     return board().cpu[cpu];
+}
+
+// What the active CPU has run of its slice so far: nothing unless it is the one executing (a callback or
+// another CPU's handler asks between its slices); cut cycles still in the counter are not run.
+int cycles_run_in_slice()
+{
+    if (activecpu != executing_cpu)
+        return 0;
+    return cycles_running - activecpu_get_icount() - timer_cpu_state(activecpu).cycles_taken;
 }
 
 double elapsed_or_zero(const TimerNode* timer)
@@ -350,8 +361,11 @@ void cpu_run_loop()
                 cpu_process_state_request();
             int cpu = 0;
             if (timer_next_cpu_slice(&cpu, &cycles_running)) {
+                executing_cpu = cpu;
                 int ran = cpunum_execute(cpu, cycles_running);
-                cpu_frame[cpu].totalcycles += ran;
+                executing_cpu = -1;
+                // Cycles that timer cuts and triggers took from the slice were not run.
+                cpu_frame[cpu].totalcycles += ran - timer_cpu_state(cpu).cycles_taken;
                 timer_account_cpu_cycles(cpu, ran);
             }
         }
@@ -456,7 +470,7 @@ int cycles_currently_ran()
 {
     if (!activecpu_or_log("cycles_currently_ran"))
         return 0;
-    return cycles_running - activecpu_get_icount();
+    return cycles_run_in_slice();
 }
 
 int cycles_left_to_run()
@@ -470,7 +484,7 @@ int cpu_gettotalcycles()
 {
     if (!activecpu_or_log("cpu_gettotalcycles"))
         return 0;
-    int64_t total = cpu_frame[activecpu].totalcycles + cycles_running - activecpu_get_icount();
+    int64_t total = cpu_frame[activecpu].totalcycles + cycles_run_in_slice();
     return static_cast<int>(static_cast<uint32_t>(total));
 }
 
