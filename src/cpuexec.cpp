@@ -8,6 +8,7 @@
 #include "osdepend.h"
 #include "sndintrf.h"
 #include "timer.h"
+#include "ui_popup.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -426,6 +427,22 @@ void cpu_cancel_state_request()
     state_request = 0;
 }
 
+namespace {
+
+// The new file takes the old one's place only when it is whole; either way the handle is closed.
+bool save_state_file(FakeFileHandle* handle)
+{
+    state_save_save_begin(host_state_file(handle));
+    run_state_passes(state_save_save_continue);
+    if (state_save_save_finish() != 0) {
+        osd_fclose(handle);
+        return false;
+    }
+    return osd_fcommit(handle) == 0;
+}
+
+} // namespace
+
 void cpu_process_state_request()
 {
     int mode = state_request;
@@ -435,14 +452,14 @@ void cpu_process_state_request()
     bool writing = mode == 1;
     const char slot_name[2] = {state_request_slot, 0};
     FakeFileHandle* handle = osd_fopen(Machine->game_definition->name, slot_name, FILEKIND_STATE, writing ? 1 : 0);
+    if (writing) {
+        if (!handle || !save_state_file(handle))
+            ui_show_popup_message("Error: State could not be saved");
+        return;
+    }
     if (!handle)
         return;
-    StateFile file = host_state_file(handle);
-    if (writing) {
-        state_save_save_begin(file);
-        run_state_passes(state_save_save_continue);
-        state_save_save_finish();
-    } else if (state_save_load_begin(file) == 0) {
+    if (state_save_load_begin(host_state_file(handle)) == 0) {
         run_state_passes(state_save_load_continue);
         state_save_load_finish();
     }

@@ -6,6 +6,7 @@
 #include "screen.h"
 #include "state.h"
 #include "ui.h"
+#include "support/file_size_limit.h"
 #include "support/png_reader.h"
 #include "support/test_game.h"
 #include "support/zip_writer.h"
@@ -37,6 +38,7 @@ struct LifecycleTest : testing::Test {
     void TearDown() override
     {
         test_game::on_frame_end = nullptr;
+        test_game::nvram_padding = 0;
         host_options = saved;
         game_list = saved_list;
         zip_cache_clear();
@@ -117,6 +119,24 @@ TEST_F(LifecycleTest, NvramIsWrittenAtExitAndReadAtTheNextStart)
     EXPECT_EQ(test_game::observed().nvram_loads_without_file, 0);
     EXPECT_EQ(test_game::observed().nvram_loaded, first_saved);
     EXPECT_EQ(read_file(dir / "nvram" / "tinygame.nv"), (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x41}));
+}
+
+TEST_F(LifecycleTest, NvramWriteCutShortKeepsThePreviousFile)
+{
+    ASSERT_EQ(run(2), 0);
+    const std::vector<uint8_t> first_saved = read_file(dir / "nvram" / "tinygame.nv");
+    ASSERT_EQ(first_saved.size(), 4u);
+
+    test_game::nvram_padding = 2 << 20;
+    std::string text;
+    {
+        FileSizeLimit limit(1 << 20);
+        ASSERT_EQ(run(2, &text), 0);
+    }
+    EXPECT_EQ(read_file(dir / "nvram" / "tinygame.nv"), first_saved);
+    EXPECT_NE(text.find("Unable to save the nvram file of tinygame; the previous one is kept\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "nvram"), fs::directory_iterator()), 1);
 }
 
 TEST_F(LifecycleTest, LoadedStateReproducesTheUninterruptedRun)

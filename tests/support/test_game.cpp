@@ -11,10 +11,12 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <vector>
 
 namespace test_game {
 
 std::function<void(int frame)> on_frame_end;
+size_t nvram_padding = 0;
 
 namespace {
 
@@ -90,6 +92,9 @@ void nvram(FakeFileHandle* file, int write)
     if (write) {
         observations.nvram_saved.assign(ram + 0x10, ram + 0x14);
         osd_fwrite(file, ram + 0x10, 4);
+        const std::vector<uint8_t> padding(nvram_padding);
+        if (!padding.empty())
+            osd_fwrite(file, padding.data(), uint32_t(padding.size()));
         return;
     }
     if (!file) {

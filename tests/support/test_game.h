@@ -2,6 +2,7 @@
 // RAM, a palette, and an nvram handler. Its ROM set is one program file the test writes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -34,6 +35,10 @@ struct Observations {
 };
 Observations& observed();
 void reset_observations();
+
+// Bytes the nvram handler writes after its own four when saving (0 by default), to make a write that a
+// file size limit cuts short.
+extern size_t nvram_padding;
 
 // Called at the end of each frame with its number (1 = first); tests use it to ask for states or snapshots.
 extern std::function<void(int frame)> on_frame_end;
