@@ -894,9 +894,15 @@ void memory_set_bank_base(int bank, uint8_t* base)
         return;
     }
     memory_bank_base[bank] = base;
-    if (opcode_entry == bank && activecpu >= 0) {
+    if (activecpu < 0)
+        return;
+    // The op-base entry need not name the bank under the PC (an encrypted range reaching into the bank
+    // leaves a shared value there), so the PC's own slot decides.
+    uint32_t pc = activecpu_get_pc_byte();
+    const AddressSpaceTable& space = cpu_memory[activecpu].memory;
+    if (opcode_entry == bank || lookup_slot(memory_read_lookup, space.geometry, pc & memory_address_mask) == bank) {
         opcode_entry = 0xff;
-        activecpu_set_op_base(activecpu_get_pc_byte());
+        activecpu_set_op_base(pc);
     }
 }
 
