@@ -179,6 +179,24 @@ TEST_F(LifecycleTest, MissingRomIsReportedOnceAndEverythingIsFreed)
     EXPECT_TRUE(test_game::observed().frames.empty());
 }
 
+TEST_F(LifecycleTest, GraphicsThatCannotBeDecodedAreReportedWithTheirCause)
+{
+    struct Case {
+        int game_index;
+        const char* cause;
+    } cases[] = {
+        {2, "gfx decode row 0: region 137 missing or shorter than its start\n"},
+        {3, "gfx decode row 0: layout reaches beyond region 154\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        EXPECT_EQ(run(3, &text, c.game_index), 1);
+        const std::string report = text.substr(text.rfind('\r') + 1);   // after the loader's progress lines
+        EXPECT_EQ(report, std::string("Out of memory decoding gfx\n") + c.cause) << "one report, with its cause";
+        EXPECT_EQ(tracking_level(), 0);
+    }
+}
+
 TEST_F(LifecycleTest, FailedStartAfterCpusAndRegionsGivesEverythingBack)
 {
     std::string text;

@@ -15,7 +15,8 @@ namespace test_game {
 // The program ROM (the set's only file, "prog.bin"); a disposable region REGION_USER1 of 16 bytes is filled.
 const std::vector<uint8_t>& program();
 const GameDefinition* game();
-// {game(), a variant whose CPU region is too small for its RAM (its memory maps fail to build), null}
+// {game(), a variant whose CPU region is too small for its RAM (its memory maps fail to build), a variant
+// decoding graphics from a region the set lacks, one whose graphics layout reaches past its region, null}
 const GameDefinition* const* game_list();
 
 constexpr int SCREEN_WIDTH = 64, SCREEN_HEIGHT = 32;
