@@ -230,23 +230,23 @@ int osd_fcommit(FakeFileHandle* file)
 {
     if (!file)
         return 1;
-    if (file->written.empty()) {
-        osd_fclose(file);
-        return 0;
-    }
     // Every byte must have reached the file before it may take the old one's place.
-    bool complete = std::fflush(file->file) == 0 && !std::ferror(file->file);
-    complete = std::fclose(file->file) == 0 && complete;
-    file->file = nullptr;
-    std::error_code ec;
-    if (complete) {
+    bool complete = true;
+    if (file->file) {
+        complete = std::fflush(file->file) == 0 && !std::ferror(file->file);
+        complete = std::fclose(file->file) == 0 && complete;
+        file->file = nullptr;
+    }
+    if (complete && !file->written.empty()) {
+        std::error_code ec;
         fs::rename(file->written, file->target, ec);
-        if (!ec)
+        if (ec)
+            complete = false;
+        else
             file->written.clear();
     }
-    bool committed = complete && !ec;
     osd_fclose(file);
-    return committed ? 0 : 1;
+    return complete ? 0 : 1;
 }
 
 uint64_t osd_fsize(FakeFileHandle* file)

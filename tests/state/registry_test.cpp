@@ -9,6 +9,7 @@
 #include <zlib.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,10 +125,11 @@ namespace {
 
 void noop_function() {}
 
-// Which pass ran which function: "s<tag>" for a pre-save run, "l<tag>" for a post-load run.
-std::vector<std::string> function_runs;
-void presave_function() { function_runs.push_back("s" + std::to_string(state_current_tag)); }
-void postload_function() { function_runs.push_back("l" + std::to_string(state_current_tag)); }
+// Which pass ran which function: 's' for a pre-save run, 'l' for a post-load run, with the pass's tag.
+using FunctionRun = std::pair<char, int>;
+std::vector<FunctionRun> function_runs;
+void presave_function() { function_runs.emplace_back('s', state_current_tag); }
+void postload_function() { function_runs.emplace_back('l', state_current_tag); }
 
 // The registry's saving and loading over a file in memory, with a game to name in the header.
 class StateRegistryFile : public StateRegistry {
@@ -181,7 +183,7 @@ TEST_F(StateRegistryFile, SameFunctionUnderAnotherTagRunsInEachPass)
     state_save_register_func_postload(postload_function);
     state_save_set_current_tag(0);
     save_and_load(2);
-    EXPECT_EQ(function_runs, (std::vector<std::string>{"s0", "s1", "l0", "l1"}));
+    EXPECT_EQ(function_runs, (std::vector<FunctionRun>{{'s', 0}, {'s', 1}, {'l', 0}, {'l', 1}}));
 }
 
 TEST_F(StateRegistry, DuplicateFunctionUnderOneTagEndsTheProgram)
@@ -213,7 +215,7 @@ TEST_F(StateRegistryFile, ResetEmptiesTheRegistryAndTag)
     save_and_load(0);
     ASSERT_EQ(file.bytes.size(), STATE_HEADER_SIZE + 1);
     EXPECT_EQ(file.bytes[STATE_HEADER_SIZE], 0xa5);
-    EXPECT_EQ(function_runs, std::vector<std::string>{"l0"}) << "the pre-save function went with the reset";
+    EXPECT_EQ(function_runs, (std::vector<FunctionRun>{{'l', 0}})) << "the pre-save function went with the reset";
 }
 
 TEST(StateSwap, ReversesEachItem)
