@@ -16,7 +16,6 @@ constexpr int LOOP_CYCLES = 23; // OUT (n),A 11 + JR e 12
 constexpr int LOOPS = 1000;
 
 int outs_seen;
-bool run_over;
 
 void cut_with_a_timer(uint16_t, uint8_t)
 {
@@ -29,8 +28,6 @@ void cut_with_a_trigger(uint16_t, uint8_t)
     ++outs_seen;
     timer_fire_trigger(12345);
 }
-
-void end_of_run(int) { run_over = true; }
 
 struct CutCase {
     const char* name;
@@ -56,17 +53,15 @@ TEST_P(Z80SliceCut, CutCyclesAreNeitherRunNorCountedInR)
     timer_system_init();
     timer_change_cpu_suspend(0, 0, ~0);
     const double cycles_per_second = timer_cpu_state(0).cycles_per_second;
-    // Half a cycle past the last loop, so that rounding cannot start one more.
-    timer_create_oneshot((LOOPS * LOOP_CYCLES + 0.5) / cycles_per_second, 0, end_of_run);
+    const double half_cycle = 0.5 / cycles_per_second;
+    const double end = LOOPS * LOOP_CYCLES / cycles_per_second;
+    // The slices' horizon lies half a cycle past the last loop, so that rounding cannot start one more.
+    timer_create_oneshot(end + half_cycle, 0, nullptr);
 
     outs_seen = 0;
-    run_over = false;
-    for (;;) {
+    while (timer_cpu_state(0).local_time < end - half_cycle) {
         int cpu = 0, cycles = 0;
-        int picked = timer_next_cpu_slice(&cpu, &cycles);
-        if (run_over)
-            break;
-        if (picked)
+        if (timer_next_cpu_slice(&cpu, &cycles))
             timer_account_cpu_cycles(cpu, cpunum_execute(cpu, cycles));
     }
 
