@@ -894,7 +894,7 @@ void memory_set_bank_base(int bank, uint8_t* base)
         return;
     }
     memory_bank_base[bank] = base;
-    if (activecpu < 0)
+    if (activecpu < 0 || !memory_read_lookup)
         return;
     // The op-base entry need not name the bank under the PC (an encrypted range reaching into the bank
     // leaves a shared value there), so the PC's own slot decides.
