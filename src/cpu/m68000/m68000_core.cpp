@@ -4,6 +4,8 @@
 #include "memory_tables.h"
 #include "osdepend.h"
 
+#include <utility>
+
 M68000Context m68000_context;
 M68000Handler m68000_jump_table[65536];
 
@@ -11,6 +13,7 @@ namespace m68000 {
 
 uint32_t opcode_page = NO_OPCODE_PAGE;
 int slice_held_back = 0;
+bool run_past_count = false;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -56,6 +59,12 @@ void refresh_opcode_page(uint32_t pc)
     opcode_page = (memory_read_lookup[page] == opcode_entry && opcode_entry_is_memory(opcode_entry)) ? page : NO_OPCODE_PAGE;
 }
 
+bool opcode_base_serves(uint32_t address)
+{
+    return lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, address) == opcode_entry &&
+           opcode_entry_is_memory(opcode_entry);
+}
+
 // A fetch outside the current page: the PC is masked to the bus and the opcode base moved to its memory.
 // Inside a page split between areas the word's own slot decides; in I/O or unmapped space the word comes
 // through the bus read (the memory system logs unmapped reads).
@@ -64,9 +73,7 @@ uint32_t fetch16_slow()
     const uint32_t pc = ctx.pc & memory_address_mask;
     refresh_opcode_page(pc);
     ctx.pc = pc + 2;
-    const bool in_memory = opcode_page != NO_OPCODE_PAGE ||
-                           (lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, pc) == opcode_entry &&
-                            opcode_entry_is_memory(opcode_entry));
+    const bool in_memory = opcode_page != NO_OPCODE_PAGE || opcode_base_serves(pc);
     if (!in_memory || (pc & 1))
         return bus.read16(pc) & 0xFFFF;
     uint16_t word;
@@ -138,12 +145,12 @@ uint32_t m68000_get_sr() { return (ctx.sr_high << 8) | get_ccr(); }
 void m68000_run()
 {
     slice_held_back = 0;
+    run_past_count = false;
     opcode_page = NO_OPCODE_PAGE;   // another CPU may have moved the opcode base since the last run
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
             check_irq();
-        while (m68k_icount >= 0) {
-            ctx.ppc = ctx.pc;
+        while (m68k_icount >= 0 || std::exchange(run_past_count, false)) {
             const uint32_t opcode = fetch16();
             m68000_jump_table[opcode](opcode);
         }
