@@ -1,0 +1,166 @@
+// The fast 68000 core against the general core's 68000 model on the same random instruction streams. Every
+// difference must come from a place where the two cores follow different rules, listed below with the reason;
+// any other difference fails with the instruction and both states.
+#include "m68k_differential/differential_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2, SR_C = 0x1;
+
+bool served_by_fast_core_only(const M68kStep& s)
+{
+    const uint32_t op = s.opcode();
+    return ((op & 0xF000) == 0x1000 && (op & 0x38) == 0x08)   // MOVE.B from An
+           || (op & 0xF0F8) == 0x5008                          // ADDQ.B, SUBQ.B to An
+           || (op & 0xF1F8) == 0xB008                          // CMP.B An,Dn
+           || (op & 0xFFF8) == 0x49C0                          // EXT.L's neighbour
+           || (op & 0xFFF8) == 0x4A48 || (op & 0xFFF8) == 0x4A88   // TST.W An, TST.L An
+           || (op & 0xF100) == 0x7100;                         // MOVEQ with bit 8 set
+}
+bool odd_target(const M68kStep& s) { return s.instruction.jumps && (s.instruction.target & 1); }
+bool branch_by_minus_one(const M68kStep& s) { return (s.opcode() & 0xF0FF) == 0x60FF; }
+bool loads_sr(const M68kStep& s)
+{
+    const uint32_t op = s.opcode();
+    return (op & 0xFFC0) == 0x46C0 || op == 0x007C || op == 0x027C || op == 0x0A7C || op == 0x4E73 || op == 0x4E72;
+}
+bool exception_with_trace_set(const M68kStep& s)
+{
+    const uint32_t pc = s.fast().pc;
+    return (s.before.sr & 0x8000) && pc >= m68k_stream_map::handler_address(0) &&
+           pc <= m68k_stream_map::handler_address(255) && (pc & 0xFF) == 0;
+}
+bool divide_overflow_or_by_zero(const M68kStep& s)
+{
+    return (s.opcode() & 0xF0C0) == 0x80C0 && (s.opcode() & 0x0100 ? true : true) &&
+           ((s.fast().sr & SR_V) || s.fast_took(5));
+}
+bool most_negative_by_minus_one(const M68kStep& s)
+{
+    return (s.opcode() & 0xF1C0) == 0x81C0 && s.before.d[(s.opcode() >> 9) & 7] == 0x80000000 &&
+           s.general().d[(s.opcode() >> 9) & 7] == 0;
+}
+bool decimal_add_subtract(const M68kStep& s) { return (s.opcode() & 0xB1F0) == 0x8100; }
+bool check_bound(const M68kStep& s) { return (s.opcode() & 0xF1C0) == 0x4180; }
+bool decimal_digit_above_nine(const M68kStep& s)
+{
+    for (int i = 0; i < s.instruction.decimal_operand_count; i++)
+        if ((s.instruction.decimal_operands[i] & 0x0F) > 9 || s.instruction.decimal_operands[i] > 0x99)
+            return true;
+    return false;
+}
+bool decimal_pair_digit_above_nine(const M68kStep& s)
+{
+    return decimal_add_subtract(s) && decimal_digit_above_nine(s);
+}
+bool negate_decimal_digit_above_nine(const M68kStep& s)
+{
+    return (s.opcode() & 0xFFC0) == 0x4800 && decimal_digit_above_nine(s);
+}
+bool negate_decimal_zero(const M68kStep& s)
+{
+    return (s.opcode() & 0xFFC0) == 0x4800 && s.instruction.decimal_operands[0] == 0 && !(s.before.sr & 0x10);
+}
+bool unlink_a7(const M68kStep& s) { return s.opcode() == 0x4E5F; }
+bool always(const M68kStep&) { return true; }
+
+constexpr M68kFields sr_bits(uint32_t bits, uint32_t stacked = 0) { return {0, bits, stacked, false, false, false, false, -1}; }
+constexpr M68kFields CYCLES{0, 0, 0, false, false, false, true, false};
+
+// Where the two cores' rules differ; the reason names the rule, the fields are all it decides differently.
+const M68kKnownDifference known_differences[] = {
+    {"undefined encodings the fast core serves as instructions (MOVE.B from An, ADDQ.B and SUBQ.B to An, CMP.B An,Dn, "
+     "0x49C0-0x49C7 as EXT.L, TST.W and TST.L An, MOVEQ with bit 8 set); the general core's 68000 model takes them "
+     "as illegal instructions",
+     served_by_fast_core_only, M68K_ALL_FIELDS, M68kCore::Fast},
+    {"a branch, jump or return to an odd address: the fast core takes the address error, the general core raises "
+     "none and goes on at the odd address",
+     odd_target, M68K_ALL_FIELDS, M68kCore::Fast},
+    {"Bcc, BRA or BSR with displacement byte 0xFF: the fast core branches by -1 (an odd target), the general core "
+     "reads it as the 32-bit form, which its 68000 model refuses as illegal",
+     branch_by_minus_one, M68K_ALL_FIELDS, M68kCore::Fast},
+    {"an SR load (MOVE to SR, ANDI, EORI, ORI to SR, RTE, STOP): the fast core keeps SR bits 14, 12 and 11 as "
+     "written, the general core's 68000 model masks them off",
+     loads_sr, sr_bits(0x5800), M68kCore::General},
+    {"an exception entry with the trace bit set: the fast core leaves T as it was, the general core clears it "
+     "(neither takes a trace exception)",
+     exception_with_trace_set, sr_bits(0x8000), M68kCore::General},
+    {"DIVU, DIVS on overflow or a zero divisor: the fast core clears C, the general core leaves it (also in the SR "
+     "the zero-divide exception stacks)",
+     divide_overflow_or_by_zero, sr_bits(SR_C, SR_C), M68kCore::Fast},
+    {"DIVS.W of 0x80000000 by -1: the fast core reports the overflow (V set, the register kept), the general core "
+     "settles the pair as a quotient of 0 (register 0, Z set, N, V and C clear)",
+     most_negative_by_minus_one, {0, SR_N | SR_Z | SR_V | SR_C, 0, false, false, false, false, 9}, M68kCore::Fast},
+    {"ABCD, SBCD: the fast core sets N to the decimal carry or borrow, the general core to bit 7 of the result",
+     decimal_add_subtract, sr_bits(SR_N), M68kCore::Fast},
+    {"ABCD, SBCD with a digit above 9: the manual leaves the result undefined; the fast core's half-carry adjustment "
+     "and the general core's digit sums give different bytes and flags",
+     decimal_pair_digit_above_nine, {0, 0x1F, 0, false, false, true, false, 9}, M68kCore::Fast},
+    {"NBCD of a digit above 9: the manual leaves the result undefined; the two cores' adjustments differ",
+     negate_decimal_digit_above_nine, {0, 0x1F, 0, false, false, true, false, 0}, M68kCore::Fast},
+    {"NBCD of 0 with X clear: the fast core takes N from the result (0), the general core's rule for this case "
+     "writes nothing and sets N",
+     negate_decimal_zero, sr_bits(SR_N), M68kCore::Fast},
+    {"CHK: the manual leaves Z, V and C undefined, and N when the register is in range; the fast core clears them, "
+     "the general core leaves them as they were (also in the SR the CHK exception stacks)",
+     check_bound, sr_bits(SR_N | SR_Z | SR_V | SR_C, SR_N | SR_Z | SR_V | SR_C), M68kCore::Fast},
+    {"UNLK A7: the fast core drops the long it reads and leaves A7 + 4, the general core loads A7 from that long",
+     unlink_a7, {M68K_USP | M68K_SSP, 0, 0, false, false, false, false, -1}, M68kCore::Fast},
+    {"cycles: the fast core charges its own per-handler constants, the general core the 68000 column of its cycle "
+     "tables (the published timing)",
+     always, CYCLES, M68kCore::Fast},
+};
+
+void print_figures(const char* run, const M68kDifferentialReport& report)
+{
+    std::printf("%s: %llu instructions compared\n", run, (unsigned long long)report.compared);
+    for (size_t i = 0; i < std::size(known_differences); i++)
+        std::printf("  %8llu  %.90s\n", (unsigned long long)report.counts[i], known_differences[i].rule);
+}
+
+void expect_all_explained(uint64_t seed, uint64_t instructions, const char* run)
+{
+    const M68kDifferentialReport report = run_differential(seed, instructions, known_differences);
+    print_figures(run, report);
+    EXPECT_EQ(report.unexplained, "");
+    EXPECT_EQ(report.compared, instructions);
+}
+
+TEST(M68kDifferential, ShortRunHasOnlyKnownDifferences) { expect_all_explained(0x68000, 200000, "short run"); }
+
+// The comparison can fail: a register one core got wrong, planted after instruction 500, stops the run there
+// with the instruction and both states.
+TEST(M68kDifferential, PlantedRegisterFaultFailsWithTheInstruction)
+{
+    const M68kDifferentialReport report =
+        run_differential(0x68000, 2000, known_differences, [](uint64_t n, M68kStep& step) {
+            if (n == 500)
+                step.after[1].d[3] ^= 0x100;
+        });
+    EXPECT_EQ(report.compared, 501u);
+    EXPECT_NE(report.unexplained.find("instruction 500: "), std::string::npos) << report.unexplained;
+    EXPECT_NE(report.unexplained.find("D3 (fast "), std::string::npos) << report.unexplained;
+}
+
+// Every row is needed: the short run without any one of them fails.
+TEST(M68kDifferential, EachRowExplainsDifferencesNoOtherRowDoes)
+{
+    for (size_t i = 0; i < std::size(known_differences); i++) {
+        std::vector<M68kKnownDifference> table(std::begin(known_differences), std::end(known_differences));
+        table.erase(table.begin() + std::ptrdiff_t(i));
+        const M68kDifferentialReport report = run_differential(0x68000, 200000, table);
+        EXPECT_NE(report.unexplained, "") << "not needed: " << known_differences[i].rule;
+    }
+}
+
+TEST(M68kDifferential, DISABLED_LongRunHasOnlyKnownDifferences)
+{
+    for (uint64_t seed = 1; seed <= 10; seed++)
+        expect_all_explained(seed * 0x9E3779B97F4A7C15ull, 2000000, "long run");
+}
+
+} // namespace
