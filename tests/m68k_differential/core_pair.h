@@ -45,6 +45,7 @@ public:
     {
         return peek16(core, address) << 16 | peek16(core, address + 2);
     }
+    void poke(M68kCore core, uint32_t address, uint8_t value) { machine_.poke(address, value, cpu(core)); }
     // Writes into both RAMs.
     void poke16(uint32_t address, uint16_t value);
     void poke32(uint32_t address, uint32_t value);

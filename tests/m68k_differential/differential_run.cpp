@@ -144,7 +144,7 @@ M68kDifferentialReport run_differential(uint64_t seed, uint64_t instructions,
         step.after[0] = pair.registers(M68kCore::Fast);
         step.after[1] = pair.registers(M68kCore::General);
         if (plant)
-            plant(n, step);
+            plant(n, step, pair);
         report.compared++;
         recent.push_back(describe(instruction));
         if (recent.size() > 8)

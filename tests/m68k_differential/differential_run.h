@@ -34,7 +34,8 @@ struct M68kFields {
 
 constexpr uint32_t M68K_USP = 1u << 16, M68K_SSP = 1u << 17;
 constexpr uint32_t m68k_data_register(int n) { return 1u << n; }
-constexpr M68kFields M68K_ALL_FIELDS{0x3FFFF, 0xFFFF, 0xFFFF, true, true, true, true};
+constexpr M68kFields M68K_ALL_FIELDS{.registers = 0x3FFFF, .sr = 0xFFFF, .stacked_sr = 0xFFFF, .pc = true,
+                                     .stopped = true, .memory = true, .cycles = true};
 
 // One compared instruction: the state both cores started from and what each left.
 struct M68kStep {
@@ -66,7 +67,7 @@ struct M68kDifferentialReport {
 };
 
 // Called after both cores ran instruction n, before they are compared: lets a test plant a fault.
-using M68kPlant = void (*)(uint64_t n, M68kStep& step);
+using M68kPlant = void (*)(uint64_t n, M68kStep& step, M68kCorePair& pair);
 
 M68kDifferentialReport run_differential(uint64_t seed, uint64_t instructions,
                                         std::span<const M68kKnownDifference> table, M68kPlant plant = nullptr);

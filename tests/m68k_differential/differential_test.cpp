@@ -17,7 +17,7 @@ bool served_by_fast_core_only(const M68kStep& s)
     return ((op & 0xF000) == 0x1000 && (op & 0x38) == 0x08)   // MOVE.B from An
            || (op & 0xF0F8) == 0x5008                          // ADDQ.B, SUBQ.B to An
            || (op & 0xF1F8) == 0xB008                          // CMP.B An,Dn
-           || (op & 0xFFF8) == 0x49C0                          // EXT.L's neighbour
+           || (op & 0xFFF8) == 0x49C0                          // 0x49C0-0x49C7 as EXT.L
            || (op & 0xFFF8) == 0x4A48 || (op & 0xFFF8) == 0x4A88   // TST.W An, TST.L An
            || (op & 0xF100) == 0x7100;                         // MOVEQ with bit 8 set
 }
@@ -36,8 +36,7 @@ bool exception_with_trace_set(const M68kStep& s)
 }
 bool divide_overflow_or_by_zero(const M68kStep& s)
 {
-    return (s.opcode() & 0xF0C0) == 0x80C0 && (s.opcode() & 0x0100 ? true : true) &&
-           ((s.fast().sr & SR_V) || s.fast_took(5));
+    return (s.opcode() & 0xF0C0) == 0x80C0 && ((s.fast().sr & SR_V) || s.fast_took(5));
 }
 bool most_negative_by_minus_one(const M68kStep& s)
 {
@@ -68,8 +67,7 @@ bool negate_decimal_zero(const M68kStep& s)
 bool unlink_a7(const M68kStep& s) { return s.opcode() == 0x4E5F; }
 bool always(const M68kStep&) { return true; }
 
-constexpr M68kFields sr_bits(uint32_t bits, uint32_t stacked = 0) { return {0, bits, stacked, false, false, false, false, -1}; }
-constexpr M68kFields CYCLES{0, 0, 0, false, false, false, true, false};
+constexpr M68kFields sr_bits(uint32_t bits, uint32_t stacked = 0) { return {.sr = bits, .stacked_sr = stacked}; }
 
 // Where the two cores' rules differ; the reason names the rule, the fields are all it decides differently.
 const M68kKnownDifference known_differences[] = {
@@ -94,14 +92,14 @@ const M68kKnownDifference known_differences[] = {
      divide_overflow_or_by_zero, sr_bits(SR_C, SR_C), M68kCore::Fast},
     {"DIVS.W of 0x80000000 by -1: the fast core reports the overflow (V set, the register kept), the general core "
      "settles the pair as a quotient of 0 (register 0, Z set, N, V and C clear)",
-     most_negative_by_minus_one, {0, SR_N | SR_Z | SR_V | SR_C, 0, false, false, false, false, 9}, M68kCore::Fast},
+     most_negative_by_minus_one, {.sr = SR_N | SR_Z | SR_V | SR_C, .register_field = 9}, M68kCore::Fast},
     {"ABCD, SBCD: the fast core sets N to the decimal carry or borrow, the general core to bit 7 of the result",
      decimal_add_subtract, sr_bits(SR_N), M68kCore::Fast},
     {"ABCD, SBCD with a digit above 9: the manual leaves the result undefined; the fast core's half-carry adjustment "
      "and the general core's digit sums give different bytes and flags",
-     decimal_pair_digit_above_nine, {0, 0x1F, 0, false, false, true, false, 9}, M68kCore::Fast},
+     decimal_pair_digit_above_nine, {.sr = 0x1F, .memory = true, .register_field = 9}, M68kCore::Fast},
     {"NBCD of a digit above 9: the manual leaves the result undefined; the two cores' adjustments differ",
-     negate_decimal_digit_above_nine, {0, 0x1F, 0, false, false, true, false, 0}, M68kCore::Fast},
+     negate_decimal_digit_above_nine, {.sr = 0x1F, .memory = true, .register_field = 0}, M68kCore::Fast},
     {"NBCD of 0 with X clear: the fast core takes N from the result (0), the general core's rule for this case "
      "writes nothing and sets N",
      negate_decimal_zero, sr_bits(SR_N), M68kCore::Fast},
@@ -109,10 +107,10 @@ const M68kKnownDifference known_differences[] = {
      "the general core leaves them as they were (also in the SR the CHK exception stacks)",
      check_bound, sr_bits(SR_N | SR_Z | SR_V | SR_C, SR_N | SR_Z | SR_V | SR_C), M68kCore::Fast},
     {"UNLK A7: the fast core drops the long it reads and leaves A7 + 4, the general core loads A7 from that long",
-     unlink_a7, {M68K_USP | M68K_SSP, 0, 0, false, false, false, false, -1}, M68kCore::Fast},
+     unlink_a7, {.registers = M68K_USP | M68K_SSP}, M68kCore::Fast},
     {"cycles: the fast core charges its own per-handler constants, the general core the 68000 column of its cycle "
      "tables (the published timing)",
-     always, CYCLES, M68kCore::Fast},
+     always, {.cycles = true}, M68kCore::Fast},
 };
 
 void print_figures(const char* run, const M68kDifferentialReport& report)
@@ -132,18 +130,32 @@ void expect_all_explained(uint64_t seed, uint64_t instructions, const char* run)
 
 TEST(M68kDifferential, ShortRunHasOnlyKnownDifferences) { expect_all_explained(0x68000, 200000, "short run"); }
 
-// The comparison can fail: a register one core got wrong, planted after instruction 500, stops the run there
-// with the instruction and both states.
-TEST(M68kDifferential, PlantedRegisterFaultFailsWithTheInstruction)
+// The comparison can fail: a fault one core made, planted after instruction 500, stops the run there with the
+// instruction and both states, or, outside the compared windows, at the next sweep of the whole RAM.
+TEST(M68kDifferential, PlantedFaultsFailTheRun)
 {
-    const M68kDifferentialReport report =
-        run_differential(0x68000, 2000, known_differences, [](uint64_t n, M68kStep& step) {
-            if (n == 500)
-                step.after[1].d[3] ^= 0x100;
-        });
-    EXPECT_EQ(report.compared, 501u);
-    EXPECT_NE(report.unexplained.find("instruction 500: "), std::string::npos) << report.unexplained;
-    EXPECT_NE(report.unexplained.find("D3 (fast "), std::string::npos) << report.unexplained;
+    static const struct {
+        const char* fault;
+        M68kPlant plant;
+        uint64_t compared;
+        const char* reported;
+    } cases[] = {
+        {"a register", [](uint64_t n, M68kStep& step, M68kCorePair&) { if (n == 500) step.after[1].d[3] ^= 0x100; },
+         501, "D3 (fast "},
+        {"an SR flag", [](uint64_t n, M68kStep& step, M68kCorePair&) { if (n == 500) step.after[0].sr ^= 0x4; },
+         501, "SR bits 0004"},
+        {"a byte in a compared window",
+         [](uint64_t n, M68kStep&, M68kCorePair& pair) { if (n == 500) pair.poke(M68kCore::General, 0x4567, 0x5A); },
+         501, "memory from 004567"},
+        {"a byte outside the windows",
+         [](uint64_t n, M68kStep&, M68kCorePair& pair) { if (n == 500) pair.poke(M68kCore::Fast, 0x300001, 0x5A); },
+         4096, "memory at 300001 differs"},
+    };
+    for (const auto& c : cases) {
+        const M68kDifferentialReport report = run_differential(0x68000, 10000, known_differences, c.plant);
+        EXPECT_EQ(report.compared, c.compared) << c.fault;
+        EXPECT_NE(report.unexplained.find(c.reported), std::string::npos) << c.fault << ": " << report.unexplained;
+    }
 }
 
 // Every row is needed: the short run without any one of them fails.

@@ -889,8 +889,10 @@ bool branch(Builder& b)
                                           "BVC", "BVS", "BPL", "BMI", "BGE", "BLT", "BGT", "BLE"};
     const uint32_t cc = b.g().below(16);
     const uint32_t from = b.out().address + 2;
-    b.text(names[cc]);   // displacement 0xFF is left out of the odd targets: the general core has its own rule for it
-    if (b.g().one_in(64)) {   // displacement byte 0xFF: a branch by -1 on the 68000
+    b.text(names[cc]);
+    if (b.g().one_in(64)) {
+        // Displacement byte 0xFF, a branch by -1 on the 68000; not counted as a jump to an odd target, since the
+        // general core reads the byte as the 32-bit form.
         b.text(".S -1");
         b.out().words[0] = uint16_t(0x60FF | cc << 8);
         return true;
