@@ -637,34 +637,54 @@ bool move_quick(Builder& b)
     return true;
 }
 
+// A word source operand, which give() sets to the value the instruction should find: a register's low word, the
+// immediate, or the word in memory (a PC-relative word is code and stays as it is).
+struct WordSource {
+    Mode mode;
+    int n;
+    uint32_t address = 0;
+    uint32_t field = 0;
+};
+
+std::optional<WordSource> word_source(Builder& b, uint32_t allowed)
+{
+    WordSource source{pick_mode(b.g(), allowed), int(b.g().below(8))};
+    const auto field = b.ea(source.mode, source.n, 2, Use::Data, &source.address);
+    if (!field)
+        return std::nullopt;
+    source.field = *field;
+    return source;
+}
+
+void give(Builder& b, const WordSource& source, uint32_t value)
+{
+    if (source.mode == DREG)
+        b.set_value(source.n, (b.reg(source.n) & 0xFFFF0000) | value);
+    else if (source.mode == IMM)
+        b.out().words[b.out().length - 1] = uint16_t(value);
+    else if (source.mode != PCDISP && source.mode != PCINDEX)
+        b.poke_operand(source.address, 2, value);
+}
+
 bool multiply_divide(Builder& b)
 {
-    static const struct { const char* name; uint16_t opcode; bool divide, sign; } ops[] = {
-        {"MULU", 0xC0C0, false, false}, {"MULS", 0xC1C0, false, true}, {"DIVU", 0x80C0, true, false}, {"DIVS", 0x81C0, true, true}};
+    static const struct { const char* name; uint16_t opcode; bool divide; } ops[] = {
+        {"MULU", 0xC0C0, false}, {"MULS", 0xC1C0, false}, {"DIVU", 0x80C0, true}, {"DIVS", 0x81C0, true}};
     const auto& op = ops[b.g().below(4)];
     const int dn = int(b.g().below(8));
     b.text(std::string(op.name) + ".W ");
-    const Mode m = pick_mode(b.g(), DATA);
-    const int n = int(b.g().below(8));
-    uint32_t at = 0;
-    const auto src = b.ea(m, n, 2, Use::Data, &at);
+    const auto src = word_source(b, DATA);
     if (!src)
         return false;
     b.keep(dn);
     b.text("," + reg_name(dn));
     if (op.divide && b.g().one_in(4)) {
-        // Divisors of 0 and -1, dividends that overflow, now and then.
-        const uint32_t divisor = b.g().one_in(2) ? 0 : 0xFFFF;
-        if (m == DREG && n != dn)
-            b.set_value(n, (b.reg(n) & 0xFFFF0000) | divisor);
-        else if (m == IMM)
-            b.out().words[b.out().length - 1] = uint16_t(divisor);
-        else if (m != DREG && m != PCDISP && m != PCINDEX)
-            b.poke_operand(at, 2, divisor);
-        if (n != dn && b.g().one_in(2))
+        // Divisors of 0 and -1, and the dividend that overflows with -1, now and then.
+        give(b, *src, b.g().one_in(2) ? 0 : 0xFFFF);
+        if (b.g().one_in(2))
             b.set_value(dn, 0x80000000);
     }
-    b.out().words[0] = uint16_t(op.opcode | dn << 9 | *src);
+    b.out().words[0] = uint16_t(op.opcode | dn << 9 | src->field);
     return true;
 }
 
@@ -833,21 +853,12 @@ bool status_move(Builder& b)
     default: {
         const bool to_sr = b.g().one_in(2);
         b.text("MOVE ");
-        const Mode m = pick_mode(b.g(), DATA);
-        const int n = int(b.g().below(8));
-        uint32_t at = 0;
-        const auto src = b.ea(m, n, 2, Use::Data, &at);
+        const auto src = word_source(b, DATA);
         if (!src)
             return false;
-        const uint32_t value = random_sr(b.g());
-        if (m == DREG)
-            b.set_value(n, (b.reg(n) & 0xFFFF0000) | value);
-        else if (m == IMM)
-            b.out().words[b.out().length - 1] = uint16_t(value);
-        else if (m != PCDISP && m != PCINDEX)
-            b.poke_operand(at, 2, value);
+        give(b, *src, random_sr(b.g()));
         b.text(to_sr ? ",SR" : ",CCR");
-        b.out().words[0] = uint16_t((to_sr ? 0x46C0 : 0x44C0) | *src);
+        b.out().words[0] = uint16_t((to_sr ? 0x46C0 : 0x44C0) | src->field);
         return true;
     }
     }
