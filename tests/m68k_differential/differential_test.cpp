@@ -28,12 +28,8 @@ bool loads_sr(const M68kStep& s)
     const uint32_t op = s.opcode();
     return (op & 0xFFC0) == 0x46C0 || op == 0x007C || op == 0x027C || op == 0x0A7C || op == 0x4E73 || op == 0x4E72;
 }
-bool exception_with_trace_set(const M68kStep& s)
-{
-    const uint32_t pc = s.fast().pc;
-    return (s.before.sr & 0x8000) && pc >= m68k_stream_map::handler_address(0) &&
-           pc <= m68k_stream_map::handler_address(255) && (pc & 0xFF) == 0;
-}
+bool took_exception(const M68kStep& s);
+bool exception_with_trace_set(const M68kStep& s) { return (s.before.sr & 0x8000) && took_exception(s); }
 bool divide_overflow_or_by_zero(const M68kStep& s)
 {
     return (s.opcode() & 0xF0C0) == 0x80C0 && ((s.fast().sr & SR_V) || s.fast_took(5));
@@ -45,6 +41,7 @@ bool most_negative_by_minus_one(const M68kStep& s)
 }
 bool decimal_add_subtract(const M68kStep& s) { return (s.opcode() & 0xB1F0) == 0x8100; }
 bool check_bound(const M68kStep& s) { return (s.opcode() & 0xF1C0) == 0x4180; }
+bool check_bound_in_range(const M68kStep& s) { return check_bound(s) && !s.fast_took(6); }
 bool decimal_digit_above_nine(const M68kStep& s)
 {
     for (int i = 0; i < s.instruction.decimal_operand_count; i++)
@@ -65,7 +62,50 @@ bool negate_decimal_zero(const M68kStep& s)
     return (s.opcode() & 0xFFC0) == 0x4800 && s.instruction.decimal_operands[0] == 0 && !(s.before.sr & 0x10);
 }
 bool unlink_a7(const M68kStep& s) { return s.opcode() == 0x4E5F; }
-bool always(const M68kStep&) { return true; }
+bool took_exception(const M68kStep& s)
+{
+    const uint32_t pc = s.fast().pc;
+    return pc >= m68k_stream_map::handler_address(0) && pc <= m68k_stream_map::handler_address(255) && (pc & 0xFF) == 0;
+}
+// Instruction families whose charges both cores take from the published timing (the fast core's rules name no
+// other charge for them), so their cycles must agree when no exception is taken.
+bool published_charge_on_both(uint32_t op)
+{
+    const uint32_t size = (op >> 6) & 3, mode = (op >> 3) & 7, line = op >> 12;
+    switch (line) {
+    case 0x0: {
+        const uint32_t operation = (op >> 9) & 7;   // ORI, ANDI, SUBI, ADDI, -, EORI, CMPI
+        if (!(op & 0x100) && operation != 4 && operation != 7 && size != 3 && (op & 0x3F) != 0x3C)
+            return true;
+        if ((op & 0x100) && size != 0 && mode != 1)   // BCHG, BCLR, BSET Dn,<ea>
+            return true;
+        return (op & 0xFF00) == 0x0800 && size != 0;   // BCHG, BCLR, BSET #n,<ea>
+    }
+    case 0x1:
+    case 0x2:
+    case 0x3:   // MOVE but for an immediate source or a -(An) destination
+        return (op & 0x3F) != 0x3C && ((op >> 6) & 7) != 4;
+    case 0x4:
+        return (op & 0xFFC0) == 0x4800 || (op & 0xFFC0) == 0x4A00 || ((op & 0xFFC0) == 0x4AC0 && op != 0x4AFC) ||
+               (op & 0xFFF8) == 0x4840 || (op & 0xFFF8) == 0x4880 || (op & 0xFFF8) == 0x48C0 ||
+               (op & 0xFFF0) == 0x4E50 || op == 0x4E71 || op == 0x4E75 || op == 0x4E77;
+    case 0x5:   // ADDQ, SUBQ but for ADDQ.W to An
+        return size != 3 && (op & 0xF1F8) != 0x5048;
+    case 0x8:
+    case 0xC:   // SBCD, ABCD, EXG
+        return (op & 0xF1F0) == 0x8100 || (op & 0xF1F0) == 0xC100 || (op & 0xF1F8) == 0xC140 ||
+               (op & 0xF1F8) == 0xC148 || (op & 0xF1F8) == 0xC188;
+    case 0x9:
+    case 0xB:
+    case 0xD:   // SUBX, ADDX, CMPM
+        return (op & 0x0130) == 0x0100 && size != 3 && (line != 0xB || mode == 1);
+    case 0xE:   // shifts and rotates but ASL.L #1
+        return (size != 3 || !(op & 0x0800)) && (op & 0xFFF8) != 0xE380;
+    default:
+        return false;
+    }
+}
+bool charges_may_differ(const M68kStep& s) { return took_exception(s) || !published_charge_on_both(s.opcode()); }
 
 constexpr M68kFields sr_bits(uint32_t bits, uint32_t stacked = 0) { return {.sr = bits, .stacked_sr = stacked}; }
 
@@ -103,14 +143,18 @@ const M68kKnownDifference known_differences[] = {
     {"NBCD of 0 with X clear: the fast core takes N from the result (0), the general core's rule for this case "
      "writes nothing and sets N",
      negate_decimal_zero, sr_bits(SR_N), M68kCore::Fast},
-    {"CHK: the manual leaves Z, V and C undefined, and N when the register is in range; the fast core clears them, "
-     "the general core leaves them as they were (also in the SR the CHK exception stacks)",
-     check_bound, sr_bits(SR_N | SR_Z | SR_V | SR_C, SR_N | SR_Z | SR_V | SR_C), M68kCore::Fast},
+    {"CHK: the manual leaves Z, V and C undefined; the fast core clears them, the general core leaves them as they "
+     "were (also in the SR the CHK exception stacks)",
+     check_bound, sr_bits(SR_Z | SR_V | SR_C, SR_Z | SR_V | SR_C), M68kCore::Fast},
+    {"CHK with the register in range: the manual leaves N undefined; the fast core clears it, the general core "
+     "leaves it",
+     check_bound_in_range, sr_bits(SR_N), M68kCore::Fast},
     {"UNLK A7: the fast core drops the long it reads and leaves A7 + 4, the general core loads A7 from that long",
      unlink_a7, {.registers = M68K_USP | M68K_SSP}, M68kCore::Fast},
-    {"cycles: the fast core charges its own per-handler constants, the general core the 68000 column of its cycle "
-     "tables (the published timing)",
-     always, {.cycles = true}, M68kCore::Fast},
+    {"cycles of exception entries and of the families where the fast core charges its own constants (immediate "
+     "sources, -(An) destinations, effective-address instructions, MOVEM, MOVEP, multiply and divide, branches, "
+     "memory forms of the single-operand instructions): the general core charges the 68000 column of its tables",
+     charges_may_differ, {.cycles = true}, M68kCore::Fast},
 };
 
 void print_figures(const char* run, const M68kDifferentialReport& report)
@@ -131,7 +175,8 @@ void expect_all_explained(uint64_t seed, uint64_t instructions, const char* run)
 TEST(M68kDifferential, ShortRunHasOnlyKnownDifferences) { expect_all_explained(0x68000, 200000, "short run"); }
 
 // The comparison can fail: a fault one core made, planted after instruction 500, stops the run there with the
-// instruction and both states, or, outside the compared windows, at the next sweep of the whole RAM.
+// instruction and both states, or, outside the compared windows, at the next sweep of the whole RAM. (Instruction
+// 500 of the stream is one whose charge both cores take from the published timing.)
 TEST(M68kDifferential, PlantedFaultsFailTheRun)
 {
     static const struct {
@@ -150,10 +195,17 @@ TEST(M68kDifferential, PlantedFaultsFailTheRun)
         {"a byte outside the windows",
          [](uint64_t n, M68kStep&, M68kCorePair& pair) { if (n == 500) pair.poke(M68kCore::Fast, 0x300001, 0x5A); },
          4096, "memory at 300001 differs"},
+        {"a charge both cores take from the published timing",
+         [](uint64_t n, M68kStep& step, M68kCorePair&) {
+             if (n == 500 && !charges_may_differ(step))
+                 step.cycles[1] += 2;
+         },
+         0, "cycles (fast "},
     };
     for (const auto& c : cases) {
         const M68kDifferentialReport report = run_differential(0x68000, 10000, known_differences, c.plant);
-        EXPECT_EQ(report.compared, c.compared) << c.fault;
+        if (c.compared)
+            EXPECT_EQ(report.compared, c.compared) << c.fault;
         EXPECT_NE(report.unexplained.find(c.reported), std::string::npos) << c.fault << ": " << report.unexplained;
     }
 }
