@@ -63,8 +63,7 @@ Comparison compare(const M68kCorePair& pair, const M68kStep& step)
     c.differs.cycles = step.cycles[0] != step.cycles[1];
 
     // The SR word an exception entry stacked is compared bit by bit, so a row may leave flags out of it.
-    const bool stacked = f.ssp == g.ssp && f.pc >= handler_address(0) && f.pc <= handler_address(255) &&
-                         (f.pc & 0xFF) == 0;
+    const bool stacked = f.ssp == g.ssp && step.fast_took_exception();
     const uint32_t sr_at = f.ssp & 0xFFFFFF;
     for (const auto& window : COMPARED) {
         for (uint32_t at = pair.first_difference(window[0], window[1]); at < window[1];

@@ -47,7 +47,8 @@ struct M68kStep {
     const M68kRegisters& fast() const { return after[0]; }
     const M68kRegisters& general() const { return after[1]; }
     uint16_t opcode() const { return instruction.opcode(); }
-    // The fast core entered the handler of the exception vector.
+    // The fast core entered an exception, or that of the vector.
+    bool fast_took_exception() const { return m68k_stream_map::is_handler_address(fast().pc); }
     bool fast_took(uint32_t vector) const { return fast().pc == m68k_stream_map::handler_address(vector); }
 };
 

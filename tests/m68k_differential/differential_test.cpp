@@ -28,8 +28,7 @@ bool loads_sr(const M68kStep& s)
     const uint32_t op = s.opcode();
     return (op & 0xFFC0) == 0x46C0 || op == 0x007C || op == 0x027C || op == 0x0A7C || op == 0x4E73 || op == 0x4E72;
 }
-bool took_exception(const M68kStep& s);
-bool exception_with_trace_set(const M68kStep& s) { return (s.before.sr & 0x8000) && took_exception(s); }
+bool exception_with_trace_set(const M68kStep& s) { return (s.before.sr & 0x8000) && s.fast_took_exception(); }
 bool divide_overflow_or_by_zero(const M68kStep& s)
 {
     return (s.opcode() & 0xF0C0) == 0x80C0 && ((s.fast().sr & SR_V) || s.fast_took(5));
@@ -62,11 +61,6 @@ bool negate_decimal_zero(const M68kStep& s)
     return (s.opcode() & 0xFFC0) == 0x4800 && s.instruction.decimal_operands[0] == 0 && !(s.before.sr & 0x10);
 }
 bool unlink_a7(const M68kStep& s) { return s.opcode() == 0x4E5F; }
-bool took_exception(const M68kStep& s)
-{
-    const uint32_t pc = s.fast().pc;
-    return pc >= m68k_stream_map::handler_address(0) && pc <= m68k_stream_map::handler_address(255) && (pc & 0xFF) == 0;
-}
 // Instruction families whose charges both cores take from the published timing (the fast core's rules name no
 // other charge for them), so their cycles must agree when no exception is taken.
 bool published_charge_on_both(uint32_t op)
@@ -105,7 +99,7 @@ bool published_charge_on_both(uint32_t op)
         return false;
     }
 }
-bool charges_may_differ(const M68kStep& s) { return took_exception(s) || !published_charge_on_both(s.opcode()); }
+bool charges_may_differ(const M68kStep& s) { return s.fast_took_exception() || !published_charge_on_both(s.opcode()); }
 
 constexpr M68kFields sr_bits(uint32_t bits, uint32_t stacked = 0) { return {.sr = bits, .stacked_sr = stacked}; }
 

@@ -40,10 +40,12 @@ bool in_data(uint32_t address, int size)
     return false;
 }
 
+// Where jumps land and instructions run, the handlers' area apart.
 bool in_code(uint32_t address)
 {
     return (address >= LOW_CODE_BEGIN && address < LOW_CODE_END - 0x20) ||
-           (address >= CODE_BEGIN && address < CODE_END - 0x20);
+           (address >= CODE_BEGIN && address < CODE_END - 0x20 &&
+            !(address >= HANDLERS_BEGIN - 0x20 && address < HANDLERS_END));
 }
 
 const char* size_suffix(int size) { return size == 1 ? ".B" : size == 2 ? ".W" : ".L"; }
@@ -118,9 +120,12 @@ public:
     }
     uint32_t code_target()
     {
-        uint32_t t = g_.one_in(8) ? LOW_CODE_BEGIN + g_.below(LOW_CODE_END - LOW_CODE_BEGIN - 0x20)
-                                  : CODE_BEGIN + g_.below(CODE_END - CODE_BEGIN - 0x20);
-        t &= ~1u;
+        uint32_t t;
+        do {
+            t = g_.one_in(8) ? LOW_CODE_BEGIN + g_.below(LOW_CODE_END - LOW_CODE_BEGIN - 0x20)
+                             : CODE_BEGIN + g_.below(CODE_END - CODE_BEGIN - 0x20);
+            t &= ~1u;
+        } while (!in_code(t));
         return g_.one_in(48) ? t | 1 : t;
     }
     bool target_fits(uint32_t address, int size, Use use) const
@@ -1146,7 +1151,7 @@ M68kInstruction M68kStreamGenerator::next(M68kCorePair& pair, M68kRegisters& r)
     keep_in(r.usp, USER_STACK_BEGIN, USER_STACK_END, *this);
     keep_in(r.ssp, SUPERVISOR_STACK_BEGIN, SUPERVISOR_STACK_END, *this);
     r.select_stack();
-    if (!in_code(r.pc) || (r.pc & 1))
+    while ((!in_code(r.pc) && !is_handler_address(r.pc)) || (r.pc & 1))
         r.pc = CODE_BEGIN + (below(CODE_END - CODE_BEGIN - 0x20) & ~1u);
     r.stopped = false;
     r.sr &= 0xA71F;   // bits 14, 12 and 11, which only the fast core keeps, do not carry over from an SR load

@@ -19,8 +19,14 @@ constexpr uint32_t USER_STACK_BEGIN = 0x006000, USER_STACK_END = 0x007000;
 constexpr uint32_t SUPERVISOR_STACK_BEGIN = 0x007000, SUPERVISOR_STACK_END = 0x008000;
 constexpr uint32_t CODE_BEGIN = 0x010000, CODE_END = 0x100000;
 constexpr uint32_t HIGH_DATA_BEGIN = 0xFFF000, HIGH_DATA_END = 0x1000000;
-// Exception vector v leads to a handler of its own.
-constexpr uint32_t handler_address(uint32_t vector) { return 0x020000 + 0x100 * vector; }
+// Exception vector v leads to a handler of its own. No jump lands in the handlers' area and the run leaves it
+// after one instruction, so a PC at a handler address means that exception was taken.
+constexpr uint32_t HANDLERS_BEGIN = 0x020000, HANDLERS_END = 0x030000;
+constexpr uint32_t handler_address(uint32_t vector) { return HANDLERS_BEGIN + 0x100 * vector; }
+constexpr bool is_handler_address(uint32_t pc)
+{
+    return pc >= HANDLERS_BEGIN && pc < HANDLERS_END && (pc & 0xFF) == 0;
+}
 // The windows where instructions write: low data and the stacks, and the high data.
 constexpr uint32_t COMPARED[][2] = {{LOW_DATA_BEGIN, SUPERVISOR_STACK_END}, {HIGH_DATA_BEGIN, HIGH_DATA_END}};
 } // namespace m68k_stream_map
