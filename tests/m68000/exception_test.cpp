@@ -87,15 +87,22 @@ const TrapCase trap_cases[] = {
     {"ORI #imm,SR in user mode", {0x007C, 0x0700}, 0x0000, 8, 0, 20 + 38, 38},
 };
 
-class M68000TrapFrame : public M68000Exceptions, public ::testing::WithParamInterface<TrapCase> {};
+class M68000TrapFrame : public M68000Exceptions, public ::testing::WithParamInterface<TrapCase> {
+protected:
+    // D1 = 0 divides by zero, D0 = 10 is above the CHK bounds, (A0) reads 0.
+    void start_case(const TrapCase& c)
+    {
+        start(c.code, c.sr);
+        d(1) = 0;
+        d(0) = 10;
+        a(0) = 0x3000;
+    }
+};
 
 TEST_P(M68000TrapFrame, StacksTheFrameAndTakesTheVector)
 {
     const TrapCase& c = GetParam();
-    start(c.code, c.sr);
-    d(1) = 0;
-    d(0) = 10;
-    a(0) = 0x3000;
+    start_case(c);
     EXPECT_EQ(step(), c.cycles);
     EXPECT_EQ(pc(), handler_of(c.vector));
     EXPECT_TRUE(sr() & 0x2000);
@@ -107,17 +114,15 @@ TEST_P(M68000TrapFrame, StacksTheFrameAndTakesTheVector)
 TEST_P(M68000TrapFrame, OddVectorLeavesOnlyTheEntryCharge)
 {
     const TrapCase& c = GetParam();
-    start(c.code, c.sr);
-    d(1) = 0;
-    d(0) = 10;
-    a(0) = 0x3000;
+    start_case(c);
     set_vector(c.vector, 0x001001);
     EXPECT_EQ(step(), c.entry);
     EXPECT_EQ(pc(), handler_of(3));
     EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000FFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases));
+INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases),
+                         [](const ::testing::TestParamInfo<TrapCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(M68000Exceptions, TrapOnOverflowWithVClearGoesOn)
 {

@@ -5,7 +5,9 @@
 #include "vector_cpu.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cstring>
 #include <string>
 
@@ -15,7 +17,7 @@ namespace {
 // A row applies to the tests of its instruction (the name's second word; "*" for all) whose opcode matches
 // and, when it has one, whose condition holds. It skips the test, leaves SR bits or the long pushed below
 // the initial A7 out of the comparison, or lets the core go on from STOP or RESET as its rules say.
-enum class Rule { Skip, IgnoreSrBits, PcAfterStop, IgnorePushedLong, NextOpcodeRuns };
+enum class Rule { Skip, IgnoreSrBits, PcAfterStop, IgnorePushedLong, NextOpcodeRuns, IgnoreDecimalResult, IgnoreStackPointer };
 
 struct KnownDifference {
     const char* instruction;
@@ -37,7 +39,7 @@ bool supervisor_mode(const JsonValue& test) { return test["initial"]["sr"].as_u3
 bool user_mode(const JsonValue& test) { return !supervisor_mode(test); }
 
 constexpr uint32_t SR_UNUSED_BITS = 0x5800;   // SR bits 14, 12, 11
-constexpr uint32_t SR_T = 0x8000, SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2;
+constexpr uint32_t SR_T = 0x8000, SR_X = 0x10, SR_N = 0x8, SR_Z = 0x4, SR_V = 0x2, SR_C = 0x1;
 
 const KnownDifference known_differences[] = {
     {"*", 0, 0, trace_cleared, Rule::IgnoreSrBits, SR_T,
@@ -53,9 +55,8 @@ const KnownDifference known_differences[] = {
     {"ABCD", 0, 0, nullptr, Rule::IgnoreSrBits, SR_N | SR_V, "N is set to the decimal carry and V is kept"},
     {"SBCD", 0, 0, nullptr, Rule::IgnoreSrBits, SR_N | SR_V, "N is set to the decimal borrow and V is kept"},
     {"NBCD", 0, 0, nullptr, Rule::IgnoreSrBits, SR_V, "V (undefined in the manual) is kept"},
-    {"ABCD", 0, 0, decimal_operand_invalid, Rule::Skip, 0, "a non-decimal digit: the decimal adjustment follows the core's rule"},
-    {"SBCD", 0, 0, decimal_operand_invalid, Rule::Skip, 0, "a non-decimal digit: the decimal adjustment follows the core's rule"},
-    {"NBCD", 0, 0, decimal_operand_invalid, Rule::Skip, 0, "a non-decimal digit: the decimal adjustment follows the core's rule"},
+    {"SBCD", 0, 0, decimal_operand_invalid, Rule::IgnoreDecimalResult, SR_X | SR_N | SR_Z | SR_C,
+     "a non-decimal digit: the destination byte and X, N, Z, C follow the core's decimal adjustment"},
     {"DIVU", 0, 0, divide_overflow, Rule::IgnoreSrBits, SR_N | SR_Z, "on overflow N and Z are kept"},
     {"DIVS", 0, 0, divide_overflow, Rule::IgnoreSrBits, SR_N | SR_Z, "on overflow N and Z are kept"},
     {"STOP", 0, 0, supervisor_mode, Rule::PcAfterStop, 0,
@@ -65,7 +66,7 @@ const KnownDifference known_differences[] = {
      "the NOP's 2 bytes and 4 cycles off"},
     {"LINK", 0xFFFF, 0x4E57, nullptr, Rule::IgnorePushedLong, 0,
      "LINK A7 pushes the already decremented A7 (the chip pushes A7 as it was)"},
-    {"UNLINK", 0xFFFF, 0x4E5F, nullptr, Rule::Skip, 0, "UNLK A7 drops the long it reads and leaves A7 + 4"},
+    {"UNLINK", 0xFFFF, 0x4E5F, nullptr, Rule::IgnoreStackPointer, 0, "UNLK A7 drops the long it reads and leaves A7 + 4"},
 };
 
 // Where this core's charge differs from the chip's count, one row per rule. A row applies to the tests of
@@ -161,9 +162,8 @@ constexpr int ENTRY = 38;
 int entry_only_charge(const JsonValue&, uint32_t) { return ENTRY; }
 int trapv_charge(const JsonValue& test, uint32_t) { return 4 + (overflow_set(test) ? ENTRY : 0); }
 // A privileged instruction in user mode: its own normal charge, then the privilege violation's entry.
-int privileged_charge(const JsonValue& test, uint32_t opcode)
+int privileged_charge(const JsonValue&, uint32_t opcode)
 {
-    const std::string name = test["name"].as_string();
     int own = 4;   // MOVE USP, STOP
     if ((opcode & 0xFFC0) == 0x46C0)   // MOVE to SR
         own = 12 + (ea_mode(opcode) == MODE_IMM ? 0 : ea_time(ea_mode(opcode), false));
@@ -198,7 +198,7 @@ const ChargeClass charge_classes[] = {
      "a long immediate source costs 6 in all (published 16)"},
     {"CMP.l CMPA.l MOVE.l MOVEA.l", 0x003F, 0x003C, nullptr, -8, nullptr,
      "a long immediate source costs nothing beyond the base (published 8)"},
-    {"BTST", 0xF1FF, 0x013C, nullptr, -6, nullptr, "BTST Dn,#imm costs 4 (published 10)"},
+    {"BTST", 0xF1FF, 0x013C, nullptr, -6, nullptr, "BTST Dn,#imm costs 4 (the chip takes 10)"},
     {"CMP.l", 0xF1F0, 0xB080, nullptr, 2, nullptr, "CMP.L from a register costs 8 (published 6)"},
     {"CMPA.l", 0xF1F0, 0xB1C0, nullptr, 2, nullptr, "CMPA.L from a register costs 8 (published 6)"},
     {"EOR.b EOR.w EOR.l", 0xF038, 0xB000, nullptr, 4, nullptr, "EOR to a data register costs 8, long 12 (published 4, 8)"},
@@ -230,16 +230,24 @@ bool names_one_of(const char* list, const std::string& instruction)
     return false;
 }
 
-// The core's charge for a test as the charge classes give it: the chip's count unless rows apply.
-int expected_charge(const JsonValue& test, const std::string& instruction, uint32_t opcode)
+constexpr size_t CHARGE_CLASS_COUNT = sizeof charge_classes / sizeof charge_classes[0];
+long explained_by_class[CHARGE_CLASS_COUNT] = {};
+long explained_tests = 0;
+
+// The core's charge for a test as the charge classes give it (the chip's count unless rows apply), and
+// which rows gave it.
+int expected_charge(const JsonValue& test, const std::string& instruction, uint32_t opcode, bool (&applied)[CHARGE_CLASS_COUNT])
 {
     const int chip = static_cast<int>(test["cycles"].as_u32());
     int difference = 0;
-    for (const ChargeClass& row : charge_classes) {
+    std::fill(std::begin(applied), std::end(applied), false);
+    for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i) {
+        const ChargeClass& row = charge_classes[i];
         if (!names_one_of(row.instructions, instruction) || (opcode & row.opcode_mask) != row.opcode_match)
             continue;
         if (row.applies && !row.applies(test))
             continue;
+        applied[i] = true;
         if (row.charge)
             return row.charge(test, opcode);
         difference += row.difference;
@@ -262,6 +270,11 @@ void stop()
 {
     machine.deactivate();
     machine.stop();
+    std::printf("cycle mismatches explained by the charge classes: %ld (by row; a test counts under each row it takes)\n",
+                explained_tests);
+    for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i)
+        if (explained_by_class[i])
+            std::printf("  %ld: %s\n", explained_by_class[i], charge_classes[i].rule);
 }
 
 void load_state(const JsonValue& state)
@@ -306,10 +319,18 @@ std::string hex(uint32_t v)
     return text;
 }
 
-constexpr uint32_t NO_ADDRESS = 0xFFFFFFFF;
+// What the known differences of a test leave out of the comparison.
+struct Leniency {
+    uint32_t sr_ignored = 0;
+    uint32_t pc_offset = 0;              // the core's PC is this far past the chip's
+    uint32_t ignored_ram = 0;            // with ignored_bytes: RAM bytes left out
+    uint32_t ignored_bytes = 0;
+    int low_byte_ignored = -1;           // a data register whose low byte is left out
+    bool stack_pointer_ignored = false;  // the active stack pointer
+};
 
-// The first differing field, or empty when all match; the long at ignored_long (unless NO_ADDRESS) is left out.
-std::string compare_state(const JsonValue& state, uint32_t sr_ignored, uint32_t pc_offset, uint32_t ignored_long)
+// The first differing field, or empty when all match.
+std::string compare_state(const JsonValue& state, const Leniency& leniency)
 {
     using m68000::ctx;
     auto differ = [](const std::string& name, uint32_t want, uint32_t got) {
@@ -317,7 +338,8 @@ std::string compare_state(const JsonValue& state, uint32_t sr_ignored, uint32_t 
     };
     for (int i = 0; i < 8; ++i) {
         const std::string name = std::string("d") + char('0' + i);
-        if (state[name].as_u32() != ctx.regs[i])
+        const uint32_t compared = i == leniency.low_byte_ignored ? 0xFFFFFF00 : 0xFFFFFFFF;
+        if ((state[name].as_u32() & compared) != (ctx.regs[i] & compared))
             return differ(name, state[name].as_u32(), ctx.regs[i]);
     }
     for (int i = 0; i < 7; ++i) {
@@ -327,22 +349,22 @@ std::string compare_state(const JsonValue& state, uint32_t sr_ignored, uint32_t 
     }
     const uint32_t sr = m68000_get_sr();
     const uint32_t want_sr = state["sr"].as_u32();
-    if ((sr & ~sr_ignored) != (want_sr & ~sr_ignored))
+    if ((sr & ~leniency.sr_ignored) != (want_sr & ~leniency.sr_ignored))
         return differ("sr", want_sr, sr);
     const bool s = sr & 0x2000;
     const uint32_t ssp = s ? ctx.regs[15] : ctx.isp;
     const uint32_t usp = s ? ctx.usp : ctx.regs[15];
-    if (state["ssp"].as_u32() != ssp)
+    if (state["ssp"].as_u32() != ssp && !(leniency.stack_pointer_ignored && s))
         return differ("ssp", state["ssp"].as_u32(), ssp);
-    if (state["usp"].as_u32() != usp)
+    if (state["usp"].as_u32() != usp && !(leniency.stack_pointer_ignored && !s))
         return differ("usp", state["usp"].as_u32(), usp);
     // The core keeps the PC on the 24-bit address bus; the chip's register has all 32 bits.
-    const uint32_t want_pc = state["pc"].as_u32() + pc_offset;
+    const uint32_t want_pc = state["pc"].as_u32() + leniency.pc_offset;
     if ((want_pc & 0xFFFFFF) != (ctx.pc & 0xFFFFFF))
         return differ("pc", want_pc, ctx.pc);
     for (const JsonValue& pair : state["ram"].items()) {
         const uint32_t address = pair[0].as_u32();
-        if (((address - ignored_long) & 0xFFFFFF) < 4)
+        if (((address - leniency.ignored_ram) & 0xFFFFFF) < leniency.ignored_bytes)
             continue;
         if (machine.peek(address) != pair[1].as_u32())
             return differ("ram[" + hex(address) + "]", pair[1].as_u32(), machine.peek(address));
@@ -362,10 +384,8 @@ VectorResult run(const JsonValue& test)
     const size_t first_space = name.find(' ');
     const std::string instruction = name.substr(first_space + 1, name.find(' ', first_space + 1) - first_space - 1);
     const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
-    uint32_t sr_ignored = 0;
-    uint32_t pc_offset = 0;
+    Leniency leniency;
     int cycle_offset = 0;
-    bool ignore_pushed_long = false;
     bool next_opcode_nop = false;
     for (const KnownDifference& row : known_differences) {
         if (!names_instruction(row.instruction, instruction) || (opcode & row.opcode_mask) != row.opcode_match)
@@ -375,10 +395,23 @@ VectorResult run(const JsonValue& test)
         if (row.rule == Rule::Skip)
             return {VectorVerdict::Skipped, row.reason, false, false};
         if (row.rule == Rule::PcAfterStop)
-            pc_offset = 4;
-        ignore_pushed_long |= row.rule == Rule::IgnorePushedLong;
+            leniency.pc_offset = 4;
+        if (row.rule == Rule::IgnorePushedLong) {
+            leniency.ignored_ram = initial_register(test, true, 7) - 4;
+            leniency.ignored_bytes = 4;
+        }
+        if (row.rule == Rule::IgnoreDecimalResult) {
+            const DecimalDestination destination = decimal_destination(test);
+            if (destination.in_register) {
+                leniency.low_byte_ignored = static_cast<int>(destination.where);
+            } else {
+                leniency.ignored_ram = destination.where;
+                leniency.ignored_bytes = 1;
+            }
+        }
+        leniency.stack_pointer_ignored |= row.rule == Rule::IgnoreStackPointer;
         next_opcode_nop |= row.rule == Rule::NextOpcodeRuns;
-        sr_ignored |= row.sr_ignored;
+        leniency.sr_ignored |= row.sr_ignored;
     }
 
     machine.clear_touched();
@@ -390,7 +423,7 @@ VectorResult run(const JsonValue& test)
     if (next_opcode_nop) {
         machine.poke(next, 0x4E);
         machine.poke(next + 1, 0x71);
-        pc_offset = 2;
+        leniency.pc_offset = 2;
         cycle_offset = 4;
     }
 
@@ -400,17 +433,21 @@ VectorResult run(const JsonValue& test)
         machine.poke(next, next_bytes[0]);
         machine.poke(next + 1, next_bytes[1]);
     }
-    const uint32_t pushed = initial_register(test, true, 7) - 4;
-    result.difference = compare_state(test["final"], sr_ignored, pc_offset, ignore_pushed_long ? pushed : NO_ADDRESS);
+    result.difference = compare_state(test["final"], leniency);
     const int chip_cycles = static_cast<int>(test["cycles"].as_u32());
-    const int expected_cycles = expected_charge(test, instruction, opcode);
+    bool applied[CHARGE_CLASS_COUNT];
+    const int expected_cycles = expected_charge(test, instruction, opcode, applied);
     if (result.difference.empty() && cycles != expected_cycles)
         result.difference = "cycles: expected " + std::to_string(expected_cycles) + " (the chip's " +
                             std::to_string(chip_cycles) + "), got " + std::to_string(cycles);
     result.verdict = result.difference.empty() ? VectorVerdict::Passed : VectorVerdict::Failed;
     result.cycles_compared = true;
     result.cycles_match = cycles == chip_cycles;
-    result.cycles_explained = cycles != chip_cycles && cycles == expected_cycles;
+    if (cycles != chip_cycles && cycles == expected_cycles) {
+        ++explained_tests;
+        for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i)
+            explained_by_class[i] += applied[i];
+    }
     return result;
 }
 

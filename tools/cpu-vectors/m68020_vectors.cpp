@@ -38,7 +38,7 @@ bool nbcd_of_zero(const JsonValue& test) { return !(test["final"]["sr"].as_u32()
 bool link_a7(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32() == 0x4e57; }
 bool stop_in_supervisor(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 
-// What a known difference leaves out of the comparison: SR bits (also in a stacked SR), whole parts of the state,
+// What a known difference leaves out of the comparison: SR bits (also in a stacked SR), the PC,
 // and the places that its rule decides and the chip's does not.
 struct Comparison {
     uint32_t sr_ignore = 0;

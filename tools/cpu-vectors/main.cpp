@@ -12,7 +12,7 @@ const VectorCpu* const vector_cpus[] = {&m68000_vector_cpu, &m68020_vector_cpu, 
 
 struct Tally {
     long passed = 0, failed = 0, skipped = 0;
-    long cycles_compared = 0, cycles_matched = 0, cycles_explained = 0;
+    long cycles_compared = 0, cycles_matched = 0;
 
     void add(const Tally& other)
     {
@@ -21,7 +21,6 @@ struct Tally {
         skipped += other.skipped;
         cycles_compared += other.cycles_compared;
         cycles_matched += other.cycles_matched;
-        cycles_explained += other.cycles_explained;
     }
 };
 
@@ -101,7 +100,6 @@ int main(int argc, char** argv)
             if (result.cycles_compared) {
                 ++tally.cycles_compared;
                 tally.cycles_matched += result.cycles_match;
-                tally.cycles_explained += result.cycles_explained;
             }
         }
         std::printf("%s: %ld passed, %ld failed, %ld skipped\n", file_label(path).c_str(), tally.passed, tally.failed, tally.skipped);
@@ -110,8 +108,6 @@ int main(int argc, char** argv)
     cpu->stop();
 
     std::printf("cycles: %ld of %ld match\n", total.cycles_matched, total.cycles_compared);
-    if (total.cycles_explained)
-        std::printf("cycles: %ld differ from the chip, each as the core's charge classes give\n", total.cycles_explained);
     std::printf("%ld passed, %ld failed, %ld skipped\n", total.passed, total.failed, total.skipped);
     return (total.failed || unreadable) ? 1 : 0;
 }

@@ -11,8 +11,7 @@ struct VectorResult {
     VectorVerdict verdict = VectorVerdict::Passed;
     std::string difference;     // first differing field of a failure, or why a test was skipped
     bool cycles_compared = false;
-    bool cycles_match = false;      // the core's cycles equal the chip's
-    bool cycles_explained = false;  // they differ, exactly as the core's table of charge classes says
+    bool cycles_match = false;
 };
 
 struct VectorCpu {

@@ -76,9 +76,9 @@ template <class S> struct Extend {
     }
 };
 
-// CHK (does not record the previous PC): traps (vector 6, next instruction stacked) when Dn.W < 0 (N set) or Dn.W > bound (N clear).
+// CHK: traps (vector 6, next instruction stacked) when Dn.W < 0 (N set) or Dn.W > bound (N clear).
 // Without a trap N, and always Z, V and C (all undefined in the manual) are cleared, as the chip does;
-// X is unchanged.
+// X is unchanged. It does not record the previous PC, though it may read memory.
 struct CheckBounds {
     static constexpr bool records_ppc = false;
     template <class S, int M> static void run(uint32_t opcode)

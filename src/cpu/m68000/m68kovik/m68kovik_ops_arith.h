@@ -285,7 +285,8 @@ template <UnaryOp Op, int S, Ea M> void op_unary()
     }
 }
 
-// NBCD of a zero operand (with X, of 0xff) leaves it alone: nothing is written back, N is set, C and X clear.
+// When the operand and X add up to 0 (mod 256) NBCD leaves the operand alone: nothing is written back, N is set
+// and C and X are cleared.
 template <Ea M> void op_nbcd()
 {
     M68kCpuState& c = m68k_cpu;
