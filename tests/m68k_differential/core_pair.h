@@ -31,7 +31,6 @@ public:
     M68kRegisters registers(M68kCore core) const;
     // Loads the registers into both cores: running, no interrupt pending, the prefetch forgotten.
     void load(const M68kRegisters& r);
-    void load(M68kCore core, const M68kRegisters& r);
     // Runs one instruction on the core (instructions more on the general core, for a fast-core handler that
     // runs on into the next opcode); returns the cycles it used.
     int step(M68kCore core, int instructions = 1);
@@ -40,10 +39,6 @@ public:
     uint32_t peek16(M68kCore core, uint32_t address) const
     {
         return uint32_t(peek(core, address)) << 8 | peek(core, address + 1);
-    }
-    uint32_t peek32(M68kCore core, uint32_t address) const
-    {
-        return peek16(core, address) << 16 | peek16(core, address + 2);
     }
     void poke(M68kCore core, uint32_t address, uint8_t value) { machine_.poke(address, value, cpu(core)); }
     // Writes into both RAMs.
@@ -57,5 +52,6 @@ public:
 
 private:
     static int cpu(M68kCore core) { return core == M68kCore::Fast ? 0 : 1; }
+    void load(M68kCore core, const M68kRegisters& r);
     FlatMachine machine_;
 };

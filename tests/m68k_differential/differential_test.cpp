@@ -198,8 +198,9 @@ TEST(M68kDifferential, PlantedFaultsFailTheRun)
     };
     for (const auto& c : cases) {
         const M68kDifferentialReport report = run_differential(0x68000, 10000, known_differences, c.plant);
-        if (c.compared)
+        if (c.compared) {
             EXPECT_EQ(report.compared, c.compared) << c.fault;
+        }
         EXPECT_NE(report.unexplained.find(c.reported), std::string::npos) << c.fault << ": " << report.unexplained;
     }
 }

@@ -144,12 +144,12 @@ public:
     // already fixed by earlier operands leave no way to reach a good address.
     std::optional<uint32_t> ea(Mode mode, int n, int size, Use use, uint32_t* address = nullptr);
 
-    // The value an immediate operand or a source register should hold, where the instruction wants one.
+    // Writes an operand's value into memory (both RAMs), where the instruction wants a particular one.
     void poke_operand(uint32_t address, int size, uint32_t value)
     {
         if (size == 1) {
-            pair_.poke16(address & ~1u, uint16_t((address & 1) ? (pair_.peek16(M68kCore::Fast, address & ~1u) & 0xFF00) | value
-                                                                 : (pair_.peek16(M68kCore::Fast, address) & 0xFF) | value << 8));
+            const uint32_t word = pair_.peek16(M68kCore::Fast, address & ~1u);
+            pair_.poke16(address & ~1u, uint16_t((address & 1) ? (word & 0xFF00) | value : (word & 0xFF) | value << 8));
         } else if (size == 2) {
             pair_.poke16(address, uint16_t(value));
         } else {
