@@ -145,9 +145,9 @@ const M68kKnownDifference known_differences[] = {
      check_bound_in_range, sr_bits(SR_N), M68kCore::Fast},
     {"UNLK A7: the fast core drops the long it reads and leaves A7 + 4, the general core loads A7 from that long",
      unlink_a7, {.registers = M68K_USP | M68K_SSP}, M68kCore::Fast},
-    {"cycles of exception entries and of the families where the fast core charges its own constants (immediate "
-     "sources, -(An) destinations, effective-address instructions, MOVEM, MOVEP, multiply and divide, branches, "
-     "memory forms of the single-operand instructions): the general core charges the 68000 column of its tables",
+    {"cycles of exception entries and of the families outside those both cores time by the published table (immediate "
+     "sources, -(An) destinations, effective-address instructions, MOVEM, MOVEP, multiply and divide, branches, the "
+     "single-operand memory forms): the fast core charges its own constants, the general core its 68000 cycle column",
      charges_may_differ, {.cycles = true}, M68kCore::Fast},
 };
 
