@@ -1,6 +1,8 @@
 // Exceptions and interrupts of the fast 68000 core: frames, vectors, cycles, privilege, STOP and RESET.
 #include "m68000_fixture.h"
 
+#include "memory.h"
+
 namespace {
 
 constexpr uint32_t HANDLER = 0x000800;
@@ -13,6 +15,13 @@ int acknowledge(int level)
 }
 int reset_hook_calls;
 void count_reset_hook() { ++reset_hook_calls; }
+// A board's reset that rewrites the word after the RESET: the core runs the word it read before.
+uint32_t pc_seen_by_hook;
+void rewrite_next_word()
+{
+    pc_seen_by_hook = m68000_get_reg(M68K_IFREG_PC);
+    mem_write_word_a24_d16be(pc_seen_by_hook, 0x7002);   // moveq #2,d0
+}
 
 } // namespace
 
@@ -333,6 +342,19 @@ TEST_F(M68000Exceptions, ResetCallsTheHook)
     hook = nullptr;
     step();
     EXPECT_EQ(reset_hook_calls, 1);
+    m68000_set_reset_hook(nullptr);
+}
+
+TEST_F(M68000Exceptions, ResetRunsTheOpcodeItReadBeforeTheHook)
+{
+    start({0x4E70, 0x7001, 0x7203});   // reset / moveq #1,d0 / moveq #3,d1
+    static void (*hook)() = rewrite_next_word;
+    m68000_set_reset_hook(&hook);
+    EXPECT_EQ(m68000_execute(0), 132 + 4);
+    EXPECT_EQ(pc_seen_by_hook, CODE + 2);
+    EXPECT_EQ(d(0), 1u);
+    EXPECT_EQ(d(1), 0u);
+    EXPECT_EQ(pc(), CODE + 4);
     m68000_set_reset_hook(nullptr);
 }
 

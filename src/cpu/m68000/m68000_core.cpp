@@ -4,8 +4,6 @@
 #include "memory_tables.h"
 #include "osdepend.h"
 
-#include <utility>
-
 M68000Context m68000_context;
 M68000Handler m68000_jump_table[65536];
 
@@ -13,7 +11,6 @@ namespace m68000 {
 
 uint32_t opcode_page = NO_OPCODE_PAGE;
 int slice_held_back = 0;
-bool run_past_count = false;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -145,12 +142,11 @@ uint32_t m68000_get_sr() { return (ctx.sr_high << 8) | get_ccr(); }
 void m68000_run()
 {
     slice_held_back = 0;
-    run_past_count = false;
     opcode_page = NO_OPCODE_PAGE;   // another CPU may have moved the opcode base since the last run
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
             check_irq();
-        while (m68k_icount >= 0 || std::exchange(run_past_count, false)) {
+        while (m68k_icount >= 0) {
             const uint32_t opcode = fetch16();
             m68000_jump_table[opcode](opcode);
         }

@@ -204,8 +204,6 @@ inline void after_sr_load()
 }
 // Handlers that end the slice when the counter is zero, not only below zero.
 extern int slice_held_back;
-// Set by a handler after which the next opcode runs without the counter test (RESET).
-extern bool run_past_count;
 inline void end_slice_at_zero()
 {
     if (m68k_icount == 0) {

@@ -124,8 +124,9 @@ template <bool ToUsp> struct MoveUsp {
     }
 };
 
-// RESET: calls the board's hook, if one is installed; the hook may move the PC, the flags or the base.
-// Then the next opcode runs without the counter test, so the slice ends only after it.
+// RESET: reads the next opcode word, then calls the board's hook, if one is installed (the hook may move
+// the PC, the flags or the opcode base). The word read before the hook runs next, without the counter
+// test, so the slice ends only after it. A chain of RESETs is taken here one by one, not by recursion.
 struct ResetDevices {
     static constexpr bool records_ppc = true;
     static constexpr int charge = 132;
@@ -133,11 +134,24 @@ struct ResetDevices {
     {
         if (privilege_violation(charge))
             return;
-        if (ctx.reset_hook_cell && *ctx.reset_hook_cell) {
-            (*ctx.reset_hook_cell)();
-            opcode_page = NO_OPCODE_PAGE;
+        for (;;) {
+            const uint32_t next = fetch16();
+            ctx.pc -= 2;
+            if (ctx.reset_hook_cell && *ctx.reset_hook_cell) {
+                (*ctx.reset_hook_cell)();
+                opcode_page = NO_OPCODE_PAGE;
+            }
+            ctx.pc += 2;
+            const M68000Handler handler = m68000_jump_table[next];
+            if (handler != &fixed_handler<ResetDevices, charge>) {
+                handler(next);
+                return;
+            }
+            record_ppc();
+            m68k_icount -= charge;
+            if (privilege_violation(charge))
+                return;
         }
-        run_past_count = m68k_icount < 0;
     }
 };
 
