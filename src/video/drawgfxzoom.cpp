@@ -84,25 +84,34 @@ inline int zoom_value(const ZoomDraw& z, uint32_t v, uint32_t old, uint32_t& val
     }
 }
 
-template <class D, int Mode, bool Pri, bool PackedPixels>
-void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int sx, int ex, int sy,
-               int ey, int x_start, int dx, int y_start, int dy)
+// Element pixel u of a stored row: one byte a pixel, or packed two a byte (the even one in the low nibble).
+template <bool Packed>
+inline uint32_t zoom_sample(const uint8_t* row, uint32_t u)
+{
+    if constexpr (Packed)
+        return (u & 1) ? row[u >> 1] >> 4 : row[u >> 1] & 15;
+    else
+        return row[u];
+}
+
+// Elements stored with swapped axes hold a destination column per stored row: the sampled column picks
+// the stored row and the sampled row the pixel within it.
+template <class D, int Mode, bool Pri, bool Packed, bool Swap>
+void zoom_loop(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw& z, int sx, int ex, int sy, int ey,
+               int x_start, int dx, int y_start, int dy)
 {
     constexpr bool draw_table = Mode == PEN_MODE_DRAW_TABLE || Mode == PEN_MODE_DRAW_TABLE_BASE;
     int32_t y_acc = y_start;
     for (int y = sy; y < ey; y++, y_acc += dy) {
-        const uint8_t* row = gfx->gfxdata + size_t(row_base + uint32_t(y_acc >> 16)) * size_t(gfx->line_modulo);
+        const uint32_t element_row = uint32_t(y_acc >> 16);
+        const uint8_t* row = element + size_t(element_row) * size_t(modulo);
         D* d = reinterpret_cast<D*>(dest->line[y]);
         uint8_t* p = Pri ? priority_layer_bitmap->line[y] : nullptr;
         int32_t x_acc = x_start;
         for (int x = sx; x < ex; x++, x_acc += dx) {
-            uint32_t v;
-            if constexpr (PackedPixels) {
-                const uint8_t byte = row[x_acc >> 17];
-                v = (x_acc & 0x10000) ? byte >> 4 : byte & 15;
-            } else {
-                v = row[x_acc >> 16];
-            }
+            const uint32_t column = uint32_t(x_acc >> 16);
+            const uint32_t v = Swap ? zoom_sample<Packed>(element + size_t(column) * size_t(modulo), element_row)
+                                    : zoom_sample<Packed>(row, column);
             uint32_t value = 0;
             const int action = zoom_value<Mode, D>(z, v, uint32_t(d[x]), value);
             if (action == 0)
@@ -131,25 +140,27 @@ void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const Zoo
     }
 }
 
-// One loop instance per pen mode and priority use; packed pixels are read as such in mode 2 alone.
+// One loop instance per pen mode, priority use, source packing and storage order.
 template <class D>
-void zoom_depth(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int mode,
+void zoom_depth(Bitmap* dest, const GfxElement* gfx, const uint8_t* element, const ZoomDraw& z, int mode,
                 bool with_priority, int sx, int ex, int sy, int ey, int x_start, int dx, int y_start, int dy)
 {
-    auto by_priority = [&]<int Mode, bool Packed>() {
-        if (with_priority)
-            zoom_loop<D, Mode, true, Packed>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    const bool packed = gfx->flags & GFX_FLAG_PACKED, swap = gfx->flags & GFX_FLAG_SWAPXY;
+    auto by_storage = [&]<int Mode, bool Pri>() {
+        auto run = [&]<bool Packed, bool Swap>() {
+            zoom_loop<D, Mode, Pri, Packed, Swap>(dest, element, gfx->line_modulo, z, sx, ex, sy, ey, x_start, dx,
+                                                  y_start, dy);
+        };
+        if (packed)
+            swap ? run.template operator()<true, true>() : run.template operator()<true, false>();
         else
-            zoom_loop<D, Mode, false, Packed>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+            swap ? run.template operator()<false, true>() : run.template operator()<false, false>();
     };
     auto by_mode = [&]<int Mode>() {
-        if constexpr (Mode == PEN_MODE_KEY_PEN) {
-            if (gfx->flags & GFX_FLAG_PACKED) {
-                by_priority.template operator()<Mode, true>();
-                return;
-            }
-        }
-        by_priority.template operator()<Mode, false>();
+        if (with_priority)
+            by_storage.template operator()<Mode, true>();
+        else
+            by_storage.template operator()<Mode, false>();
     };
     switch (mode) {
     case PEN_MODE_KEY_PEN: by_mode.template operator()<PEN_MODE_KEY_PEN>(); break;
@@ -211,9 +222,6 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     // An empty set, or one without colours, has nothing to draw (and no remainder to take).
     if (gfx->total_elements == 0 || gfx->total_colors == 0)
         return;
-    // Elements stored with swapped axes would be read transposed: not drawn zoomed.
-    if (gfx->flags & GFX_FLAG_SWAPXY)
-        return;
 
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
@@ -233,7 +241,7 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     // A colour slice running past the remapped colour table would be read beyond it.
     if (!colortable_slice_fits(z.pens, uint32_t(gfx->color_granularity)))
         return;
-    const uint32_t row_base = (code % gfx->total_elements) * uint32_t(gfx->height);
+    const uint8_t* element = gfx->gfxdata + size_t(code % gfx->total_elements) * size_t(gfx->char_modulo);
     const int w = int((int64_t(scalex) * gfx->width + 0x8000) >> 16);
     const int h = int((int64_t(scaley) * gfx->height + 0x8000) >> 16);
     if (w <= 0 || h <= 0)
@@ -268,7 +276,7 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
         // Nothing blends into 8-bit pens.
         if (sizeof(D) == 1 && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA))
             return;
-        zoom_depth<D>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        zoom_depth<D>(dest, gfx, element, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
     });
 }
 
