@@ -193,6 +193,9 @@ struct DrawTableRule {
     }
 };
 
+// An alpha pen no pixel value equals: its colour is not looked up.
+constexpr uint32_t ALPHA_PEN_NONE = 0x100;
+
 template <class Pen>
 struct AlphaPenRule {
     using ModeArgs = BlitModeArgs<uint32_t, uint32_t>;
@@ -201,7 +204,10 @@ struct AlphaPenRule {
     uint32_t transparent_pen, alpha_pen, alpha_colour;
     uint64_t skip_word;
     AlphaPenRule(typename Pen::Arg a, uint32_t tp, uint32_t ap)
-        : pen{a}, transparent_pen(tp), alpha_pen(ap), alpha_colour(pen(ap)), skip_word(blit_skip_word(tp)) {}
+        : pen{a}, transparent_pen(tp), alpha_pen(ap), alpha_colour(ap < ALPHA_PEN_NONE ? pen(ap) : 0),
+          skip_word(blit_skip_word(tp))
+    {
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {

@@ -10,14 +10,29 @@
 #include "video/placement.h"
 #include "video/video_globals.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
-uint32_t pen_table_entry(int colour)
+std::optional<uint32_t> pen_table_key(int colour)
 {
     if (Machine->pen_table == nullptr || colour < 0 || uint32_t(colour) >= palette_total_entries)
-        return 0;
+        return std::nullopt;
     return Machine->pen_table[colour];
+}
+
+void fold_copy_mode(int& transparency, int& transparent_color)
+{
+    if (transparency == PEN_MODE_SOLID) {
+        transparency = PEN_MODE_SOLID_BASE;
+    } else if (transparency == PEN_MODE_KEY_PEN) {
+        transparency = PEN_MODE_KEY_PEN_BASE;
+    } else if (transparency == PEN_MODE_KEY_COLOR) {
+        const std::optional<uint32_t> key = pen_table_key(transparent_color);
+        transparency = key ? PEN_MODE_KEY_PEN_BASE : PEN_MODE_SOLID_BASE;
+        transparent_color = int(key.value_or(0));
+    }
 }
 
 namespace {
@@ -53,6 +68,15 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
     const ptrdiff_t row_step = flipy ? -src_pitch : src_pitch;
     D* d_row = reinterpret_cast<D*>(dest->line[top]) + left;
     const D* s_row = reinterpret_cast<const D*>(src->line[first_row]) + first_column;
+    // A bitmap copied onto itself reads the picture as it was: the rows read are taken aside first.
+    std::vector<D> rows_read;
+    if (src->line[0] == dest->line[0]) {
+        const int last_row = flipy ? first_row - (height - 1) : first_row + (height - 1);
+        const int lowest = std::min(first_row, last_row), highest = std::max(first_row, last_row);
+        const D* from = reinterpret_cast<const D*>(src->line[lowest]);
+        rows_read.assign(from, from + ptrdiff_t(highest - lowest) * src_pitch + src->width);
+        s_row = rows_read.data() + ptrdiff_t(first_row - lowest) * src_pitch + first_column;
+    }
     const uint32_t k = uint32_t(transparent_color);
     const unsigned shift = k & 31;
 
@@ -111,19 +135,6 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
     }
 }
 
-// Pen-mode fold of the copy entry points: table and colour-key modes become raw copies.
-void fold_copy_mode(int& transparency, int& transparent_color)
-{
-    if (transparency == PEN_MODE_SOLID) {
-        transparency = PEN_MODE_SOLID_BASE;
-    } else if (transparency == PEN_MODE_KEY_PEN) {
-        transparency = PEN_MODE_KEY_PEN_BASE;
-    } else if (transparency == PEN_MODE_KEY_COLOR) {
-        transparency = PEN_MODE_KEY_PEN_BASE;
-        transparent_color = int(pen_table_entry(transparent_color));
-    }
-}
-
 }  // namespace
 
 void copybitmap_core8(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,
@@ -149,10 +160,12 @@ void copybitmap_oriented(Bitmap* dest, const Bitmap* src, int flipx, int flipy, 
 {
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
-    orient_placement(orientation, dest, src->width, src->height, false, sx, sy, flipx, flipy);
+    int64_t x = sx, y = sy;
+    orient_placement(orientation, dest, src->width, src->height, false, x, y, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
     pick_by_depth(dest->depth, copybitmap_core8, copybitmap_core16, copybitmap_core32)(
-        dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+        dest, src, flipx, flipy, clamp_placement(x, src->width, dest->width),
+        clamp_placement(y, src->height, dest->height), clip, transparency, transparent_color);
 }
 
 void copybitmap(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,

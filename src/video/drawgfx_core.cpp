@@ -50,6 +50,8 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     Rectangle area;
     if (!clip_placement(dest, clip, sx, sy, gfx->width, gfx->height, area))
         return;
+    if (priority != nullptr && !priority_covers(priority, dest, area, true, "pdrawgfx"))
+        return;
     const int left = area.min_x, right = area.max_x, top = area.min_y, bottom = area.max_y;
 
     const MachineDefinition* def = Machine->machine_definition;
@@ -94,7 +96,7 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
         pen_base = uint32_t(pens_index);
     }
     // A colour slice that runs past the remapped colour table would read beyond it: the draw is dropped.
-    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(pens, uint32_t(gfx->color_granularity)))
+    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(gfx, color))
         return;
 
     const uint32_t tc = uint32_t(transparent_color);
@@ -118,8 +120,13 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     case PEN_MODE_DRAW_TABLE_BASE: draw_rule<D, DrawTableRule, PenBase>(c, d, pen_base, tc); break;
     case PEN_MODE_OR_BASE: draw_rule<D, OrRule, PenBase>(c, d, pen_base, tc); break;
     case PEN_MODE_ALPHA_PEN:
-        if constexpr (sizeof(D) > 1)
-            draw_rule<D, AlphaPenRule, PenTable>(c, d, pens, tc & 0xff, (tc >> 8) & 0xff);
+        // An alpha pen outside the colour's pens is no pixel's value: it is not looked up.
+        if constexpr (sizeof(D) > 1) {
+            const uint32_t alpha_pen = (tc >> 8) & 0xff;
+            draw_rule<D, AlphaPenRule, PenTable>(c, d, pens, tc & 0xff,
+                                                 alpha_pen < uint32_t(gfx->color_granularity) ? alpha_pen
+                                                                                              : ALPHA_PEN_NONE);
+        }
         break;
     case PEN_MODE_ALPHA:
         if constexpr (sizeof(D) > 1)

@@ -14,6 +14,8 @@
 #include "video/video_globals.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -215,8 +217,14 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
         z.alpha_pen = transparent_color >> 8;
         z.transparent = uint32_t(transparent_color) & 0xff;
     }
-    if (transparency == PEN_MODE_KEY_COLOR)
-        z.transparent = pen_table_entry(transparent_color);
+    if (transparency == PEN_MODE_KEY_COLOR) {
+        // A key colour beyond the pen table matches no pen: no pixel value equals the key pen then.
+        const std::optional<uint32_t> key = pen_table_key(transparent_color);
+        if (key)
+            z.transparent = *key;
+        else
+            transparency = PEN_MODE_KEY_PEN, z.transparent = UINT32_MAX;
+    }
     if (gfx == nullptr || gfx->colortable == nullptr)
         return;
     // An empty set, or one without colours, has nothing to draw (and no remainder to take).
@@ -227,56 +235,54 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     Rectangle clip_copy;
     if (orientation & ORIENT_SWAP_XY)
         std::swap(scalex, scaley);
+    int64_t x = sx, y = sy;
     orient_placement(orientation, dest, int((int64_t(scalex) * gfx->width + 0x7fff) >> 16),
-                     int((int64_t(scaley) * gfx->height + 0x7fff) >> 16), true, sx, sy, flipx, flipy);
+                     int((int64_t(scaley) * gfx->height + 0x7fff) >> 16), true, x, y, flipx, flipy);
     // Always clipped to the bitmap, with or without a clip rectangle.
     Rectangle bounds;
     if (!clip_placement(dest, orient_clip(orientation, clip, clip_copy, dest->width, dest->height), 0, 0,
                         dest->width, dest->height, bounds))
         return;
 
+    // A colour slice running past the remapped colour table would be read beyond it.
+    if (!colortable_slice_fits(gfx, color % gfx->total_colors))
+        return;
     z.color = color;
     z.pens = gfx->colortable + size_t(color % gfx->total_colors) * size_t(gfx->color_granularity);
     z.priority_mask = priority_mask;
-    // A colour slice running past the remapped colour table would be read beyond it.
-    if (!colortable_slice_fits(z.pens, uint32_t(gfx->color_granularity)))
-        return;
     const uint8_t* element = gfx->gfxdata + size_t(code % gfx->total_elements) * size_t(gfx->char_modulo);
-    const int w = int((int64_t(scalex) * gfx->width + 0x8000) >> 16);
-    const int h = int((int64_t(scaley) * gfx->height + 0x8000) >> 16);
+    const int64_t w = (int64_t(scalex) * gfx->width + 0x8000) >> 16;
+    const int64_t h = (int64_t(scaley) * gfx->height + 0x8000) >> 16;
     if (w <= 0 || h <= 0)
         return;
     int dx = int((int64_t(gfx->width) << 16) / w);
     int dy = int((int64_t(gfx->height) << 16) / h);
-    int ex = sx + w, ey = sy + h;
     int x_start = 0, y_start = 0;
     if (flipx) {
-        x_start = (w - 1) * dx;
+        x_start = int((w - 1) * dx);
         dx = -dx;
     }
     if (flipy) {
-        y_start = (h - 1) * dy;
+        y_start = int((h - 1) * dy);
         dy = -dy;
     }
     // Clip before moving the start accumulators: a column cut off lies inside the drawn width, so
     // n * dx stays within the element's 16.16 extent.
-    ex = std::min(ex, bounds.max_x + 1);
-    ey = std::min(ey, bounds.max_y + 1);
-    const int clipped_sx = std::max(sx, bounds.min_x);
-    const int clipped_sy = std::max(sy, bounds.min_y);
-    if (ex <= clipped_sx || ey <= clipped_sy)
+    Rectangle area;
+    if (!clip_placement(dest, &bounds, x, y, w, h, area))
         return;
-    x_start += (clipped_sx - sx) * dx;
-    y_start += (clipped_sy - sy) * dy;
-    sx = clipped_sx;
-    sy = clipped_sy;
+    if (priority != nullptr && !priority_covers(priority, dest, area, false, "pdrawgfxzoom"))
+        return;
+    x_start += int((area.min_x - x) * dx);
+    y_start += int((area.min_y - y) * dy);
 
     const bool with_priority = priority != nullptr;
     with_pixel_type(dest->depth, [&]<class D>() {
         // Nothing blends into 8-bit pens.
         if (sizeof(D) == 1 && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA))
             return;
-        zoom_depth<D>(dest, gfx, element, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        zoom_depth<D>(dest, gfx, element, z, transparency, with_priority, area.min_x, area.max_x + 1, area.min_y,
+                      area.max_y + 1, x_start, dx, y_start, dy);
     });
 }
 
