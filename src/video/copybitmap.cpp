@@ -4,7 +4,6 @@
 #include "bitmap.h"
 #include "machine.h"
 #include "ui_popup.h"
-#include "video/blit.h"
 #include "video/orientation.h"
 #include "video/palette.h"
 #include "video/placement.h"
@@ -79,6 +78,8 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
     }
     const uint32_t k = uint32_t(transparent_color);
     const unsigned shift = k & 31;
+    const D key = D(k);
+    const bool key_matches = uint32_t(key) == k;
 
     for (int y = 0; y < height; y++, d_row += dest_pitch, s_row += row_step) {
         D* d = d_row;
@@ -96,33 +97,18 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
                     d[x] = *s;
             }
             break;
-        case PEN_MODE_KEY_PEN_BASE: {
-            int x = 0;
-            if constexpr (sizeof(D) == 1) {
-                // Four source pixels a word once the source is aligned; the word ends at the current
-                // pixel and is read backwards under flipx.
-                const uint64_t skip = blit_skip_word(k);
-                auto word_start = [&](const D* at) { return flipx ? at - 3 : at; };
-                for (; x < width && (reinterpret_cast<uintptr_t>(word_start(s)) & 3); x++, s += column_step)
-                    if (uint32_t(*s) != k)
-                        d[x] = *s;
-                for (; width - x >= 4; x += 4, s += 4 * column_step) {
-                    uint32_t word;
-                    std::memcpy(&word, word_start(s), 4);
-                    if (uint64_t(word) == skip)
-                        continue;
-                    for (int lane = 0; lane < 4; lane++) {
-                        const uint32_t v = (word >> (8 * (flipx ? 3 - lane : lane))) & 0xff;
-                        if (v != k)
-                            d[x + lane] = D(v);
-                    }
-                }
+        case PEN_MODE_KEY_PEN_BASE:
+            // Every pixel is written (a transparent one with the value it had): no branch, so the
+            // unmirrored row is vectorised.
+            // A key wider than the pixel matches none (key_matches is false), compared in the pixel's width.
+            if (!flipx) {
+                for (int x = 0; x < width; x++)
+                    d[x] = key_matches && s[x] == key ? d[x] : s[x];
+            } else {
+                for (int x = 0; x < width; x++)
+                    d[x] = key_matches && s[-x] == key ? d[x] : s[-x];
             }
-            for (; x < width; x++, s += column_step)
-                if (uint32_t(*s) != k)
-                    d[x] = *s;
             break;
-        }
         case PEN_MODE_OR_REMAP:
             for (int x = 0; x < width; x++, s += column_step)
                 d[x] = D(pen_lookup(uint32_t(d[x]) | (uint32_t(*s) << shift)));

@@ -30,6 +30,24 @@ struct RozDraw {
         if (with_priority)
             priority_layer_bitmap->line[y][x] |= priority_value;
     }
+
+    // `count` pixels of one source row onto one destination row, each written (a transparent one with the
+    // value it had) so that the loop has no branch and the compiler can vectorise it.
+    void run(int x, int y, uint32_t column, uint32_t row, int count) const
+    {
+        const D* s = reinterpret_cast<const D*>(src->line[row]) + column;
+        D* d = reinterpret_cast<D*>(dest->line[y]) + x;
+        // Compared in the pixel's width; a key wider than the pixel matches none.
+        const D key = D(transparent_color);
+        const bool key_matches = uint32_t(key) == transparent_color;
+        for (int i = 0; i < count; i++)
+            d[i] = key_matches && s[i] == key ? d[i] : s[i];
+        if (with_priority) {
+            uint8_t* p = priority_layer_bitmap->line[y] + x;
+            for (int i = 0; i < count; i++)
+                p[i] = key_matches && s[i] == key ? p[i] : uint8_t(p[i] | priority_value);
+        }
+    }
 };
 
 // Mirrors the walk along one destination axis, whose span lo..hi lies in `size` pixels: the walk starts at
@@ -120,9 +138,7 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         for (int y = y1; y <= y2; y++, oy += rsy) {
             if (oy >= V)
                 continue;
-            const uint32_t row = oy >> 16;
-            for (int i = 0; i < count; i++)
-                draw.pixel(x1 + i, y, uint32_t(c0 + i), row);
+            draw.run(x1, y, uint32_t(c0), oy >> 16, count);
         }
     } else {
         if (ox >= U) {

@@ -28,8 +28,10 @@ void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t 
     // An empty set, or one without colours in a table mode, has nothing to draw (and no remainder).
     if (gfx->total_elements == 0 || (!raw && gfx->total_colors == 0))
         return;
-    code %= gfx->total_elements;
-    if (!raw)
+    // Divisions only for what is out of range: a draw in range costs none.
+    if (code >= gfx->total_elements)
+        code %= gfx->total_elements;
+    if (!raw && color >= gfx->total_colors)
         color %= gfx->total_colors;
 
     if (!direct_color_active && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)) {
