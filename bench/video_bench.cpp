@@ -100,22 +100,29 @@ void set_pixel_counts(benchmark::State& state, int64_t pixels_per_iteration, int
                            benchmark::Counter::kIsRate);
 }
 
-// A screen of 16 x 16 tiles; arg 0 the depth, arg 1 the pen mode.
-void BM_Drawgfx(benchmark::State& state)
+// The screen covered by elements of one set, every other column mirrored; arg 0 the depth, arg 1 the pen
+// mode.
+void draw_screen_of(benchmark::State& state, const GfxElement& set)
 {
-    VideoBenchMachine& m = bench_machine();
     const int depth = int(state.range(0));
     const int mode = int(state.range(1));
+    const int across = SCREEN_W / set.width, down = SCREEN_H / set.height;
     BenchBitmaps bitmaps;
     Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, depth);
     for (auto _ : state) {
-        for (int ty = 0; ty < TILES_DOWN; ty++)
-            for (int tx = 0; tx < TILES_ACROSS; tx++)
-                drawgfx(screen, &m.tiles, uint32_t(ty * TILES_ACROSS + tx), uint32_t(tx), tx & 1, 0, tx * 16, ty * 16,
-                        nullptr, mode, 15);
+        for (int ty = 0; ty < down; ty++)
+            for (int tx = 0; tx < across; tx++)
+                drawgfx(screen, &set, uint32_t(ty * across + tx), uint32_t(tx), tx & 1, 0, tx * set.width,
+                        ty * set.height, nullptr, mode, 15);
         benchmark::ClobberMemory();
     }
     set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth);
+}
+
+// A screen of 16 x 16 tiles.
+void BM_Drawgfx(benchmark::State& state)
+{
+    draw_screen_of(state, bench_machine().tiles);
 }
 BENCHMARK(BM_Drawgfx)
     ->ArgNames({"depth", "mode"})
@@ -124,22 +131,10 @@ BENCHMARK(BM_Drawgfx)
     ->Args({32, PEN_MODE_SOLID})
     ->Args({32, PEN_MODE_KEY_PEN});
 
-// A screen of six 128 x 112 elements; arg 0 the depth, arg 1 the pen mode.
+// A screen of six 128 x 112 elements.
 void BM_DrawgfxLarge(benchmark::State& state)
 {
-    VideoBenchMachine& m = bench_machine();
-    const int depth = int(state.range(0));
-    const int mode = int(state.range(1));
-    BenchBitmaps bitmaps;
-    Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, depth);
-    for (auto _ : state) {
-        for (int ty = 0; ty < 2; ty++)
-            for (int tx = 0; tx < 3; tx++)
-                drawgfx(screen, &m.large, uint32_t(ty * 3 + tx), uint32_t(tx), tx & 1, 0, tx * 128, ty * 112,
-                        nullptr, mode, 15);
-        benchmark::ClobberMemory();
-    }
-    set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth);
+    draw_screen_of(state, bench_machine().large);
 }
 BENCHMARK(BM_DrawgfxLarge)
     ->ArgNames({"depth", "mode"})

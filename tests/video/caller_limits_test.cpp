@@ -181,30 +181,6 @@ TEST_F(CallerLimitsTest, PositionsAndClipsAtTheEndsOfTheIntRange)
     }
 }
 
-// Bitmap position of game point (x, y) under an orientation, against the bitmap's stored extents.
-std::pair<int, int> oriented_point(int orientation, const Bitmap* b, int x, int y)
-{
-    if (orientation & ORIENT_SWAP_XY)
-        std::swap(x, y);
-    if (orientation & ORIENT_FLIP_X)
-        x = b->width - 1 - x;
-    if (orientation & ORIENT_FLIP_Y)
-        y = b->height - 1 - y;
-    return {x, y};
-}
-
-// The game point an oriented bitmap position came from.
-std::pair<int, int> unoriented_point(int orientation, const Bitmap* b, int x, int y)
-{
-    if (orientation & ORIENT_FLIP_Y)
-        y = b->height - 1 - y;
-    if (orientation & ORIENT_FLIP_X)
-        x = b->width - 1 - x;
-    if (orientation & ORIENT_SWAP_XY)
-        std::swap(x, y);
-    return {x, y};
-}
-
 TEST_F(CallerLimitsTest, ScanlineRunsAreClippedToTheBitmap)
 {
     struct Run {
