@@ -108,7 +108,7 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
 
     const bool with_priority = priority_value != 0 && priority_layer_bitmap != nullptr;
     if (with_priority &&
-        !priority_covers(priority_layer_bitmap, dest, Rectangle{x1, x2, y1, y2}, false, "copyrozbitmap"))
+        !priority_covers(priority_layer_bitmap, Rectangle{x1, x2, y1, y2}, 0, "copyrozbitmap"))
         return;
     const RozDraw<D> draw{src, dest, uint32_t(transparent_color), uint8_t(priority_value & 0xff), with_priority};
 

@@ -50,7 +50,8 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     Rectangle area;
     if (!clip_placement(dest, clip, sx, sy, gfx->width, gfx->height, area))
         return;
-    if (priority != nullptr && !priority_covers(priority, dest, area, true, "pdrawgfx"))
+    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
+    if (priority != nullptr && !priority_covers(priority, area, pitch, "pdrawgfx"))
         return;
     const int left = area.min_x, right = area.max_x, top = area.min_y, bottom = area.max_y;
 
@@ -58,7 +59,6 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     if (def->video_attributes & VIDEO_DIRTY_MARKING)
         osd_mark_dirty(left, top, right, bottom);
 
-    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
     DrawCall c{};
     c.g = BlitGeometry{gfx->gfxdata + size_t(code) * size_t(gfx->char_modulo),
                        gfx->width,

@@ -271,7 +271,7 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
     Rectangle area;
     if (!clip_placement(dest, &bounds, x, y, w, h, area))
         return;
-    if (priority != nullptr && !priority_covers(priority, dest, area, false, "pdrawgfxzoom"))
+    if (priority != nullptr && !priority_covers(priority, area, 0, "pdrawgfxzoom"))
         return;
     x_start += int((area.min_x - x) * dx);
     y_start += int((area.min_y - y) * dy);

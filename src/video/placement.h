@@ -36,14 +36,13 @@ inline int clamp_placement(int64_t s, int64_t extent, int limit)
     return int(std::clamp<int64_t>(s, -extent, limit));
 }
 
-// Whether the priority bitmap covers the area (with same_pitch, also with the destination's pitch in pixels:
-// the natural-size loops step both alike). A draw it does not cover is dropped, with a log line.
-inline bool priority_covers(const Bitmap* priority, const Bitmap* dest, const Rectangle& area, bool same_pitch,
-                            const char* who)
+// Whether the priority bitmap covers the area, and has `pitch` bytes a row when that is not 0 (the
+// natural-size loops step it with the destination's pitch in pixels). A draw it does not cover is dropped,
+// with a log line.
+inline bool priority_covers(const Bitmap* priority, const Rectangle& area, ptrdiff_t pitch, const char* who)
 {
-    const ptrdiff_t dest_pitch = (dest->line[1] - dest->line[0]) / bitmap_pixel_size(dest->depth);
     const bool covers = area.max_x < priority->width && area.max_y < priority->height &&
-                        (!same_pitch || priority->line[1] - priority->line[0] == dest_pitch);
+                        (pitch == 0 || priority->line[1] - priority->line[0] == pitch);
     if (!covers)
         error_log_printf("%s: the priority bitmap (%dx%d) does not lie over the draw; dropped\n", who,
                          priority->width, priority->height);
