@@ -219,7 +219,9 @@ struct DrawTableRule {
         if (v == transparent_pen)
             return old;
         const uint8_t m = pen_draw_modes[v];
-        return m == PEN_DRAW_NORMAL ? pen.template narrow<D>(v) : m == PEN_DRAW_SHADOW ? D(palette_shadow_of(old)) : old;
+        if (m == PEN_DRAW_NORMAL)
+            return pen.template narrow<D>(v);
+        return m == PEN_DRAW_SHADOW ? D(palette_shadow_of(old)) : old;
     }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
@@ -266,7 +268,9 @@ struct AlphaPenRule {
     template <class D>
     D value(uint32_t v, D old) const
     {
-        return v == transparent_pen ? old : v == alpha_pen ? D(blit_blend<D>(alpha_colour, old)) : pen.template narrow<D>(v);
+        if (v == transparent_pen)
+            return old;
+        return v == alpha_pen ? D(blit_blend<D>(alpha_colour, old)) : pen.template narrow<D>(v);
     }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const

@@ -53,7 +53,9 @@ TEST_F(CallerLimitsTest, PriorityDrawsNeedAPriorityBitmapOverTheDraw)
     } kinds[] = {
         {"pdrawgfx", [&](Bitmap* d) { pdrawgfx(d, &e.gfx, 0, 0, 0, 0, 6, 2, nullptr, PEN_MODE_KEY_PEN, 0, 0); }, true},
         {"pdrawgfxzoom",
-         [&](Bitmap* d) { pdrawgfxzoom(d, &e.gfx, 0, 0, 0, 0, 4, 1, nullptr, PEN_MODE_KEY_PEN, 0, 0x18000, 0x18000, 0); },
+         [&](Bitmap* d) {
+             pdrawgfxzoom(d, &e.gfx, 0, 0, 0, 0, 4, 1, nullptr, PEN_MODE_KEY_PEN, 0, 0x18000, 0x18000, 0);
+         },
          false},
         {"copyrozbitmap",
          [&](Bitmap* d) {
@@ -81,7 +83,8 @@ TEST_F(CallerLimitsTest, PriorityDrawsNeedAPriorityBitmapOverTheDraw)
             const std::vector<uint32_t> before = pixels_of(priority_layer_bitmap);
             k.draw(d);
             const bool drawn = g.covers && (g.same_pitch || !k.needs_pitch);
-            const std::string where = std::string(k.name) + " " + std::to_string(g.width) + "x" + std::to_string(g.height);
+            const std::string where =
+                std::string(k.name) + " " + std::to_string(g.width) + "x" + std::to_string(g.height);
             EXPECT_TRUE(border_intact(priority_layer_bitmap)) << where;
             if (drawn) {
                 EXPECT_EQ(pixels_of(d), pixels_of(reference)) << where;
@@ -194,7 +197,8 @@ TEST_F(CallerLimitsTest, ScanlineRunsAreClippedToTheBitmap)
         Machine->orientation = orientation;
         for (const Run& r : runs) {
             const std::string where =
-                "orientation " + std::to_string(orientation) + " run at " + std::to_string(r.x) + "," + std::to_string(r.y);
+                "orientation " + std::to_string(orientation) + " run at " + std::to_string(r.x) + "," +
+                std::to_string(r.y);
             Bitmap* b = bitmap(9, 7, 16);
             Bitmap* claimed = bitmap(9, 7, 16);
             priority_layer_bitmap = bitmap(9, 7, 8);
@@ -243,7 +247,8 @@ TEST_F(CallerLimitsTest, PriorityScanlinesComposeTheGivenOrientationWithTheMachi
                 expected_priority[size_t(by * 8 + bx)] = 0x21;
             }
             EXPECT_EQ(pixels_of(b), expected) << "machine " << machine << " given " << given;
-            EXPECT_EQ(pixels_of(priority_layer_bitmap), expected_priority) << "machine " << machine << " given " << given;
+            EXPECT_EQ(pixels_of(priority_layer_bitmap), expected_priority)
+                << "machine " << machine << " given " << given;
             priority_layer_bitmap = nullptr;
         }
     }

@@ -219,7 +219,8 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
         const bool odd_frame = cpu_current_frame() & 1;
         ASSERT_EQ(odd_frame, frames > 1);
         for (const ModeRow& row : mode_rows(odd_frame)) {
-            const std::string where = std::string(odd_frame ? "odd frame " : "even frame ") + row.name + " entry " + std::to_string(int(row.entry)) + " storage " +
+            const std::string where = std::string(odd_frame ? "odd frame " : "even frame ") + row.name +
+                                      " entry " + std::to_string(int(row.entry)) + " storage " +
                                       std::to_string(int(row.storage));
             std::mt19937 rng(7);
             ui_popup_clear();
@@ -249,7 +250,8 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
             uint16_t zoom_keys[GRANULARITY];
             if (is_zoom(row.entry) && r.stem == BlitStem::keycolor) {
                 for (int v = 0; v < GRANULARITY; v++)
-                    zoom_keys[v] = uint16_t(pens[v] == Machine->pen_table[r.transparent] ? r.transparent : r.transparent + 1);
+                    zoom_keys[v] =
+                        uint16_t(pens[v] == Machine->pen_table[r.transparent] ? r.transparent : r.transparent + 1);
                 r.key_colors = zoom_keys;
             }
             const bool priority_draw = is_priority(row.entry);
@@ -295,7 +297,9 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
                 auto pen = [&](uint32_t v) { return row.base_pens ? uint32_t(color) + v : pens[v]; };
                 const int tc = row.transparent_color;
                 switch (row.entry) {
-                case Entry::drawgfx: drawgfx(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc); break;
+                case Entry::drawgfx:
+                    drawgfx(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc);
+                    break;
                 case Entry::pdrawgfx:
                     pdrawgfx(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, PRIORITY_MASK);
                     break;
@@ -303,11 +307,12 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
                     pdrawgfxmask(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, PRIORITY_MASK);
                     break;
                 case Entry::drawgfxzoom:
-                    drawgfxzoom(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, 0x20000, 0x18000);
+                    drawgfxzoom(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, 0x20000,
+                                0x18000);
                     break;
                 case Entry::pdrawgfxzoom:
-                    pdrawgfxzoom(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, 0x20000, 0x18000,
-                                 PRIORITY_MASK);
+                    pdrawgfxzoom(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, 0x20000,
+                                 0x18000, PRIORITY_MASK);
                     break;
                 default:
                     pdrawgfxmaskzoom(dest, &s.gfx, 1, uint32_t(color), 1, 0, SX, SY, nullptr, row.mode, tc, 0x20000,
