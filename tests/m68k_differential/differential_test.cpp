@@ -33,11 +33,6 @@ bool divide_overflow_or_by_zero(const M68kStep& s)
 {
     return (s.opcode() & 0xF0C0) == 0x80C0 && ((s.fast().sr & SR_V) || s.fast_took(5));
 }
-bool most_negative_by_minus_one(const M68kStep& s)
-{
-    return (s.opcode() & 0xF1C0) == 0x81C0 && s.before.d[(s.opcode() >> 9) & 7] == 0x80000000 &&
-           s.general().d[(s.opcode() >> 9) & 7] == 0;
-}
 bool decimal_add_subtract(const M68kStep& s) { return (s.opcode() & 0xB1F0) == 0x8100; }
 bool check_bound(const M68kStep& s) { return (s.opcode() & 0xF1C0) == 0x4180; }
 bool check_bound_in_range(const M68kStep& s) { return check_bound(s) && !s.fast_took(6); }
@@ -124,9 +119,6 @@ const M68kKnownDifference known_differences[] = {
     {"DIVU, DIVS on overflow or a zero divisor: the fast core clears C, the general core leaves it (also in the SR "
      "the zero-divide exception stacks)",
      divide_overflow_or_by_zero, sr_bits(SR_C, SR_C), M68kCore::Fast},
-    {"DIVS.W of 0x80000000 by -1: the fast core reports the overflow (V set, the register kept), the general core "
-     "settles the pair as a quotient of 0 (register 0, Z set, N, V and C clear)",
-     most_negative_by_minus_one, {.sr = SR_N | SR_Z | SR_V | SR_C, .register_field = 9}, M68kCore::Fast},
     {"ABCD, SBCD: the fast core sets N to the decimal carry or borrow, the general core to bit 7 of the result",
      decimal_add_subtract, sr_bits(SR_N), M68kCore::Fast},
     {"ABCD, SBCD with a digit above 9: the manual leaves the result undefined; the fast core's half-carry adjustment "
