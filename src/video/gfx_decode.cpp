@@ -26,6 +26,15 @@ bool is_raw(const GfxLayout& layout)
     return layout.planeoffset[0] == GFX_RAW;
 }
 
+// 1 to 8 planes; a decoded layout is at most 64 pixels each way (its offset tables). Checked before
+// anything is derived from them: 1 << planes and width * height.
+bool layout_shape_ok(const GfxLayout& layout)
+{
+    if (layout.planes < 1 || layout.planes > MAX_GFX_PLANES)
+        return false;
+    return is_raw(layout) || (layout.width <= MAX_GFX_SIZE && layout.height <= MAX_GFX_SIZE);
+}
+
 }  // namespace
 
 void calc_pen_usage(GfxElement* element, uint32_t code)
@@ -88,6 +97,11 @@ void decode_gfx_tile(GfxElement* element, uint32_t code, const uint8_t* source, 
 
 GfxElement* decode_gfx_element(const uint8_t* source, const GfxLayout* layout)
 {
+    if (!layout_shape_ok(*layout)) {
+        error_log_printf("gfx layout: %d planes of %dx%d cannot be decoded\n", layout->planes, layout->width,
+                         layout->height);
+        return nullptr;
+    }
     GfxElement* element = static_cast<GfxElement*>(std::calloc(1, sizeof(GfxElement)));
     if (element == nullptr)
         return nullptr;
@@ -173,6 +187,8 @@ bool gfx_layout_resolve(GfxLayout* layout, uint32_t region_bytes)
 
 bool gfx_layout_fits(const GfxLayout& layout, uint64_t available_bytes)
 {
+    if (!layout_shape_ok(layout))
+        return false;
     if (layout.total == 0)
         return true;
     const uint64_t last = layout.total - 1;
@@ -184,9 +200,7 @@ bool gfx_layout_fits(const GfxLayout& layout, uint64_t available_bytes)
                              uint64_t(layout.height - 1) * (layout.yoffset[0] / 8) + row_bytes;
         return end <= available_bytes;
     }
-    if (layout.width > MAX_GFX_SIZE || layout.height > MAX_GFX_SIZE || layout.planes > MAX_GFX_PLANES)
-        return false;
-    if (layout.width == 0 || layout.height == 0 || layout.planes == 0)
+    if (layout.width == 0 || layout.height == 0)
         return true;
     uint64_t max_plane = 0, max_x = 0, max_y = 0;
     for (int p = 0; p < layout.planes; p++)
