@@ -12,20 +12,18 @@
 
 int snapshot_counter = 0;
 
-void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
+int save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
 {
     const uint32_t attributes = Machine->machine_definition->video_attributes;
-    if (attributes & VIDEO_VECTOR) {
-        png_save_snapshot(file, bitmap);
-        return;
-    }
+    if (attributes & VIDEO_VECTOR)
+        return png_save_snapshot(file, bitmap) ? 0 : 1;
     int scale_x = (attributes & VIDEO_DOUBLE_COLUMNS) ? 2 : 1;
     int scale_y = (attributes & VIDEO_DOUBLE_ROWS) ? 2 : 1;
     const Rectangle& v = Machine->visible_rect;
     Bitmap* copy = osd_alloc_bitmap((v.max_x - v.min_x + 1) * scale_x, (v.max_y - v.min_y + 1) * scale_y,
                                     bitmap->depth);
     if (!copy)
-        return;
+        return 1;
     if (Machine->orientation & ORIENT_SWAP_XY)
         std::swap(scale_x, scale_y);
     const int sx = Machine->visible_rect_screen.min_x, sy = Machine->visible_rect_screen.min_y;
@@ -36,11 +34,12 @@ void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
         for (int x = 0; x < copy->width; ++x)
             std::memcpy(dst + x * pixel_size, src + (sx + x / scale_x) * pixel_size, size_t(pixel_size));
     }
-    png_save_snapshot(file, copy);
+    const int written = png_save_snapshot(file, copy);
     bitmap_free(copy);
+    return written ? 0 : 1;
 }
 
-void save_screen_snapshot(Bitmap* bitmap)
+int save_screen_snapshot(Bitmap* bitmap)
 {
     const char* game = Machine->game_definition->name;
     char name[32];
@@ -49,8 +48,10 @@ void save_screen_snapshot(Bitmap* bitmap)
         std::snprintf(name, sizeof name, "%.4s%04d", game, snapshot_counter);
         ++snapshot_counter;
     }
-    if (FakeFileHandle* f = osd_fopen(game, name, FILEKIND_SCREENSHOT, 1)) {
-        save_screen_snapshot_to_file(f, bitmap);
-        osd_fclose(f);
-    }
+    FakeFileHandle* f = osd_fopen(game, name, FILEKIND_SCREENSHOT, 1);
+    if (!f)
+        return 1;
+    const int result = save_screen_snapshot_to_file(f, bitmap);
+    osd_fclose(f);
+    return result;
 }
