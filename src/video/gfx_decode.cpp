@@ -42,11 +42,15 @@ void calc_pen_usage(GfxElement* element, uint32_t code)
     if (element->pen_usage == nullptr)
         return;
     uint32_t usage = 0;
-    const uint8_t* row = element->gfxdata + size_t(code) * size_t(element->char_modulo);
     // Stored rows follow the storage order: with swapped axes a stored row is a destination column.
     const bool swapped = element->flags & GFX_FLAG_SWAPXY;
     const int rows = swapped ? element->width : element->height;
     const int pixels = swapped ? element->height : element->width;
+    if (rows <= 0 || pixels <= 0) {
+        element->pen_usage[code] = 0;   // no pixels, and no bytes of its own to point at
+        return;
+    }
+    const uint8_t* row = element->gfxdata + size_t(code) * size_t(element->char_modulo);
     for (int r = 0; r < rows; r++, row += element->line_modulo) {
         if (element->flags & GFX_FLAG_PACKED) {
             for (int i = 0; i < pixels / 2; i++)
@@ -193,11 +197,12 @@ bool gfx_layout_fits(const GfxLayout& layout, uint64_t available_bytes)
         return true;
     const uint64_t last = layout.total - 1;
     if (is_raw(layout)) {
-        if (layout.width == 0 || layout.height == 0)
-            return true;
-        const uint64_t row_bytes = layout.planes <= 4 ? (layout.width + 1u) / 2u : layout.width;
-        const uint64_t end = layout.xoffset[0] / 8 + last * (layout.charincrement / 8) +
-                             uint64_t(layout.height - 1) * (layout.yoffset[0] / 8) + row_bytes;
+        // Every element starts inside the source, even one without pixels.
+        uint64_t end = layout.xoffset[0] / 8 + last * (layout.charincrement / 8);
+        if (layout.width > 0 && layout.height > 0) {
+            const uint64_t row_bytes = layout.planes <= 4 ? (layout.width + 1u) / 2u : layout.width;
+            end += uint64_t(layout.height - 1) * (layout.yoffset[0] / 8) + row_bytes;
+        }
         return end <= available_bytes;
     }
     if (layout.width == 0 || layout.height == 0)

@@ -7,6 +7,21 @@
 
 using namespace z80;
 
+namespace {
+
+// A state file sets the daisy-chain count and the pending device numbers: keep them to devices that exist.
+void z80_check_loaded_daisy()
+{
+    if (Z.irq_max > Z80_MAX_DAISY_DEVICES)
+        Z.irq_max = Z80_MAX_DAISY_DEVICES;
+    if (Z.request_irq >= Z.irq_max)
+        Z.request_irq = -1;
+    if (Z.service_irq >= Z.irq_max)
+        Z.service_irq = -1;
+}
+
+} // namespace
+
 void z80_init()
 {
     z80_build_flag_tables();
@@ -31,6 +46,7 @@ void z80_init()
     state_save_register_uint8("z80", cpu, "int_state", Z.int_state, Z80_MAX_DAISY_DEVICES);
     state_save_register_uint8("z80", cpu, "nmi_state", &Z.nmi_state, 1);
     state_save_register_uint8("z80", cpu, "irq_state", &Z.irq_state, 1);
+    state_save_register_func_postload(z80_check_loaded_daisy);
 }
 
 void z80_reset(void* daisy_list)
