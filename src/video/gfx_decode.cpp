@@ -193,11 +193,13 @@ bool gfx_layout_fits(const GfxLayout& layout, uint64_t available_bytes)
 {
     if (!layout_shape_ok(layout))
         return false;
+    // A raw element set points into its source: at a place inside it, even with no elements or pixels.
+    if (is_raw(layout) && layout.xoffset[0] / 8 > available_bytes)
+        return false;
     if (layout.total == 0)
         return true;
     const uint64_t last = layout.total - 1;
     if (is_raw(layout)) {
-        // Every element starts inside the source, even one without pixels.
         uint64_t end = layout.xoffset[0] / 8 + last * (layout.charincrement / 8);
         if (layout.width > 0 && layout.height > 0) {
             const uint64_t row_bytes = layout.planes <= 4 ? (layout.width + 1u) / 2u : layout.width;

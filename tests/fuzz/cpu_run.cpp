@@ -27,7 +27,9 @@ void fuzz_run_cpu(int cpu_type, const uint8_t* data, size_t size, void (*after_r
         if (!machine.start(cpu_type, error))
             fuzz_fail(error.c_str());
     }
+    // The CPU may have written anywhere; the machine's list of poked bytes is emptied with them.
     std::memset(machine.ram(), 0, machine.ram_size());
+    machine.clear_touched();
     if (size > 0)
         for (size_t a = 0; a < std::min<size_t>(FILLED_BYTES, machine.ram_size()); a++)
             machine.poke(uint32_t(a), data[a % size]);

@@ -1,28 +1,16 @@
 // The state file over any bytes, against a registry with an item of every type on three tags. A refused load
 // changes nothing; an accepted one restores exactly the file's bytes: saved again, the data part comes back
-// as it was read (byte-swapped items are compared in the file's order).
+// as it was read (files marked byte-swapped are only loaded).
 #include "fuzz_target.h"
 #include "machine.h"
 #include "state.h"
 #include "support/memory_state_file.h"
+#include "support/state_items.h"
 #include "ui_popup.h"
 
 #include <cstring>
 
 namespace {
-
-struct Items {
-    int8_t i8[2];
-    uint8_t u8[3];
-    int16_t i16[2];
-    uint16_t u16;
-    int32_t i32;
-    uint32_t u32[2];
-    int host_int;
-    double real[2];
-    uint16_t cpu_reg;   // tag 1
-    uint32_t cpu_pc;    // tag 2
-};
 
 Items items;
 GameDefinition game{};
@@ -48,19 +36,7 @@ void start_registry()
     machine.sound_sample_rate = 44100;
     Machine = &machine;
     state_save_reset();
-    state_save_register_int8("main", 0, "i8", items.i8, 2);
-    state_save_register_uint8("main", 0, "u8", items.u8, 3);
-    state_save_register_int16("main", 0, "i16", items.i16, 2);
-    state_save_register_uint16("main", 1, "u16", &items.u16, 1);
-    state_save_register_int32("main", 1, "i32", &items.i32, 1);
-    state_save_register_uint32("extra", 0, "u32", items.u32, 2);
-    state_save_register_int("extra", 0, "int", &items.host_int);
-    state_save_register_double("extra", 3, "real", items.real, 2);
-    state_save_set_current_tag(1);
-    state_save_register_uint16("z80", 0, "reg", &items.cpu_reg, 1);
-    state_save_set_current_tag(2);
-    state_save_register_uint32("m68000", 0, "pc", &items.cpu_pc, 1);
-    state_save_set_current_tag(0);
+    register_state_items(items);
 }
 
 MemoryStateFile saved()
@@ -72,21 +48,12 @@ MemoryStateFile saved()
     return file;
 }
 
-void fill(uint8_t seed)
-{
-    uint8_t* p = reinterpret_cast<uint8_t*>(&items);
-    for (size_t i = 0; i < sizeof items; i++)
-        p[i] = uint8_t(seed + i * 29);
-    items.real[0] = 0.25 * seed;
-    items.real[1] = -1e300;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     start_registry();
-    fill(uint8_t(size));
+    items.fill(int(size % 251));
     Items before;
     std::memcpy(&before, &items, sizeof items);
     MemoryStateFile file;
@@ -113,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 std::vector<std::vector<uint8_t>> fuzz_seeds()
 {
     start_registry();
-    fill(3);
+    items.fill(3);
     std::vector<std::vector<uint8_t>> seeds{saved().bytes};
     std::vector<uint8_t> other_game = seeds[0];
     std::memcpy(other_game.data() + 10, "othergame", 9);

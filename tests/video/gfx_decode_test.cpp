@@ -259,6 +259,7 @@ TEST_F(GfxDecodeTest, LayoutsWithoutOneToEightPlanesOrTooLargeAreRefusedBeforeAn
     EXPECT_FALSE(gfx_layout_fits(layout_of(0, 8, 4, 4, {GFX_RAW}, {8 * 100}, {32}, 64), 64));
     EXPECT_FALSE(gfx_layout_fits(layout_of(8, 0, 4, 4, {GFX_RAW}, {0}, {32}, 8 * 32), 64));
     EXPECT_TRUE(gfx_layout_fits(layout_of(0, 8, 4, 4, {GFX_RAW}, {0}, {32}, 64), 64));
+    EXPECT_FALSE(gfx_layout_fits(layout_of(8, 8, 0, 4, {GFX_RAW}, {8 * 65}, {32}, 64), 64));
     // Wide raw layouts are used in place: only their planes are limited.
     const GfxLayout wide_raw = layout_of(120, 1, 1, 8, {GFX_RAW}, {0}, {960}, 960);
     EXPECT_TRUE(gfx_layout_fits(wide_raw, 120));
