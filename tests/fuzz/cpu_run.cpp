@@ -10,12 +10,30 @@
 #include <iterator>
 #include <string>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // Lives until the process ends: its teardown would run after the registries it uses are gone.
 FlatMachine& machine = *new FlatMachine;
 
 constexpr size_t FILLED_BYTES = 0x10000;
+
+// Zeroes a large block cheaply: its whole pages are handed back to the system, which gives them back zeroed
+// on the next touch (most of 16 MB is never touched by a run of a few thousand cycles).
+void zero_memory(uint8_t* base, size_t length)
+{
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (uintptr_t(base) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(base) + length) & ~(page - 1);
+    if (end <= start || madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) != 0) {
+        std::memset(base, 0, length);
+        return;
+    }
+    std::memset(base, 0, start - uintptr_t(base));
+    std::memset(reinterpret_cast<void*>(end), 0, uintptr_t(base) + length - end);
+}
 constexpr int RUN_CYCLES = 4000;
 
 } // namespace
@@ -28,7 +46,7 @@ void fuzz_run_cpu(int cpu_type, const uint8_t* data, size_t size, void (*after_r
             fuzz_fail(error.c_str());
     }
     // The CPU may have written anywhere; the machine's list of poked bytes is emptied with them.
-    std::memset(machine.ram(), 0, machine.ram_size());
+    zero_memory(machine.ram(), machine.ram_size());
     machine.clear_touched();
     if (size > 0)
         for (size_t a = 0; a < std::min<size_t>(FILLED_BYTES, machine.ram_size()); a++)

@@ -2,11 +2,14 @@
 
 #include "osdepend.h"
 #include "support/log_capture.h"
+#include "support/unprivileged.h"
 #include "support/zip_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
+
+#include <sys/stat.h>
 
 
 namespace fs = std::filesystem;
@@ -316,6 +319,16 @@ TEST_F(ZipTest, AnArchiveThatCannotBeOpenedSaysWhy)
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
         EXPECT_EQ(out.find("filesystem seems to be corrupt"), std::string::npos) << out;
     }
+    const std::string locked = write_zip("locked.zip", zip_build({{"a.bin", pattern(4, 0)}}).bytes);
+    chmod(locked.c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    const std::string out = run_unprivileged([&] {
+        testing::internal::CaptureStdout();
+        ZipFile* zip = zip_open(locked.c_str());
+        zip_close(zip);
+        return testing::internal::GetCapturedStdout();
+    });
+    EXPECT_NE(out.find("The zipfile cannot be opened: Permission denied\n"), std::string::npos) << out;
 }
 
 TEST_F(ZipTest, AFailedArchiveIsNotOpenedAgainUntilTheFailuresAreForgotten)
