@@ -26,7 +26,9 @@ struct FileioTest : testing::Test {
     {
         host_options.rompath = dir.string();
         host_options.state_directory = (dir / "sta").string();
+        host_options.snapshot_directory = (dir / "snap").string();
         fs::create_directories(dir / "sta");
+        fs::create_directories(dir / "snap");
         // A FIFO that is opened would block the test: give up after a while instead of hanging.
         alarm(20);
     }
@@ -53,6 +55,7 @@ TEST_F(FileioTest, FifosAreNotOpenedAndTheLogSaysWhy)
     ASSERT_EQ(mkfifo((dir / "game" / "a.bin").c_str(), 0644), 0);
     ASSERT_EQ(mkfifo((dir / "other.zip").c_str(), 0644), 0);
     ASSERT_EQ(mkfifo((dir / "sta" / "game-1.sta").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((dir / "snap" / "shot.png").c_str(), 0644), 0);
     struct Case {
         const char* what;
         const char* set;
@@ -63,7 +66,7 @@ TEST_F(FileioTest, FifosAreNotOpenedAndTheLogSaysWhy)
         {"ROM in a set directory", "game", "a.bin", FILEKIND_ROM, 0},
         {"ROM set archive", "other", "a.bin", FILEKIND_ROM, 0},
         {"state slot read", "game", "1", FILEKIND_STATE, 0},
-        {"state slot write", "game", "1", FILEKIND_STATE, 1},
+        {"snapshot write", "game", "shot", FILEKIND_SCREENSHOT, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +76,7 @@ TEST_F(FileioTest, FifosAreNotOpenedAndTheLogSaysWhy)
     EXPECT_NE(log.text().find("a.bin: not a regular file"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("other.zip: not a regular file"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("game-1.sta: not a regular file"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("shot.png: not a regular file"), std::string::npos) << log.text();
 }
 
 TEST_F(FileioTest, AFileThatCannotBeReadSaysWhy)

@@ -4,6 +4,7 @@
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "cpuintrf.h"
 #include "memory.h"
+#include "memory_tables.h"
 
 #include <cstring>
 
@@ -30,25 +31,39 @@ inline uint32_t opcode_word(uint32_t a)
     return w;
 }
 
-// The level-1 page of the memory map that opcode_base was last found to serve with memory. Instruction words
-// outside it are looked up again, so that code running into I/O or unmapped space never reads past the memory
-// behind opcode_base.
+// The level-1 page of the memory map that opcode_base was last found to serve with memory, and the memory slot
+// that serves it. Instruction words outside it are looked up again, so that code running into I/O or unmapped
+// space never reads past the memory behind opcode_base. A page that memory shares with handlers is never held:
+// each address in it is looked up on its own, as the memory system's op-base update does.
 struct OpcodePage {
     uint32_t page;
     const uint8_t* base;
     uint8_t entry;
+    uint8_t slot;
 };
 extern OpcodePage opcode_page;
-constexpr int opcode_page_shift = 15;
+constexpr uint32_t no_opcode_page = 0xffffffff;
+// The 68020 row's map: 32 address bits on a 32-bit bus.
+constexpr TableGeometry opcode_map_geometry = table_geometry(32, 32);
+constexpr int opcode_page_shift = opcode_map_geometry.shift + opcode_map_geometry.l2_bits;
 
 inline uint32_t page_of(uint32_t a) { return (a & memory_address_mask) >> opcode_page_shift; }
+
+inline bool is_memory_entry(uint8_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
+
+// The slot that serves reads at a, inside a shared page the one of a's own block.
+inline uint8_t read_slot_of(uint32_t a)
+{
+    return lookup_slot<opcode_map_geometry.shift, opcode_map_geometry.l1_bits, opcode_map_geometry.l2_bits>(
+        memory_read_lookup, a & memory_address_mask);
+}
 
 inline bool opcode_page_holds(uint32_t a)
 {
     return page_of(a) == opcode_page.page && opcode_base == opcode_page.base && opcode_entry == opcode_page.entry;
 }
 
-// Moves the opcode base to a's page when it lies elsewhere; true when memory serves the page.
+// Moves the opcode base to a's memory when it lies elsewhere; true when memory serves a.
 bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
@@ -92,8 +107,9 @@ inline uint32_t m68k_fetch_imm_32()
     return t;
 }
 
-inline uint32_t m68k_read_8(uint32_t a) { return m68k_memory.read8(a & m68k_cpu.address_mask); }
-inline uint32_t m68k_read_16(uint32_t a) { return m68k_memory.read16(a & m68k_cpu.address_mask); }
+// Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
+inline uint32_t m68k_read_8(uint32_t a) { return m68k_memory.read8(a & m68k_cpu.address_mask) & 0xff; }
+inline uint32_t m68k_read_16(uint32_t a) { return m68k_memory.read16(a & m68k_cpu.address_mask) & 0xffff; }
 inline uint32_t m68k_read_32(uint32_t a) { return m68k_memory.read32(a & m68k_cpu.address_mask); }
 inline void m68k_write_8(uint32_t a, uint32_t v) { m68k_memory.write8(a & m68k_cpu.address_mask, v & 0xff); }
 inline void m68k_write_16(uint32_t a, uint32_t v) { m68k_memory.write16(a & m68k_cpu.address_mask, v & 0xffff); }
@@ -114,16 +130,14 @@ template <int S> inline void write_sized(uint32_t a, uint32_t v)
 
 inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
 
-inline bool is_memory_entry(uint8_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
-
-// Whether the opcode image behind opcode_base serves a's page, without moving it: a's page is the one the base was
-// set for, or is served by the same memory.
+// Whether the opcode image behind opcode_base serves a, without moving it: a's page is the one the base was set
+// for, or a is served by the same memory.
 inline bool opcode_image_serves(uint32_t a)
 {
     if (opcode_page_holds(a)) return true;
     if (!memory_read_lookup || opcode_page.base != opcode_base || opcode_page.entry != opcode_entry) return false;
-    uint8_t entry = memory_read_lookup[page_of(a)];
-    return is_memory_entry(entry) && entry == memory_read_lookup[opcode_page.page];
+    uint8_t slot = read_slot_of(a);
+    return is_memory_entry(slot) && slot == opcode_page.slot;
 }
 
 template <int S> inline uint32_t m68k_read_pcrel(uint32_t ea)
@@ -139,7 +153,9 @@ template <int S> inline uint32_t m68k_read_pcrel(uint32_t ea)
     } else if constexpr (S == 2) {
         return opcode_word(ea);
     } else {
-        return opcode_word(ea) << 16 | opcode_word(ea + 2);
+        // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
+        uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : m68k_memory.read16(ea + 2) & 0xffff;
+        return opcode_word(ea) << 16 | low;
     }
 }
 
