@@ -17,7 +17,10 @@ std::vector<uint8_t> wav(uint16_t bits, uint32_t rate, std::vector<uint8_t> data
         for (int i = 0; i < bytes; i++)
             v.push_back(uint8_t(value >> (8 * i)));
     };
-    auto tag = [&](const char* t) { v.insert(v.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; i++)
+            v.push_back(uint8_t(t[i]));
+    };
     tag("RIFF"), put(uint32_t(36 + fmt_extra + data.size()), 4), tag("WAVE");
     tag("fmt "), put(16 + fmt_extra, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * bits / 8, 4), put(bits / 8, 2),
         put(bits, 2);
