@@ -17,8 +17,11 @@ int z80_execute(int cycles)
 {
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
+    // The PC is read at the width it is written: a 32-bit load right after the 16-bit store of its low half
+    // would wait for the store. Nothing inside the loop writes the upper half.
+    const uint32_t pc_high = Z.pc.d & 0xFFFF0000u;
     do {
-        Z.prev_pc = Z.pc.d;
+        Z.prev_pc = pc_high | Z.pc.w.l;
         Z.r++;
         const uint8_t op = fetch_opcode();
         charge(Z80_CYCLES_MAIN, op);

@@ -56,7 +56,8 @@ inline uint8_t fetch_opcode()
 
 inline void change_pc()
 {
-    if (memory_read_lookup[(Z.pc.d & memory_address_mask) >> 4] != opcode_entry)
+    // The low half alone: the Z80's table has 16 address bits, and a 32-bit load would wait for the 16-bit store.
+    if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry)
         mem_set_op_base_a16_d8(Z.pc.d);
 }
 
