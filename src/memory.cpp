@@ -3,6 +3,7 @@
 #include "memory.h"
 
 #include "cpuintrf.h"
+#include "memory_direct.h"
 #include "machine.h"
 #include "memory_tables.h"
 #include "osdepend.h"
@@ -713,6 +714,7 @@ bool lookup_fill_range(AddressSpaceTable& space, LookupTable& table, bool is_wri
 
 int memory_init()
 {
+    memory_direct_release();
     memory_fill_fixed_slots();
     for (CpuMemoryRecord& record : cpu_memory)
         record = CpuMemoryRecord{};
@@ -777,6 +779,7 @@ int memory_init()
             return 0;
         refresh_current_lookups(cpu);
     }
+    memory_direct_rebuild();
 
     register_saved_state();
     return 1;
@@ -804,6 +807,7 @@ void memory_set_context(int cpu)
         static_cast<intptr_t>(reinterpret_cast<uintptr_t>(record.opcode_base) - reinterpret_cast<uintptr_t>(record.ram_base));
     active_memory.encrypted_start = record.encrypted_start;
     active_memory.encrypted_end = record.encrypted_end;
+    memory_direct_select(cpu);
 }
 
 uint8_t* memory_get_pointer(int cpu, uint32_t address)
@@ -837,6 +841,7 @@ void memory_shutdown()
     memory_bank_base[MEMSLOT_RAM] = nullptr;
     active_opbase_handler = nullptr;
     active_memory = ActiveMemoryState{};
+    memory_direct_release();
 }
 
 // ---- setters ----
@@ -885,6 +890,7 @@ void memory_set_bank_base(int bank, uint8_t* base)
         return;
     }
     memory_bank_base[bank] = base;
+    memory_direct_bank_moved(bank);
     if (opcode_entry == bank && activecpu >= 0) {
         opcode_entry = 0xff;
         activecpu_set_op_base(activecpu_get_pc_byte());
@@ -917,6 +923,7 @@ void memory_set_bank_read_handler(int bank, uint32_t offset, ReadHandlerWord han
         printf("memory_set_bank_read_handler(): bank %d redirected to a slot without a function\n", bank);
         exit(1);
     }
+    memory_direct_rebuild();
 }
 
 void memory_set_bank_write_handler(int bank, uint32_t offset, WriteHandlerWord handler)
@@ -943,6 +950,7 @@ void memory_set_bank_write_handler(int bank, uint32_t offset, WriteHandlerWord h
         printf("memory_set_bank_write_handler(): bank %d redirected to a slot without a function\n", bank);
         exit(1);
     }
+    memory_direct_rebuild();
 }
 
 // ---- run-time installation ----
@@ -960,7 +968,9 @@ uint8_t* install_memory(const char* name, int width, bool is_write, int cpu, uin
         printf("fatal: %s called on %d-bit cpu\n", name, space.data_bits);
         exit(1);
     }
-    if (!check_row(space, start, end, handler, name) || !memory_install_range(cpu, is_write, start, end, handler))
+    const bool installed = check_row(space, start, end, handler, name) && memory_install_range(cpu, is_write, start, end, handler);
+    memory_direct_rebuild();   // also after a failure: the range may have been written in part
+    if (!installed)
         return nullptr;
     refresh_current_lookups(cpu);
     return memory_get_pointer(cpu, start);
