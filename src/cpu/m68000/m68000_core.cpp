@@ -11,6 +11,7 @@ namespace m68000 {
 
 uint32_t opcode_page = NO_OPCODE_PAGE;
 int slice_held_back = 0;
+bool data_slots_direct = false;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -139,6 +140,9 @@ void m68000_run()
 {
     slice_held_back = 0;
     opcode_page = NO_OPCODE_PAGE;   // another CPU may have moved the opcode base since the last run
+    data_slots_direct = bus.read8 == mem_read_byte_a24_d16be && bus.read16 == mem_read_word_a24_d16be &&
+                        bus.read32 == m68000_read32 && bus.write8 == mem_write_byte_a24_d16be &&
+                        bus.write16 == mem_write_word_a24_d16be && bus.write32 == m68000_write32;
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
             check_irq();
@@ -148,6 +152,7 @@ void m68000_run()
             m68000_jump_table[opcode](opcode);
         }
     }
+    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
     m68k_icount += slice_held_back;
     if (supervisor())
         ctx.isp = A(7);

@@ -4,6 +4,7 @@
 
 #include "cpu/m68000/m68000.h"
 #include "memory.h"
+#include "memory_direct.h"
 
 #include <cstdint>
 #include <cstring>
@@ -76,8 +77,28 @@ inline uint32_t fetch32()
 }
 
 // ---- Data access through the live memory interface ---------------------------------------------------
+// While the interface's data slots are the bus's own functions (set by each run), pages that RAM, ROM or a
+// bank serves whole are read and written here, as those functions would; everything else goes through them.
+extern bool data_slots_direct;
+constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
+
+// A long at a lies in one page unless its second word starts the next.
+inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)) <= (1u << DATA_PAGE_SHIFT) - 4; }
+
 template <class S> inline uint32_t read(uint32_t address)
 {
+    if (data_slots_direct) {
+        const uint32_t a = address & memory_address_mask;
+        if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a)) {
+            if constexpr (S::bytes == 1)
+                return *direct_address(page, a ^ 1);
+            else if constexpr (S::bytes == 2)
+                return direct_load<uint16_t>(direct_address(page, a));
+            else if (long_in_page(a))
+                return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
+                       direct_load<uint16_t>(direct_address(page, a + 2));
+        }
+    }
     if constexpr (S::bytes == 1) return bus.read8(address) & 0xFF;
     else if constexpr (S::bytes == 2) return bus.read16(address) & 0xFFFF;
     else return bus.read32(address);
@@ -90,6 +111,22 @@ template <class S> inline uint32_t read_pcrel(uint32_t address)
 }
 template <class S> inline void write(uint32_t address, uint32_t value)
 {
+    if (data_slots_direct) {
+        const uint32_t a = address & memory_address_mask;
+        if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) {
+            if constexpr (S::bytes == 1) {
+                *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
+                return;
+            } else if constexpr (S::bytes == 2) {
+                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
+                return;
+            } else if (long_in_page(a)) {
+                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value >> 16));
+                direct_store<uint16_t>(direct_address(page, a + 2), static_cast<uint16_t>(value));
+                return;
+            }
+        }
+    }
     if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
     else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
     else bus.write32(address, value);
