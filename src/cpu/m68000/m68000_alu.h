@@ -9,7 +9,7 @@ namespace m68000 {
 enum class AluOp { Or, And, Sub, Add, Eor, Cmp };
 
 // dst op src at size S; sets the condition codes (X too for ADD and SUB) and returns the result.
-template <AluOp Op, class S> inline uint32_t alu(uint32_t dst, uint32_t src)
+template <AluOp Op, class S> [[gnu::always_inline]] inline uint32_t alu(uint32_t dst, uint32_t src)
 {
     dst &= S::mask;
     src &= S::mask;

@@ -60,7 +60,7 @@ extern uint32_t opcode_page;
 uint32_t fetch16_slow();
 void refresh_opcode_page(uint32_t pc);
 
-inline uint32_t fetch16()
+[[gnu::always_inline]] inline uint32_t fetch16()
 {
     const uint32_t pc = ctx.pc;
     if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page)
@@ -76,6 +76,27 @@ inline uint32_t fetch32()
     return (high << 16) | fetch16();
 }
 
+// ---- Dispatch ----------------------------------------------------------------------------------------
+// Each handler goes on to the next instruction itself (one indirect jump per handler, which the host predicts
+// far better than one shared call site), for runs of up to CHAIN_LENGTH instructions; then it returns to
+// m68000_run. The run is bounded, so the stack stays flat also where the compiler keeps the calls. Outside a
+// run chain_left is 0 and a handler does its one instruction.
+constexpr int CHAIN_LENGTH = 128;
+extern int chain_left;
+[[gnu::always_inline]] inline void dispatch(uint32_t opcode_pc)
+{
+    ctx.ppc = opcode_pc;
+    const uint32_t opcode = fetch16();
+    m68000_jump_table[opcode](opcode);
+}
+[[gnu::always_inline]] inline void continue_run()
+{
+    if (chain_left > 1 && m68k_icount >= 0) {
+        --chain_left;
+        dispatch(ctx.pc);
+    }
+}
+
 // ---- Data access through the live memory interface ---------------------------------------------------
 // While the interface's data slots are the bus's own functions (set by each run), pages that RAM, ROM or a
 // bank serves whole are read and written here, as those functions would; everything else goes through them.
@@ -85,7 +106,7 @@ constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
 // A long at a lies in one page unless its second word starts the next.
 inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)) <= (1u << DATA_PAGE_SHIFT) - 4; }
 
-template <class S> inline uint32_t read(uint32_t address)
+template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
 {
     if (data_slots_direct) {
         const uint32_t a = address & memory_address_mask;
@@ -109,7 +130,7 @@ template <class S> inline uint32_t read_pcrel(uint32_t address)
     else if constexpr (S::bytes == 2) return bus.read16_pcrel(address) & 0xFFFF;
     else return bus.read32_pcrel(address);
 }
-template <class S> inline void write(uint32_t address, uint32_t value)
+template <class S> [[gnu::always_inline]] inline void write(uint32_t address, uint32_t value)
 {
     if (data_slots_direct) {
         const uint32_t a = address & memory_address_mask;
