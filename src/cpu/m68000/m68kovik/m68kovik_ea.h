@@ -31,6 +31,15 @@ inline uint32_t opcode_word(uint32_t a)
     return w;
 }
 
+// The two words of the aligned block at a: on a 32-bit bus (words XORed by 2) the block is one host-order long.
+inline uint32_t opcode_long(uint32_t a)
+{
+    if (m68k_memory.opcode_xor != 2) return opcode_word(a) << 16 | opcode_word(a + 2);
+    uint32_t l;
+    std::memcpy(&l, opcode_base + (a & memory_address_mask), sizeof l);
+    return l;
+}
+
 // The level-1 page of the memory map that opcode_base was last found to serve with memory. Instruction words
 // outside it are looked up again, so that code running into I/O or unmapped space never reads past the memory
 // behind opcode_base.
@@ -60,7 +69,7 @@ inline void prefetch_refill(uint32_t pc)
         m68k_cpu.pref_addr = block;
         uint32_t a = block & m68k_cpu.address_mask;
         if (opcode_page_holds(a) || opcode_page_refresh(a))
-            m68k_cpu.pref_data = opcode_word(a) << 16 | opcode_word(a + 2);
+            m68k_cpu.pref_data = opcode_long(a);
         else
             m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
     }
