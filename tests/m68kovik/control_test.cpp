@@ -1,10 +1,15 @@
 // Contexts and saved state, RTE with every frame format, STOP, RESET and the trap instructions.
 #include "m68kovik_fixture.h"
 
+#include "cpuintrf.h"
 #include "machine.h"
 #include "state.h"
 #include "support/memory_state_file.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,6 +102,52 @@ TEST_F(M68kovikControl, StateSavedThroughTheRegistryComesBack)
     EXPECT_EQ(a(7), 0x7000u);
     EXPECT_EQ(m68k_cpu.sp_slots[4], supervisor_stack);
     EXPECT_EQ(m68k_cpu.stopped, 1u);
+}
+
+// The items a state file holds for this core, in the order they are registered. The registry stores them sorted
+// by name; a change of any name, type or count makes the files written before it unreadable.
+struct StateItem {
+    const char* name;
+    SaveStateType type;
+    uint32_t count;
+};
+constexpr StateItem core_state_items[] = {
+    {"D", SAVESTATE_UINT32, 8},          {"A", SAVESTATE_UINT32, 8},         {"PPC", SAVESTATE_UINT32, 1},
+    {"PC", SAVESTATE_UINT32, 1},         {"USP", SAVESTATE_UINT32, 1},       {"ISP", SAVESTATE_UINT32, 1},
+    {"MSP", SAVESTATE_UINT32, 1},        {"VBR", SAVESTATE_UINT32, 1},       {"SFC", SAVESTATE_UINT32, 1},
+    {"DFC", SAVESTATE_UINT32, 1},        {"CACR", SAVESTATE_UINT32, 1},      {"CAAR", SAVESTATE_UINT32, 1},
+    {"SR", SAVESTATE_UINT16, 1},         {"INT_LEVEL", SAVESTATE_UINT32, 1}, {"INT_CYCLES", SAVESTATE_UINT32, 1},
+    {"STOPPED", SAVESTATE_INT, 1},       {"HALTED", SAVESTATE_INT, 1},       {"PREF_ADDR", SAVESTATE_UINT32, 1},
+    {"PREF_DATA", SAVESTATE_UINT32, 1},
+};
+
+TEST(M68kovikSavedState, ItemsKeepTheirNamesTypesAndCounts)
+{
+    std::vector<StateItem> sorted(std::begin(core_state_items), std::end(core_state_items));
+    std::sort(sorted.begin(), sorted.end(), [](const StateItem& x, const StateItem& y) { return std::string(x.name) < y.name; });
+    std::vector<uint8_t> text;
+    auto append_name = [&](const char* name) { text.insert(text.end(), name, name + std::char_traits<char>::length(name) + 1); };
+    append_name("m68020");
+    size_t bytes = 0;
+    for (int instance = 0; instance < STATE_INSTANCE_COUNT; ++instance) {
+        text.push_back(uint8_t(instance));
+        if (instance != 0) continue;
+        for (const StateItem& item : sorted) {
+            append_name(item.name);
+            text.push_back(uint8_t(item.type));
+            for (int b = 0; b < 4; ++b) text.push_back(uint8_t(item.count >> (8 * b)));
+            bytes += item.count * (item.type == SAVESTATE_UINT16 ? 2 : 4);
+        }
+    }
+
+    state_save_reset();
+    const int previous_cpu = activecpu;
+    activecpu = 0;
+    m68k_state_register("m68020");
+    activecpu = previous_cpu;
+    EXPECT_EQ(state_save_signature(), uint32_t(crc32(0L, text.data(), uInt(text.size()))));
+    EXPECT_EQ(state_save_data_size(), bytes);
+    state_save_reset();
 }
 
 struct RteCase {

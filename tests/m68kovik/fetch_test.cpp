@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr uint32_t RAM_SIZE = 0x800;
@@ -36,7 +38,73 @@ protected:
                                        .memory_write = small_write},
                                       RAM_SIZE, 3));
     }
+    void TearDown() override
+    {
+        memory_set_encrypted_opcode_range(0, 0, 0);
+        memory_set_opcode_base(0, nullptr);
+        MappedMachineTest::TearDown();
+    }
+
+    // A decrypted view of the whole RAM, image_size bytes long (the bytes past the RAM hold 0xee), in force
+    // over the RAM.
+    std::vector<uint8_t> image_of_ram(uint32_t image_size)
+    {
+        std::vector<uint8_t> image(image_size, 0xee);
+        std::copy(ram, ram + RAM_SIZE, image.begin());
+        return image;
+    }
+    void use_image(std::vector<uint8_t>& image)
+    {
+        memory_set_opcode_base(0, image.data());
+        memory_set_encrypted_opcode_range(0, 0, RAM_SIZE);
+        memory_set_context(0);
+    }
+    static void image_word(std::vector<uint8_t>& image, uint32_t at, uint16_t w)
+    {
+        image[at ^ 3] = uint8_t(w >> 8);
+        image[(at + 1) ^ 3] = uint8_t(w);
+    }
 };
+
+// The RAM and the device share one 32 KB page of the map: the RAM's words still come from the opcode image.
+TEST_F(M68kovikSmallMemory, OpcodesVectorsAndProgramRelativeReadsInAPageSharedWithADeviceComeFromTheImage)
+{
+    write_long(0, 0x700);   // the data view
+    write_long(4, 0x100);
+    write_word(0x100, 0x7002);
+    write_word(0x300, 0x1234);
+    std::vector<uint8_t> image = image_of_ram(RAM_SIZE);
+    image_word(image, 0, 0);
+    image_word(image, 2, 0x600);
+    image_word(image, 4, 0);
+    image_word(image, 6, 0x200);
+    image_word(image, 0x200, 0x7001);   // MOVEQ #1,D0
+    image_word(image, 0x202, 0x323a);   // MOVE.W ($300,PC),D1
+    image_word(image, 0x204, 0x00fc);
+    image_word(image, 0x300, 0xabcd);
+    use_image(image);
+    m68k_reset_cpu();
+    EXPECT_EQ(m68k_cpu.dar[15], 0x600u);
+    EXPECT_EQ(m68k_cpu.pc, 0x200u);
+    m68k_execute(1);
+    m68k_execute(1);
+    EXPECT_EQ(m68k_cpu.dar[0], 1u);
+    EXPECT_EQ(m68k_cpu.dar[1] & 0xffff, 0xabcdu);
+}
+
+TEST_F(M68kovikSmallMemory, ProgramRelativeLongAtTheLastWordOfTheImageTakesItsSecondWordFromTheBus)
+{
+    write_long(0, 0x700);
+    write_long(4, 0x100);
+    write_word(0x100, 0x203a);   // MOVE.L ($7fe,PC),D0
+    write_word(0x102, RAM_SIZE - 2 - 0x102);
+    std::vector<uint8_t> image = image_of_ram(RAM_SIZE + 4);
+    image_word(image, RAM_SIZE - 2, 0x1234);
+    use_image(image);
+    m68k_reset_cpu();
+    m68k_execute(1);
+    EXPECT_EQ(m68k_cpu.dar[0], 0x12344e71u);
+}
 
 TEST_F(M68kovikSmallMemory, CodeRunningOffTheRamIsFetchedFromTheDevice)
 {

@@ -49,6 +49,21 @@ TEST_F(M68kovikInterface, ClearingAnyLineDropsTheLevel)
     EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 31);   // NMI is level 7, taken whatever the mask
 }
 
+TEST_F(M68kovikInterface, LinesOutsideTheEightLevelsAreIgnored)
+{
+    reset(M68K_TYPE_68020);
+    const CpuInterface& row = m68020_cpu_interface;
+    row.set_irq_line(3, 1);
+    for (int line : {8, 15, -1, 126}) {
+        SCOPED_TRACE(line);
+        row.set_irq_line(line, 1);
+        EXPECT_EQ(m68k_cpu.int_level, 0x300u);
+        EXPECT_EQ(m68k_cpu.pc, code);
+    }
+    m68k_set_irq_level(11);
+    EXPECT_EQ(m68k_cpu.int_level, 0x300u);
+}
+
 TEST_F(M68kovikInterface, InfoStrings)
 {
     reset(M68K_TYPE_68020);

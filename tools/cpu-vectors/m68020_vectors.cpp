@@ -12,7 +12,18 @@ namespace {
 
 FlatMachine machine;
 
-bool trace_set(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x8000; }
+uint32_t opcode_of(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32(); }
+int row_cycles(const JsonValue& test) { return m68k_cycles_68000[opcode_of(test)]; }
+// Whether the instruction ended in the handler of an exception vector: the final PC is the vector's content.
+bool took_vector(const JsonValue& test, uint32_t vector)
+{
+    uint32_t handler = 0;
+    for (uint32_t i = 0; i < 4; ++i) handler = handler << 8 | initial_byte(test, 4 * vector + i);
+    return test["final"]["pc"].as_u32() == handler;
+}
+bool chk_trapped(const JsonValue& test) { return took_vector(test, 6); }
+bool chk_in_range(const JsonValue& test) { return !chk_trapped(test); }
+
 bool marked_address_error(const JsonValue& test)
 {
     const JsonValue* marked = test.find("address_error");
@@ -20,42 +31,195 @@ bool marked_address_error(const JsonValue& test)
 }
 
 bool divide_overflow(const JsonValue& test) { return test["final"]["sr"].as_u32() & 0x2; }
-bool chk_in_range(const JsonValue& test) { return test["final"]["ssp"].as_u32() == test["initial"]["ssp"].as_u32(); }
+
+// NBCD without a borrow: the operand and X together are 0, the case in which the core writes nothing.
+bool nbcd_of_zero(const JsonValue& test) { return !(test["final"]["sr"].as_u32() & 1); }
 
 bool link_a7(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32() == 0x4e57; }
 bool stop_in_supervisor(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 
+// What a known difference leaves out of the comparison: SR bits (also in a stacked SR), the PC,
+// and the places that its rule decides and the chip's does not.
+struct Comparison {
+    uint32_t sr_ignore = 0;
+    bool pc_ignored = false;
+    bool decimal_result_ignored = false;   // the result byte of ABCD, SBCD or NBCD
+    bool pushed_link_long_ignored = false;  // the long LINK A7 pushes
+};
+
 // Where this core's rules differ from the recorded chip. A row applies to tests of its mnemonic ("*": every test)
-// for which its condition holds (no condition: all of them); it skips the test, or names the SR bits not compared
-// (also in a stacked SR) and the state that is not compared at all.
+// for which its condition holds (no condition: all of them); it skips the test, or narrows the comparison.
 struct KnownDifference {
     const char* mnemonic;
     bool (*applies)(const JsonValue& test);
     bool skip;
-    uint32_t sr_ignore;
-    bool ram_ignored;
-    bool pc_ignored;
-    bool registers_ignored;
+    Comparison ignored;
     const char* reason;
 };
 
+constexpr Comparison sr_bits(uint32_t bits) { return {bits, false, false, false}; }
+constexpr Comparison decimal_digits_above_9 = {0x001d, false, true, false};
+
 const KnownDifference known_differences[] = {
-    {"*", trace_set, true, 0, false, false, false, "trace bit set: the core takes no trace exception"},
-    {"*", marked_address_error, true, 0, false, false, false, "address error: the core raises none, its bus splits odd accesses"},
-    {"ABCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"SBCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"NBCD", nullptr, false, 0x0002, false, false, false, "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"ABCD", decimal_operand_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"SBCD", decimal_operand_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"NBCD", decimal_operand_invalid, false, 0x001f, true, false, true, "digits above 9 follow the core's decimal arithmetic"},
-    {"CHK", nullptr, false, 0x0007, false, false, false, "Z, V and C are undefined after CHK; the core keeps them"},
-    {"CHK", chk_in_range, false, 0x0008, false, false, false, "N is undefined when the register is in range; the core keeps it"},
-    {"DIVS", divide_overflow, false, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core keeps them"},
-    {"DIVU", divide_overflow, false, 0x000d, false, false, false, "N, Z and C are undefined on a division overflow; the core keeps them"},
-    {"LINK", link_a7, false, 0, true, false, false, "LINK A7 pushes the lowered A7 in this core, the chip the A7 before the push"},
-    {"STOP", stop_in_supervisor, false, 0, false, true, false,
+    {"*", marked_address_error, true, {}, "address error: the core raises none, its bus splits odd accesses"},
+    {"ABCD", nullptr, false, sr_bits(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"SBCD", nullptr, false, sr_bits(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"NBCD", nullptr, false, sr_bits(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"ABCD", decimal_operand_invalid, false, decimal_digits_above_9,
+     "digits above 9: the result byte and X, N, Z, C follow the core's decimal arithmetic"},
+    {"SBCD", decimal_operand_invalid, false, decimal_digits_above_9,
+     "digits above 9: the result byte and X, N, Z, C follow the core's decimal arithmetic"},
+    {"NBCD", decimal_operand_invalid, false, decimal_digits_above_9,
+     "digits above 9: the result byte and X, N, Z, C follow the core's decimal arithmetic"},
+    {"NBCD", nbcd_of_zero, false, sr_bits(0x0008),
+     "NBCD of zero writes nothing and sets N by the core's rule; the chip's N follows the zero result"},
+    {"CHK", nullptr, false, sr_bits(0x0007), "Z, V and C are undefined after CHK; the core keeps them"},
+    {"CHK", chk_in_range, false, sr_bits(0x0008), "N is undefined when the register is in range; the core keeps it"},
+    {"DIVS", divide_overflow, false, sr_bits(0x000d), "N, Z and C are undefined on a division overflow; the core keeps them"},
+    {"DIVU", divide_overflow, false, sr_bits(0x000d), "N, Z and C are undefined on a division overflow; the core keeps them"},
+    {"LINK", link_a7, false, {0, false, false, true}, "LINK A7 pushes the lowered A7 in this core, the chip the A7 before the push"},
+    {"STOP", stop_in_supervisor, false, {0, true, false, false},
      "a stopped chip is recorded with PC on the STOP; the core's PC is past the immediate word, where an interrupt returns"},
 };
+
+bool long_into_register(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test);
+    const uint32_t group = op & 0xf1f0;   // register sources, modes 0 and 1
+    return group == 0xd080 || group == 0x9080 || (op & 0xf1f8) == 0xc080 || (op & 0xf1f8) == 0x8080 ||
+           group == 0xd1c0 || group == 0x91c0 || (op & 0xfff8) == 0x0280;
+}
+bool short_immediate_into_register(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test) & 0xf1ff;
+    return op == 0xd03c || op == 0xd07c || op == 0x903c || op == 0x907c || op == 0xc03c || op == 0xc07c ||
+           op == 0x803c || op == 0x807c || op == 0xd0fc || op == 0x90fc;
+}
+bool addq_word_to_address_register(const JsonValue& test) { return (opcode_of(test) & 0xf1f8) == 0x5048; }
+bool bit_below_16_of_a_register(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test);
+    if ((op & 0x38) != 0) return false;
+    const uint32_t bit = (op & 0x100) ? initial_register(test, false, (op >> 9) & 7)
+                                      : test["initial"]["prefetch"][size_t(1)].as_u32();
+    return (bit & 31) < 16;
+}
+bool btst_register_on_immediate(const JsonValue& test) { return (opcode_of(test) & 0xf1ff) == 0x013c; }
+bool byte_branch(const JsonValue& test) { return (opcode_of(test) & 0xff) != 0 && (opcode_of(test) & 0x0f00) >= 0x0200; }
+bool dbf_branches(const JsonValue& test)
+{
+    return (opcode_of(test) & 0xfff8) == 0x51c8 && test["final"]["pc"].as_u32() != test["initial"]["pc"].as_u32() + 4;
+}
+bool jmp_indexed(const JsonValue& test) { return (opcode_of(test) & 0xfff8) == 0x4ef0; }
+bool pea_indirect(const JsonValue& test) { return (opcode_of(test) & 0xfff8) == 0x4850; }
+bool scc_register_set(const JsonValue& test)
+{
+    const JsonValue& final = test["final"];
+    const uint32_t n = opcode_of(test) & 7;
+    static const char* const names[8] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+    return (opcode_of(test) & 0x38) == 0 && (final[names[n]].as_u32() & 0xff) == 0xff;
+}
+bool tas_memory(const JsonValue& test) { return (opcode_of(test) & 0x38) != 0; }
+
+// The counts below are the core's rules for the 68000 model, written out here rather than read from the core's
+// tables, so that a changed charge in a table shows as a failure.
+int word_operand_time(uint32_t op)
+{
+    static const int by_mode[7] = {0, 0, 4, 4, 6, 8, 10};
+    static const int by_mode_7_register[5] = {8, 12, 8, 10, 4};   // (xxx).W, (xxx).L, (d16,PC), (d8,PC,Xn), #imm
+    const uint32_t mode = (op >> 3) & 7;
+    return mode == 7 ? by_mode_7_register[op & 7] : by_mode[mode];
+}
+int trap_count(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test);
+    if ((op & 0xfff0) == 0x4e40) return 4 + 34;
+    if (op == 0x4e76) return took_vector(test, 7) ? 4 + 34 : 4;
+    return 10 + word_operand_time(op) + (took_vector(test, 6) ? 40 : 0);   // CHK
+}
+int line_count(const JsonValue&) { return 4; }
+int divide_count(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test);
+    return ((op & 0x100) ? 158 : 140) + word_operand_time(op) + (took_vector(test, 5) ? 38 : 0);
+}
+int multiply_count(const JsonValue& test) { return 54 + word_operand_time(opcode_of(test)); }
+int movem_count(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test);
+    const int count = __builtin_popcount(test["initial"]["prefetch"][size_t(1)].as_u32() & 0xffff);
+    return row_cycles(test) + count * ((op & 0x40) ? 8 : 4);
+}
+// STOP gives up the rest of the slice: the runner's slice of one cycle counts as used on top of the row's 4.
+int stop_count(const JsonValue&) { return 4 + 1; }
+
+// The classes of charge where this core's count differs from the recorded chip, each by the rule that gives the
+// core's count: a fixed difference from the chip's count (delta, core minus chip), or a count computed by the rule.
+// A cycle mismatch that no row explains fails the test.
+struct ChargeClass {
+    const char* mnemonic;
+    bool (*applies)(const JsonValue& test);
+    int delta;
+    int (*core_count)(const JsonValue& test);
+    const char* rule;
+};
+
+constexpr const char* long_register_rule = "long ADD, SUB, AND, OR, ANDI, ADDA, SUBA into a register from a register cost 6 (ANDI 14), the chip 8 (16)";
+constexpr const char* immediate_rule = "byte and word ADD, SUB, AND, OR #imm,Dn and ADDA, SUBA.W #imm,An cost the row's 10 (12), 2 above the chip";
+constexpr const char* bit_rule = "BCHG, BCLR, BSET on a data register cost the row's count whatever the bit; the chip takes 2 less below bit 16";
+constexpr const char* exception_rule = "a trap costs the row plus the exception's count: TRAP and TRAPV 4 + 34, CHK 10 + operand + 40";
+constexpr const char* divide_rule = "DIVU and DIVS cost a fixed 140 and 158 plus the operand (and 38 for a zero divide), not the chip's data-dependent time";
+constexpr const char* multiply_rule = "MULU and MULS cost a fixed 54 plus the operand, not the chip's data-dependent time";
+
+const ChargeClass charge_classes[] = {
+    {"ADD", long_into_register, -2, nullptr, long_register_rule},
+    {"SUB", long_into_register, -2, nullptr, long_register_rule},
+    {"AND", long_into_register, -2, nullptr, long_register_rule},
+    {"OR", long_into_register, -2, nullptr, long_register_rule},
+    {"ADDA", long_into_register, -2, nullptr, long_register_rule},
+    {"SUBA", long_into_register, -2, nullptr, long_register_rule},
+    {"ADD", short_immediate_into_register, 2, nullptr, immediate_rule},
+    {"SUB", short_immediate_into_register, 2, nullptr, immediate_rule},
+    {"AND", short_immediate_into_register, 2, nullptr, immediate_rule},
+    {"OR", short_immediate_into_register, 2, nullptr, immediate_rule},
+    {"ADDA", short_immediate_into_register, 2, nullptr, immediate_rule},
+    {"SUBA", short_immediate_into_register, 2, nullptr, immediate_rule},
+    {"ADD", addq_word_to_address_register, -4, nullptr, "ADDQ.W #q,An costs the row's 4, the chip 8"},
+    {"BCHG", bit_below_16_of_a_register, 2, nullptr, bit_rule},
+    {"BCLR", bit_below_16_of_a_register, 2, nullptr, bit_rule},
+    {"BSET", bit_below_16_of_a_register, 2, nullptr, bit_rule},
+    {"BTST", btst_register_on_immediate, -2, nullptr, "BTST Dn,#imm costs the row's 8, the chip 10"},
+    {"Bcc", byte_branch, -2, nullptr, "Bcc with a byte displacement costs 8 taken and 6 not taken, 2 below the chip"},
+    {"DBcc", dbf_branches, 4, nullptr, "DBF costs its row's 14 when it branches as when it runs out; the chip 10"},
+    {"JMP", jmp_indexed, -2, nullptr, "JMP (d8,An,Xn) costs the row's 12, the chip 14"},
+    {"PEA", pea_indirect, -2, nullptr, "PEA (An) costs the row's 10, the chip 12"},
+    {"Scc", scc_register_set, -2, nullptr, "Scc Dn costs the row's 4 whatever the condition; the chip 6 when it sets"},
+    {"TAS", tas_memory, 4, nullptr, "TAS on memory costs the row's count, 4 above the chip's read-modify-write"},
+    {"STOP", nullptr, 0, stop_count, "STOP gives up the rest of the slice: the one-cycle slice counts on top of the row's 4"},
+    {"TRAP", nullptr, 0, trap_count, exception_rule},
+    {"TRAPV", nullptr, 0, trap_count, exception_rule},
+    {"CHK", chk_trapped, 0, trap_count, exception_rule},
+    {"ILLEGAL_LINEA", nullptr, 0, line_count, "line A and line F cost the exception's count alone, 4 on the 68000"},
+    {"ILLEGAL_LINEF", nullptr, 0, line_count, "line A and line F cost the exception's count alone, 4 on the 68000"},
+    {"DIVU", nullptr, 0, divide_count, divide_rule},
+    {"DIVS", nullptr, 0, divide_count, divide_rule},
+    {"MULU", nullptr, 0, multiply_count, multiply_rule},
+    {"MULS", nullptr, 0, multiply_count, multiply_rule},
+    {"MOVEM", nullptr, 0, movem_count, "MOVEM costs its row plus 4 per word register and 8 per long register"},
+};
+
+long explained_by_class[sizeof charge_classes / sizeof charge_classes[0]] = {};
+
+// The row of the charge table that explains a cycle count the chip did not give; null when none does.
+const ChargeClass* explaining_class(const std::string& mnemonic, const JsonValue& test, int used)
+{
+    const int chip = int(test["cycles"].as_u32());
+    for (const ChargeClass& k : charge_classes) {
+        if (mnemonic != k.mnemonic || (k.applies && !k.applies(test))) continue;
+        if (k.core_count ? used == k.core_count(test) : used - chip == k.delta) return &k;
+    }
+    return nullptr;
+}
 
 std::string mnemonic_of(const std::string& name)
 {
@@ -100,11 +264,6 @@ void load_state(const JsonValue& s)
         machine.poke(pair[0].as_u32(), uint8_t(pair[1].as_u32()));
 }
 
-struct Comparison {
-    uint32_t sr_ignore = 0;
-    bool ram_ignored = false, pc_ignored = false, registers_ignored = false;
-};
-
 // Compares the core's state with the recorded final state; empty when they agree.
 std::string compare(const JsonValue& test, const Comparison& rules)
 {
@@ -115,11 +274,15 @@ std::string compare(const JsonValue& test, const Comparison& rules)
         std::snprintf(text, sizeof text, "%s: expected 0x%08x, got 0x%08x", field, unsigned(want), unsigned(got));
         return std::string(text);
     };
+    DecimalDestination result{};
+    if (rules.decimal_result_ignored) result = decimal_destination(test);
     static const char* const names[15] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7",
                                           "a0", "a1", "a2", "a3", "a4", "a5", "a6"};
-    if (!rules.registers_ignored)
-        for (int i = 0; i < 15; ++i)
-            if (final[names[i]].as_u32() != c.dar[i]) return differ(names[i], final[names[i]].as_u32(), c.dar[i]);
+    for (uint32_t i = 0; i < 15; ++i) {
+        uint32_t ignore = rules.decimal_result_ignored && result.in_register && result.where == i ? 0xff : 0;
+        if ((final[names[i]].as_u32() & ~ignore) != (c.dar[i] & ~ignore))
+            return differ(names[i], final[names[i]].as_u32(), c.dar[i]);
+    }
     uint32_t usp = c.flag_s ? c.sp_slots[0] : c.dar[15];
     uint32_t ssp = c.flag_s ? c.dar[15] : c.sp_slots[4];
     if (final["usp"].as_u32() != usp) return differ("usp", final["usp"].as_u32(), usp);
@@ -127,9 +290,11 @@ std::string compare(const JsonValue& test, const Comparison& rules)
     uint32_t sr = m68k_get_sr();
     if ((final["sr"].as_u32() & ~rules.sr_ignore) != (sr & ~rules.sr_ignore)) return differ("sr", final["sr"].as_u32(), sr);
     if (!rules.pc_ignored && final["pc"].as_u32() != c.pc) return differ("pc", final["pc"].as_u32(), c.pc);
-    if (rules.ram_ignored) return {};
+    const uint32_t pushed = (initial_register(test, true, 7) - 4) & 0xffffff;
     for (const JsonValue& pair : final["ram"].items()) {
         uint32_t a = pair[0].as_u32();
+        if (rules.pushed_link_long_ignored && ((a - pushed) & 0xffffff) < 4) continue;
+        if (rules.decimal_result_ignored && !result.in_register && a == result.where) continue;
         uint32_t want = pair[1].as_u32(), got = machine.peek(a);
         // The low byte of a stacked SR carries the condition codes.
         uint32_t ignore = a == ((ssp + 1) & 0xffffff) ? rules.sr_ignore : 0;
@@ -158,21 +323,37 @@ VectorResult run(const JsonValue& test)
     Comparison rules;
     for (const KnownDifference& d : known_differences)
         if (!d.skip && mnemonic == d.mnemonic && (!d.applies || d.applies(test))) {
-            rules.sr_ignore |= d.sr_ignore;
-            rules.ram_ignored |= d.ram_ignored;
-            rules.pc_ignored |= d.pc_ignored;
-            rules.registers_ignored |= d.registers_ignored;
+            rules.sr_ignore |= d.ignored.sr_ignore;
+            rules.pc_ignored |= d.ignored.pc_ignored;
+            rules.decimal_result_ignored |= d.ignored.decimal_result_ignored;
+            rules.pushed_link_long_ignored |= d.ignored.pushed_link_long_ignored;
         }
     VectorResult result;
     result.difference = compare(test, rules);
-    if (!result.difference.empty()) result.verdict = VectorVerdict::Failed;
     result.cycles_compared = true;
-    result.cycles_match = used == int(test["cycles"].as_u32());
+    const int chip_cycles = int(test["cycles"].as_u32());
+    result.cycles_match = used == chip_cycles;
+    if (result.difference.empty() && !result.cycles_match) {
+        if (const ChargeClass* k = explaining_class(mnemonic, test, used)) {
+            ++explained_by_class[k - charge_classes];
+        } else {
+            char text[64];
+            std::snprintf(text, sizeof text, "cycles: expected %d, got %d", chip_cycles, used);
+            result.difference = text;
+        }
+    }
+    if (!result.difference.empty()) result.verdict = VectorVerdict::Failed;
     return result;
 }
 
 void stop()
 {
+    long explained = 0;
+    for (long n : explained_by_class) explained += n;
+    std::printf("cycle mismatches explained by the charge classes: %ld\n", explained);
+    for (size_t i = 0; i < sizeof charge_classes / sizeof charge_classes[0]; ++i)
+        if (explained_by_class[i])
+            std::printf("  %s: %ld (%s)\n", charge_classes[i].mnemonic, explained_by_class[i], charge_classes[i].rule);
     machine.deactivate();
     machine.stop();
 }

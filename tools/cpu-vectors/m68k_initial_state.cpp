@@ -19,7 +19,10 @@ uint32_t initial_register(const JsonValue& test, bool address, uint32_t n)
     return state[std::string(address ? "a" : "d") + char('0' + n)].as_u32();
 }
 
-bool decimal_operand_invalid(const JsonValue& test)
+namespace {
+
+// The operand bytes of ABCD, SBCD or NBCD and where the result goes.
+std::vector<uint32_t> decimal_operands(const JsonValue& test, DecimalDestination& destination_out)
 {
     const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
     const uint32_t extension = test["initial"]["prefetch"][1].as_u32();
@@ -49,16 +52,34 @@ bool decimal_operand_invalid(const JsonValue& test)
         }
         if (mode != 0)
             operands.push_back(initial_byte(test, address));
+        destination_out = mode == 0 ? DecimalDestination{true, y} : DecimalDestination{false, address & 0xFFFFFF};
     } else if (opcode & 8) {   // -(Ay),-(Ax)
         const uint32_t source = initial_register(test, true, y) - step(y);
         const uint32_t destination = initial_register(test, true, x) - step(x) - (x == y ? step(y) : 0);
         operands.push_back(initial_byte(test, source));
         operands.push_back(initial_byte(test, destination));
+        destination_out = {false, destination & 0xFFFFFF};
     } else {
         operands.push_back(initial_register(test, false, y) & 0xFF);
         operands.push_back(initial_register(test, false, x) & 0xFF);
+        destination_out = {true, x};
     }
-    for (uint32_t byte : operands)
+    return operands;
+}
+
+} // namespace
+
+DecimalDestination decimal_destination(const JsonValue& test)
+{
+    DecimalDestination destination{};
+    decimal_operands(test, destination);
+    return destination;
+}
+
+bool decimal_operand_invalid(const JsonValue& test)
+{
+    DecimalDestination destination{};
+    for (uint32_t byte : decimal_operands(test, destination))
         if ((byte & 0xF) > 9 || (byte >> 4) > 9)
             return true;
     return false;

@@ -12,3 +12,9 @@ uint32_t initial_register(const JsonValue& test, bool address, uint32_t n);
 // ABCD, SBCD or NBCD with an operand byte that holds a digit above 9 (the manual leaves those results
 // undefined), the operands found from the initial state.
 bool decimal_operand_invalid(const JsonValue& test);
+// Where ABCD, SBCD or NBCD leaves its result: the low byte of data register where, or the RAM byte at where.
+struct DecimalDestination {
+    bool in_register;
+    uint32_t where;
+};
+DecimalDestination decimal_destination(const JsonValue& test);

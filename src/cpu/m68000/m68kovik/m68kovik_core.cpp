@@ -11,27 +11,27 @@ int m68k_initial_cycles = 0;
 
 namespace m68kovik {
 
-OpcodePage opcode_page = {0xffffffff, nullptr, 0};
+OpcodePage opcode_page = {no_opcode_page, nullptr, 0, 0};
 
 bool opcode_page_refresh(uint32_t a)
 {
     if (!memory_read_lookup || !opcode_base)
         return false;
-    uint32_t page = page_of(a);
-    uint8_t entry = memory_read_lookup[page];
-    if (!is_memory_entry(entry)) {
+    uint8_t slot = read_slot_of(a);
+    if (!is_memory_entry(slot)) {
         opcode_page_forget();
         return false;
     }
     // The memory system marks a page that an encrypted range covers in part with an entry of its own, so the
     // base is set again here whenever the entries differ.
-    if (entry != opcode_entry)
+    if (slot != opcode_entry)
         m68k_memory.change_pc(a);
-    opcode_page = {page, opcode_base, opcode_entry};
+    bool shared = memory_read_lookup[page_of(a)] >= MEMSLOT_SUBTABLE_BASE;
+    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot};
     return true;
 }
 
-void opcode_page_forget() { opcode_page = {0xffffffff, nullptr, 0}; }
+void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0}; }
 
 } // namespace m68kovik
 

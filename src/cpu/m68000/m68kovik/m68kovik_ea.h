@@ -5,6 +5,7 @@
 #include "cpuintrf.h"
 #include "memory.h"
 #include "memory_direct.h"
+#include "memory_tables.h"
 
 #include <cstring>
 
@@ -40,25 +41,39 @@ inline uint32_t opcode_long(uint32_t a)
     return l;
 }
 
-// The level-1 page of the memory map that opcode_base was last found to serve with memory. Instruction words
-// outside it are looked up again, so that code running into I/O or unmapped space never reads past the memory
-// behind opcode_base.
+// The level-1 page of the memory map that opcode_base was last found to serve with memory, and the memory slot
+// that serves it. Instruction words outside it are looked up again, so that code running into I/O or unmapped
+// space never reads past the memory behind opcode_base. A page that memory shares with handlers is never held:
+// each address in it is looked up on its own, as the memory system's op-base update does.
 struct OpcodePage {
     uint32_t page;
     const uint8_t* base;
     uint8_t entry;
+    uint8_t slot;
 };
 extern OpcodePage opcode_page;
-constexpr int opcode_page_shift = 15;
+constexpr uint32_t no_opcode_page = 0xffffffff;
+// The 68020 row's map: 32 address bits on a 32-bit bus.
+constexpr TableGeometry opcode_map_geometry = table_geometry(32, 32);
+constexpr int opcode_page_shift = opcode_map_geometry.shift + opcode_map_geometry.l2_bits;
 
 inline uint32_t page_of(uint32_t a) { return (a & memory_address_mask) >> opcode_page_shift; }
+
+inline bool is_memory_entry(uint8_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
+
+// The slot that serves reads at a, inside a shared page the one of a's own block.
+inline uint8_t read_slot_of(uint32_t a)
+{
+    return lookup_slot<opcode_map_geometry.shift, opcode_map_geometry.l1_bits, opcode_map_geometry.l2_bits>(
+        memory_read_lookup, a & memory_address_mask);
+}
 
 inline bool opcode_page_holds(uint32_t a)
 {
     return page_of(a) == opcode_page.page && opcode_base == opcode_page.base && opcode_entry == opcode_page.entry;
 }
 
-// Moves the opcode base to a's page when it lies elsewhere; true when memory serves the page.
+// Moves the opcode base to a's memory when it lies elsewhere; true when memory serves a.
 bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
@@ -120,8 +135,9 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    if constexpr (S == 1) return m68k_memory.read8(a);
-    else if constexpr (S == 2) return m68k_memory.read16(a);
+    // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
+    if constexpr (S == 1) return m68k_memory.read8(a) & 0xff;
+    else if constexpr (S == 2) return m68k_memory.read16(a) & 0xffff;
     else return m68k_memory.read32(a);
 }
 template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
@@ -159,16 +175,14 @@ template <int S> inline void write_sized(uint32_t a, uint32_t v)
 
 inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
 
-inline bool is_memory_entry(uint8_t entry) { return entry >= MEMSLOT_BANK1 && entry <= MEMSLOT_RAMROM; }
-
-// Whether the opcode image behind opcode_base serves a's page, without moving it: a's page is the one the base was
-// set for, or is served by the same memory.
+// Whether the opcode image behind opcode_base serves a, without moving it: a's page is the one the base was set
+// for, or a is served by the same memory.
 inline bool opcode_image_serves(uint32_t a)
 {
     if (opcode_page_holds(a)) return true;
     if (!memory_read_lookup || opcode_page.base != opcode_base || opcode_page.entry != opcode_entry) return false;
-    uint8_t entry = memory_read_lookup[page_of(a)];
-    return is_memory_entry(entry) && entry == memory_read_lookup[opcode_page.page];
+    uint8_t slot = read_slot_of(a);
+    return is_memory_entry(slot) && slot == opcode_page.slot;
 }
 
 template <int S> inline uint32_t m68k_read_pcrel(uint32_t ea)
@@ -184,7 +198,9 @@ template <int S> inline uint32_t m68k_read_pcrel(uint32_t ea)
     } else if constexpr (S == 2) {
         return opcode_word(ea);
     } else {
-        return opcode_word(ea) << 16 | opcode_word(ea + 2);
+        // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
+        uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : m68k_memory.read16(ea + 2) & 0xffff;
+        return opcode_word(ea) << 16 | low;
     }
 }
 

@@ -1,6 +1,7 @@
 // General 68000-family core: interrupts, exception entries, reset, host callbacks and the saved-state images.
 #include "cpu/m68000/m68kovik/m68kovik_ea.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "osdepend.h"
 
 using namespace m68kovik;
 
@@ -59,7 +60,8 @@ void exception_entry(uint32_t vector, uint32_t frame_pc, bool format2)
     uint32_t sr = enter_supervisor();
     push_frame(vector, frame_pc, sr, format2);
     M68kCpuState& c = m68k_cpu;
-    c.pc = m68k_read_32(c.vbr + vector * 4);
+    c.pc = c.vbr + vector * 4;   // what a memory handler sees as the PC while the vector is read
+    c.pc = m68k_read_32(c.pc);
     m68k_memory.change_pc(c.pc & c.address_mask);
 }
 
@@ -115,8 +117,12 @@ void m68k_service_interrupt()
 
 void m68k_set_irq_level(uint32_t level)
 {
+    if (level > 7) {
+        error_log_printf("m68020: interrupt level %u ignored\n", unsigned(level));
+        return;
+    }
     uint32_t old = m68k_cpu.int_level;
-    m68k_cpu.int_level = (level & 7) << 8;
+    m68k_cpu.int_level = level << 8;
     bool edge7 = old != 0x700 && m68k_cpu.int_level == 0x700;
     if (m68k_in_instruction) {
         level7_edge_pending |= edge7;
@@ -152,6 +158,8 @@ void m68k_exception_trapn(uint32_t n)
     m68k_icount -= m68k_cpu.exception_cycle_table[32 + n];
 }
 
+// Refused instructions stack their own address, where the processor would resume after the handler has dealt
+// with them, rather than the address after the opcode word.
 void m68k_exception_privilege_violation() { refuse(8, m68k_cpu.ppc); }
 void m68k_exception_illegal() { refuse(4, m68k_cpu.ppc); }
 void m68k_exception_line_a() { refuse(10, m68k_cpu.ppc); }

@@ -44,11 +44,28 @@ template <Ea M, int S, class Fn> inline void modify_ea(unsigned reg, Fn f)
     }
 }
 
+// Read-modify-write of a logical result whose flags are set once it is written (OR, ORI and NOT), so that a
+// memory handler reached by the write still sees the flags of before the instruction.
+template <Ea M, int S, class Fn> inline void modify_ea_flags_after(unsigned reg, Fn f)
+{
+    uint32_t r;
+    if constexpr (M == DREG) {
+        r = f(dreg(reg) & size_mask(S));
+        set_dreg<S>(reg, r);
+    } else {
+        uint32_t a = ea_address<M, S>(reg);
+        r = f(read_sized<S>(a));
+        write_sized<S>(a, r);
+    }
+    flags_logical<S>(r);
+}
+
 // OP Dn,<ea>
 template <AluOp Op, int S, Ea M> void op_dn_ea()
 {
     uint32_t s = dreg(rx()) & size_mask(S);
-    modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
+    if constexpr (Op == OR) modify_ea_flags_after<M, S>(ry(), [s](uint32_t d) { return d | s; });
+    else modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
 }
 
 // ADDA, SUBA, CMPA: the source is sign-extended and the whole An takes part.
@@ -70,6 +87,9 @@ template <AluOp Op, int S, Ea M> void op_imm_ea()
             if (!is_68020()) { m68k_exception_illegal(); return; }
         uint32_t s = fetch_imm<S>();
         alu<CMP, S>(s, ea_read<M, S>(ry()));
+    } else if constexpr (Op == OR) {
+        uint32_t s = fetch_imm<S>();
+        modify_ea_flags_after<M, S>(ry(), [s](uint32_t d) { return d | s; });
     } else {
         uint32_t s = fetch_imm<S>();
         modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
@@ -212,17 +232,18 @@ template <BcdOp Op, bool Ay7, bool Ax7> void op_bcd_mem()
         uint32_t d = m68k_read_8(a);
         m68k_write_8(a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else if constexpr (Op == PACK) {
+        // The unpacked word lies in memory in the processor's order, its low byte at the higher address (the
+        // first one read), so that "34" stored as 0x03 0x04 packs to 0x34. The adjustment follows the reads.
         if (!is_68020()) { m68k_exception_illegal(); return; }
-        uint32_t adj = m68k_fetch_imm_16();
         uint32_t lo = m68k_read_8(predec_address<1, Ay7>(ry()));
         uint32_t hi = m68k_read_8(predec_address<1, Ay7>(ry()));
-        uint32_t v = ((hi << 8) | lo) + adj;
+        uint32_t v = ((hi << 8) | lo) + m68k_fetch_imm_16();
         m68k_write_8(predec_address<1, Ax7>(rx()), ((v >> 4) & 0xf0) | (v & 0x0f));
     } else {
+        // The same order as PACK: the low byte of the unpacked word goes to the higher address.
         if (!is_68020()) { m68k_exception_illegal(); return; }
-        uint32_t adj = m68k_fetch_imm_16();
         uint32_t v = m68k_read_8(predec_address<1, Ay7>(ry()));
-        v = (((v << 4) & 0x0f00) | (v & 0x0f)) + adj;
+        v = (((v << 4) & 0x0f00) | (v & 0x0f)) + m68k_fetch_imm_16();
         m68k_write_8(predec_address<1, Ax7>(rx()), v & 0xff);
         m68k_write_8(predec_address<1, Ax7>(rx()), (v >> 8) & 0xff);
     }
@@ -240,14 +261,13 @@ template <UnaryOp Op, int S, Ea M> void op_unary()
         if constexpr (M == DREG) set_dreg<S>(ry(), 0);
         else write_sized<S>(ea_address<M, S>(ry()), 0);
         m68k_cpu.flag_n = m68k_cpu.flag_v = m68k_cpu.flag_c = m68k_cpu.flag_not_z = 0;
+    } else if constexpr (Op == NOT) {
+        modify_ea_flags_after<M, S>(ry(), [](uint32_t s) { return ~s & size_mask(S); });
     } else {
         modify_ea<M, S>(ry(), [](uint32_t s) {
             M68kCpuState& c = m68k_cpu;
             uint32_t r;
-            if constexpr (Op == NOT) {
-                r = ~s & size_mask(S);
-                flags_logical<S>(r);
-            } else if constexpr (Op == NEG) {
+            if constexpr (Op == NEG) {
                 r = 0 - s;
                 c.flag_n = high_byte<S>(r);
                 c.flag_v = high_byte<S>(s & r);
@@ -265,24 +285,27 @@ template <UnaryOp Op, int S, Ea M> void op_unary()
     }
 }
 
+// When the operand and X add up to 0 (mod 256) NBCD leaves the operand alone: nothing is written back, N is set
+// and C and X are cleared.
 template <Ea M> void op_nbcd()
 {
-    modify_ea<M, 1>(ry(), [](uint32_t d) {
-        M68kCpuState& c = m68k_cpu;
-        uint32_t x = (c.flag_x >> 8) & 1;
-        uint32_t r = 0x9a - d - x;
-        if ((r & 0xff) != 0x9a) {
-            if ((r & 0x0f) == 0x0a) r = (r & 0xf0) + 0x10;
-            r &= 0xff;
-            c.flag_not_z |= r;
-            c.flag_c = c.flag_x = 0x100;
-        } else {
-            r = 0;
-            c.flag_c = c.flag_x = 0;
-        }
-        c.flag_n = r;
-        return r;
-    });
+    M68kCpuState& c = m68k_cpu;
+    uint32_t a = 0;
+    uint32_t d;
+    if constexpr (M == DREG) d = dreg(ry()) & 0xff;
+    else d = m68k_read_8(a = ea_address<M, 1>(ry()));
+    uint32_t r = 0x9a - d - ((c.flag_x >> 8) & 1);
+    if ((r & 0xff) == 0x9a) {
+        c.flag_c = c.flag_x = 0;
+        c.flag_n = 0x9a;
+        return;
+    }
+    r = (r & 0x0f) == 0x0a ? ((r & 0xf0) + 0x10) & 0xff : r & 0xff;
+    if constexpr (M == DREG) set_dreg<1>(ry(), r);
+    else m68k_write_8(a, r);
+    c.flag_not_z |= r;
+    c.flag_c = c.flag_x = 0x100;
+    c.flag_n = r;
 }
 
 template <Ea M> void op_tas()

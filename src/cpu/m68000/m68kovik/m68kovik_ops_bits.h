@@ -157,7 +157,7 @@ template <BfOp Op, Ea M> void op_bf()
             dreg(dx) = s;
         } else if constexpr (Op == BFFFO) {
             c.flag_not_z = field;
-            dreg(dx) = uint32_t(offset) + leading_zeros(field, width);
+            dreg(dx) = o + leading_zeros(field, width);   // the offset within the register, not the one given
         }
     } else {
         uint32_t a = ea_address<M, 1>(ry());

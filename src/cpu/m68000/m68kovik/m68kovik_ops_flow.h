@@ -67,12 +67,13 @@ template <Cond C> void op_dbcc()
     uint32_t& d = dreg(ry());
     uint32_t counter = (d - 1) & 0xffff;
     d = (d & 0xffff0000u) | counter;
+    // DBF, the plain counted loop, costs its row's cycles whichever way it goes.
     if (counter != 0xffff) {
         c.pc += uint32_t(int32_t(int16_t(peek_imm_16())));
-        m68k_icount -= c.dbcc_branch_cycles;
+        if constexpr (C != F) m68k_icount -= c.dbcc_branch_cycles;
     } else {
         c.pc += 2;
-        m68k_icount -= c.dbcc_expired_cycles;
+        if constexpr (C != F) m68k_icount -= c.dbcc_expired_cycles;
     }
 }
 
@@ -101,7 +102,12 @@ inline void op_trapv()
 
 inline void op_trap() { m68k_exception_trapn(m68k_cpu.ir & 15); }
 
-template <Ea M> void op_jmp() { m68k_jump(ea_address<M, 4>(ry())); }
+// A jump to itself is an idle loop: the rest of the slice is given up, as for BRA.
+template <Ea M> void op_jmp()
+{
+    m68k_jump(ea_address<M, 4>(ry()));
+    if (m68k_cpu.pc == m68k_cpu.ppc) m68k_icount = 0;
+}
 
 template <Ea M> void op_jsr()
 {
