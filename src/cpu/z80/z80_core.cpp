@@ -13,20 +13,21 @@ const uint8_t* z80_cycle_tables[Z80_CYCLE_TABLE_COUNT] = {
 const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_table, cb_table, dd_table,
                                                                        ed_table,   fd_table, xycb_table};
 
+namespace z80 {
+int chain_left = 0;
+uint32_t pc_high = 0;
+} // namespace z80
+
 int z80_execute(int cycles)
 {
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
-    // The PC is read at the width it is written: a 32-bit load right after the 16-bit store of its low half
-    // would wait for the store. Nothing inside the loop writes the upper half.
-    const uint32_t pc_high = Z.pc.d & 0xFFFF0000u;
+    pc_high = Z.pc.d & 0xFFFF0000u;
     do {
-        Z.prev_pc = pc_high | Z.pc.w.l;
-        Z.r++;
-        const uint8_t op = fetch_opcode();
-        charge(Z80_CYCLES_MAIN, op);
-        main_table[op]();
+        chain_left = CHAIN_LENGTH;
+        run_step();
     } while (z80_icount > 0);
+    chain_left = 0;
     z80_icount -= Z.extra_cycles;
     Z.extra_cycles = 0;
     return cycles - z80_icount;

@@ -21,6 +21,30 @@ extern const Z80OpHandler ed_table[256];
 extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
 
+// One step of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
+// Each unprefixed handler goes on to the next step itself, for runs of up to CHAIN_LENGTH steps (one
+// indirect call per handler, which the host predicts far better than one shared call site); then it returns
+// to z80_execute, so the stack stays bounded. Outside a run, and where a handler calls another that must
+// return at once (the instruction after EI), chain_left is 0.
+constexpr int CHAIN_LENGTH = 128;
+extern int chain_left;
+extern uint32_t pc_high;   // the PC's upper half during a run (nothing inside the run writes it)
+[[gnu::always_inline]] inline void run_step()
+{
+    Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
+    Z.r++;
+    const uint8_t op = fetch_opcode();
+    charge(Z80_CYCLES_MAIN, op);
+    main_table[op]();
+}
+[[gnu::always_inline]] inline void continue_run()
+{
+    if (chain_left > 1 && z80_icount > 0) {
+        --chain_left;
+        run_step();
+    }
+}
+
 void execute_halt();
 void execute_ei();
 void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or);
