@@ -200,6 +200,19 @@ template <class S> inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_
     return (borrow ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
 }
 
+// The same flags when no carry comes in and dst and src lie within the size: the carry out of the top bit is the
+// wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst.
+template <class S> inline uint32_t add_flags_no_carry_in(uint32_t dst, uint32_t src, uint32_t result)
+{
+    const uint32_t overflow = (src ^ result) & (dst ^ result) & S::msb;
+    return (result < src ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t src, uint32_t result)
+{
+    const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
+    return (src > dst ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+
 // The sixteen conditions of Bcc, Scc and DBcc.
 template <int Cond> inline bool condition()
 {
