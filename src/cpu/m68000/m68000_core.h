@@ -63,7 +63,7 @@ void refresh_opcode_page(uint32_t pc);
 [[gnu::always_inline]] inline uint32_t fetch16()
 {
     const uint32_t pc = ctx.pc;
-    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page)
+    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]]
         return fetch16_slow();
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
@@ -91,7 +91,7 @@ extern int chain_left;
 }
 [[gnu::always_inline]] inline void continue_run()
 {
-    if (chain_left > 1 && m68k_icount >= 0) {
+    if (chain_left > 1 && m68k_icount >= 0) [[likely]] {
         --chain_left;
         dispatch(ctx.pc);
     }
@@ -108,9 +108,9 @@ inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)
 
 template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
 {
-    if (data_slots_direct) {
+    if (data_slots_direct) [[likely]] {
         const uint32_t a = address & memory_address_mask;
-        if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a)) {
+        if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
             if constexpr (S::bytes == 1)
                 return *direct_address(page, a ^ 1);
             else if constexpr (S::bytes == 2)
@@ -132,9 +132,9 @@ template <class S> inline uint32_t read_pcrel(uint32_t address)
 }
 template <class S> [[gnu::always_inline]] inline void write(uint32_t address, uint32_t value)
 {
-    if (data_slots_direct) {
+    if (data_slots_direct) [[likely]] {
         const uint32_t a = address & memory_address_mask;
-        if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) {
+        if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
             if constexpr (S::bytes == 1) {
                 *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
                 return;
