@@ -16,6 +16,7 @@ const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_tabl
 namespace z80 {
 int chain_left = 0;
 uint32_t pc_high = 0;
+int pass_start = 0;
 } // namespace z80
 
 int z80_execute(int cycles)

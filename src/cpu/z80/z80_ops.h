@@ -21,16 +21,19 @@ extern const Z80OpHandler ed_table[256];
 extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
 
-// One step of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
-// Each unprefixed handler goes on to the next step itself, for runs of up to CHAIN_LENGTH steps (one
-// indirect call per handler, which the host predicts far better than one shared call site); then it returns
-// to z80_execute, so the stack stays bounded. Outside a run, and where a handler calls another that must
-// return at once (the instruction after EI), chain_left is 0.
+// One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
+// Each unprefixed handler ends its pass itself and goes on to the next, for runs of up to CHAIN_LENGTH passes
+// (one indirect call per handler, which the host predicts far better than one shared call site); then it
+// returns to z80_execute, so the stack stays bounded. Outside a run, and for an unprefixed handler that another
+// instruction runs inside its own pass (the instruction after EI, an index prefix passed on), chain_left is 0:
+// the handler does its instruction alone.
 constexpr int CHAIN_LENGTH = 128;
 extern int chain_left;
-extern uint32_t pc_high;   // the PC's upper half during a run (nothing inside the run writes it)
+extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
+extern int pass_start;      // the counter when the current pass began
 [[gnu::always_inline]] inline void run_step()
 {
+    pass_start = z80_icount;
     Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
     Z.r++;
     const uint8_t op = fetch_opcode();
@@ -39,15 +42,27 @@ extern uint32_t pc_high;   // the PC's upper half during a run (nothing inside t
 }
 [[gnu::always_inline]] inline void continue_run()
 {
-    if (chain_left > 1 && z80_icount > 0) {
+    if (chain_left <= 0)
+        return;
+    // A replaced cycle table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
+    // slice always ends.
+    z80_icount -= z80_icount == pass_start;
+    if (chain_left > 1 && z80_icount > 0) [[likely]] {
         --chain_left;
         run_step();
     }
 }
+inline void run_unprefixed_alone(uint8_t op)
+{
+    const int held_chain = chain_left;
+    chain_left = 0;
+    main_table[op]();
+    chain_left = held_chain;
+}
 
 void execute_halt();
 void execute_ei();
-void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or);
+void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or);
 void jump_shortcut(uint16_t jump_address, uint8_t opcode);
 
 // Condition codes of JP cc, CALL cc, RET cc (and JR cc with the first four).
@@ -122,6 +137,32 @@ inline void rotate_a(unsigned result, unsigned carry)
     F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_PV)) | (A() & (FLAG_5 | FLAG_3)) | carry);
 }
 
+// A run of DD and FD bytes and the instruction that ends it are one instruction: each prefix after the first
+// costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
+// prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
+// nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
+template <unsigned First> inline void index_prefix_run()
+{
+    const Z80OpHandler* table = First == 0xDD ? dd_table : fd_table;
+    for (unsigned prefixes = 1;; ++prefixes) {
+        Z.r++;
+        const uint8_t op = fetch_opcode();
+        charge(Z80_CYCLES_XY, op);
+        if (op != 0xDD && op != 0xFD) {
+            table[op]();
+            return;
+        }
+        log_illegal_index_opcode();
+        table = op == 0xDD ? dd_table : fd_table;
+        if (prefixes == 0x10000) {
+            // The loop fetches this prefix again as the start of the run: no second charge or count.
+            Z.pc.w.l--;
+            Z.r--;
+            return;
+        }
+    }
+}
+
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
 template <Index X, unsigned Op> inline void main_instruction()
 {
@@ -176,7 +217,7 @@ template <Index X, unsigned Op> inline void main_instruction()
         pair.w.l--;
         if constexpr (X == USE_HL && p < 3) {
             constexpr uint8_t first_load[3] = {0x78, 0x7A, 0x7C}, first_or[3] = {0xB1, 0xB3, 0xB5};
-            dec_pair_shortcut(pair, first_load[p], first_or[p]);
+            dec_pair_shortcut(pair, Op, first_load[p], first_or[p]);
         }
     } else if constexpr (x == 0 && (z == 4 || z == 5)) {   // INC r, DEC r
         if constexpr (y == 6) {
@@ -304,11 +345,13 @@ template <Index X, unsigned Op> inline void main_instruction()
         push16(Z.pc.w.l);
         Z.pc.w.l = static_cast<uint16_t>(z80_ea);
         change_pc();
-    } else if constexpr (Op == 0xDD || Op == 0xED || Op == 0xFD) {
+    } else if constexpr (Op == 0xED) {
         Z.r++;
         const uint8_t op2 = fetch_opcode();
-        charge(Op == 0xED ? Z80_CYCLES_ED : Z80_CYCLES_XY, op2);
-        (Op == 0xDD ? dd_table : Op == 0xED ? ed_table : fd_table)[op2]();
+        charge(Z80_CYCLES_ED, op2);
+        ed_table[op2]();
+    } else if constexpr (Op == 0xDD || Op == 0xFD) {
+        index_prefix_run<Op>();
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n
         alu<static_cast<AluOp>(y)>(fetch_arg8());
     } else {   // RST p
