@@ -122,9 +122,11 @@ inline uint32_t m68k_fetch_imm_32()
 // 32-bit word); the rest, unaligned items included, go through the interface.
 template <int S> [[gnu::always_inline]] inline uint8_t* direct_data(uint32_t a, bool is_write)
 {
-    if (!m68k_data_page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return nullptr;
+    const int page_shift = m68k_data_page_shift;
+    if (!page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return nullptr;
     const uint32_t masked = a & memory_address_mask;
-    const uintptr_t page = (is_write ? memory_direct_write : memory_direct_read)[masked >> m68k_data_page_shift];
+    const uintptr_t* pages = is_write ? memory_direct_write : memory_direct_read;
+    const uintptr_t page = pages[masked >> page_shift];
     if (!page) return nullptr;
     return direct_address(page, masked ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
 }
