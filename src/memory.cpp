@@ -421,7 +421,9 @@ bool allocate_external_blocks(int cpu, const MachineCpu& slot, int& block_count)
             return false;
         }
         uint64_t size = static_cast<uint64_t>(end) - lowest + 1;
-        uint8_t* data = size <= SIZE_MAX ? static_cast<uint8_t*>(calloc(1, size)) : nullptr;
+        uint8_t* data = memory_block_alloc(size);
+        if (data)
+            std::memset(data, 0, size_t(size));
         if (!data) {
             printf("malloc(%d) failed (lowest: %x - end: %x)\n", static_cast<int>(size), lowest, end);
             return false;
