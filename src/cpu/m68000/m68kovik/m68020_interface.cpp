@@ -1,6 +1,7 @@
 // The CPU_68020 row: the general 68000-family core in its 68020 setting, and its 32-bit-bus memory interfaces.
 #include "cpu/m68000/m68kovik/m68kovik_ea.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "cpu/m68000/m68k_interface_registers.h"
 #include "cpuintrf.h"
 #include "memory.h"
 
@@ -86,14 +87,26 @@ namespace {
 // Interface register ids and the core registers they reach.
 int core_register_of(int id)
 {
-    static const int map[30] = {-1, M68K_COREREG_PC, M68K_COREREG_SP, M68K_COREREG_ISP, M68K_COREREG_USP,
-                                M68K_COREREG_MSP, M68K_COREREG_SR, M68K_COREREG_VBR, M68K_COREREG_SFC,
-                                M68K_COREREG_DFC, M68K_COREREG_CACR, M68K_COREREG_CAAR, M68K_COREREG_PREF_ADDR,
-                                M68K_COREREG_PREF_DATA, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    if (id == CPUREG_PREV_PC) return M68K_COREREG_PPC;
-    if (id == CPUREG_PC) return M68K_COREREG_PC;
-    if (id == CPUREG_SP) return M68K_COREREG_SP;
-    if (id >= 1 && id < 30) return map[id];
+    switch (id) {
+    case CPUREG_PREV_PC: return M68K_COREREG_PPC;
+    case CPUREG_PC:
+    case M68K_IFREG_PC: return M68K_COREREG_PC;
+    case CPUREG_SP:
+    case M68K_IFREG_SP: return M68K_COREREG_SP;
+    case M68K_IFREG_ISP: return M68K_COREREG_ISP;
+    case M68K_IFREG_USP: return M68K_COREREG_USP;
+    case M68K_IFREG_MSP: return M68K_COREREG_MSP;
+    case M68K_IFREG_SR: return M68K_COREREG_SR;
+    case M68K_IFREG_VBR: return M68K_COREREG_VBR;
+    case M68K_IFREG_SFC: return M68K_COREREG_SFC;
+    case M68K_IFREG_DFC: return M68K_COREREG_DFC;
+    case M68K_IFREG_CACR: return M68K_COREREG_CACR;
+    case M68K_IFREG_CAAR: return M68K_COREREG_CAAR;
+    case M68K_IFREG_PREF_ADDR: return M68K_COREREG_PREF_ADDR;
+    case M68K_IFREG_PREF_DATA: return M68K_COREREG_PREF_DATA;
+    default: break;
+    }
+    if (id >= M68K_IFREG_D0 && id <= M68K_IFREG_A7) return M68K_COREREG_D0 + (id - M68K_IFREG_D0);
     return -1;
 }
 
@@ -166,24 +179,24 @@ const char* m68020_info(void* context, int code)
     auto reg = [context](int id) { return unsigned(m68k_get_reg(context, id)); };
     static const char* const names[16] = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7",
                                           "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7"};
-    if (code >= 14 && code <= 29) {
-        std::snprintf(out, 48, "%s :%08X", names[code - 14], reg(code - 14));
+    if (code >= M68K_IFREG_D0 && code <= M68K_IFREG_A7) {
+        std::snprintf(out, 48, "%s :%08X", names[code - M68K_IFREG_D0], reg(M68K_COREREG_D0 + code - M68K_IFREG_D0));
         return out;
     }
     switch (code) {
-    case 1: std::snprintf(out, 48, "PC :%08X", reg(M68K_COREREG_PC)); break;
-    case 2: std::snprintf(out, 48, "SP :%08X", reg(M68K_COREREG_SP)); break;
-    case 3: std::snprintf(out, 48, "ISP:%08X", reg(M68K_COREREG_ISP)); break;
-    case 4: std::snprintf(out, 48, "USP:%08X", reg(M68K_COREREG_USP)); break;
-    case 5: std::snprintf(out, 48, "MSP:%08X", reg(M68K_COREREG_MSP)); break;
-    case 6: std::snprintf(out, 48, "SR :%04X", reg(M68K_COREREG_SR)); break;
-    case 7: std::snprintf(out, 48, "VBR:%08X", reg(M68K_COREREG_VBR)); break;
-    case 8: std::snprintf(out, 48, "SFC:%X", reg(M68K_COREREG_SFC)); break;
-    case 9: std::snprintf(out, 48, "DFC:%X", reg(M68K_COREREG_DFC)); break;
-    case 10: std::snprintf(out, 48, "CCR:%08X", reg(M68K_COREREG_CACR)); break;
-    case 11: std::snprintf(out, 48, "CAR:%08X", reg(M68K_COREREG_CAAR)); break;
-    case 12: std::snprintf(out, 48, "PAR:%08X", reg(M68K_COREREG_PREF_ADDR)); break;
-    case 13: std::snprintf(out, 48, "PDA:%08X", reg(M68K_COREREG_PREF_DATA)); break;
+    case M68K_IFREG_PC: std::snprintf(out, 48, "PC :%08X", reg(M68K_COREREG_PC)); break;
+    case M68K_IFREG_SP: std::snprintf(out, 48, "SP :%08X", reg(M68K_COREREG_SP)); break;
+    case M68K_IFREG_ISP: std::snprintf(out, 48, "ISP:%08X", reg(M68K_COREREG_ISP)); break;
+    case M68K_IFREG_USP: std::snprintf(out, 48, "USP:%08X", reg(M68K_COREREG_USP)); break;
+    case M68K_IFREG_MSP: std::snprintf(out, 48, "MSP:%08X", reg(M68K_COREREG_MSP)); break;
+    case M68K_IFREG_SR: std::snprintf(out, 48, "SR :%04X", reg(M68K_COREREG_SR)); break;
+    case M68K_IFREG_VBR: std::snprintf(out, 48, "VBR:%08X", reg(M68K_COREREG_VBR)); break;
+    case M68K_IFREG_SFC: std::snprintf(out, 48, "SFC:%X", reg(M68K_COREREG_SFC)); break;
+    case M68K_IFREG_DFC: std::snprintf(out, 48, "DFC:%X", reg(M68K_COREREG_DFC)); break;
+    case M68K_IFREG_CACR: std::snprintf(out, 48, "CCR:%08X", reg(M68K_COREREG_CACR)); break;
+    case M68K_IFREG_CAAR: std::snprintf(out, 48, "CAR:%08X", reg(M68K_COREREG_CAAR)); break;
+    case M68K_IFREG_PREF_ADDR: std::snprintf(out, 48, "PAR:%08X", reg(M68K_COREREG_PREF_ADDR)); break;
+    case M68K_IFREG_PREF_DATA: std::snprintf(out, 48, "PDA:%08X", reg(M68K_COREREG_PREF_DATA)); break;
     case CORE_INFO_FLAGS: {
         unsigned sr = reg(M68K_COREREG_SR);
         static const char letters[] = "TtSM?III???XNZVC";
