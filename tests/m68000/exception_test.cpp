@@ -1,5 +1,6 @@
 // Exceptions and interrupts of the fast 68000 core: frames, vectors, cycles, privilege, STOP and RESET.
 #include "m68000_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TrapCase{"STOP in user mode", {0x4E72, 0x2000}, 0x0000, 8, 0, 4 + 38},
                       TrapCase{"RTE in user mode", {0x4E73}, 0x0000, 8, 0, 20 + 38},
                       TrapCase{"MOVE #imm,SR in user mode", {0x46FC, 0x2000}, 0x0000, 8, 0, 12 + 38},
-                      TrapCase{"ORI #imm,SR in user mode", {0x007C, 0x0700}, 0x0000, 8, 0, 20 + 38}));
+                      TrapCase{"ORI #imm,SR in user mode", {0x007C, 0x0700}, 0x0000, 8, 0, 20 + 38}),
+    NamedBy<&TrapCase::instruction>());
 
 TEST_F(M68000Exceptions, TrapOnOverflowWithVClearGoesOn)
 {
@@ -214,7 +216,8 @@ TEST_P(M68000UnmaskingWrite, TakesThePendingInterruptBeforeTheNextInstruction)
 INSTANTIATE_TEST_SUITE_P(Writes, M68000UnmaskingWrite,
                          ::testing::Values(UnmaskCase{"MOVE #$2000,SR", {0x46FC, 0x2000}, 4, 12},
                                            UnmaskCase{"ANDI #$F8FF,SR", {0x027C, 0xF8FF}, 4, 20},
-                                           UnmaskCase{"EORI #$0700,SR", {0x0A7C, 0x0700}, 4, 20}));
+                                           UnmaskCase{"EORI #$0700,SR", {0x0A7C, 0x0700}, 4, 20}),
+                         NamedBy<&UnmaskCase::instruction>());
 
 TEST_F(M68000Exceptions, UnmaskingWriteThatEndsTheSliceLeavesTheInterruptForTheNextOne)
 {

@@ -1,5 +1,6 @@
 // Dispatch, cycle counting and slices of the fast 68000 core on small programs in RAM.
 #include "m68000_fixture.h"
+#include "support/case_name.h"
 
 using M68000Execution = M68000Test;
 
@@ -76,7 +77,8 @@ TEST_P(M68000BranchWrap, TargetIsMaskedToTheAddressBus)
 INSTANTIATE_TEST_SUITE_P(Branches, M68000BranchWrap,
                          ::testing::Values(WrapCase{"DBF D0", {0x51C8, 0xFFE0}, 10}, WrapCase{"BRA.W", {0x6000, 0xFFE0}, 10},
                                            WrapCase{"BSR.W", {0x6100, 0xFFE0}, 18},
-                                           WrapCase{"JMP d16(PC)", {0x4EFA, 0xFFE0}, 22}));
+                                           WrapCase{"JMP d16(PC)", {0x4EFA, 0xFFE0}, 22}),
+                         NamedBy<&WrapCase::instruction>());
 
 TEST_F(M68000Execution, BranchToSubroutineCarriesTheTopByteOfTheLastJump)
 {

@@ -1,5 +1,6 @@
 #include "machine.h"
 #include "state.h"
+#include "support/case_name.h"
 #include "support/memory_state_file.h"
 #include "ui_popup.h"
 
@@ -193,8 +194,7 @@ const RefusalCase refusal_cases[] = {
     {"Version2", [](std::vector<uint8_t>& b) { b[8] = 2; }, "Error: Wrong version in save file (2, 1 expected)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(State, StateFileRefusal, ::testing::ValuesIn(refusal_cases),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(State, StateFileRefusal, ::testing::ValuesIn(refusal_cases), NamedBy<&RefusalCase::name>());
 
 TEST_F(StateFileTest, SignatureMismatchNamesBothSignatures)
 {
