@@ -3,7 +3,9 @@
 
 #include "memory.h"
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern const CpuInterface m68020_cpu_interface;
@@ -109,6 +111,16 @@ TEST_F(M68kovikInterface, InfoStrings)
     EXPECT_STREQ(row.info(nullptr, 16), "D2 :DEADBEEF");
     EXPECT_STREQ(row.info(nullptr, CORE_INFO_NAME), "68020");
     EXPECT_STREQ(row.info(nullptr, 999), "");
+    const std::pair<int, const char*> formats[] = {
+        {1, "PC :%08X"}, {2, "SP :%08X"}, {3, "ISP:%08X"}, {4, "USP:%08X"}, {5, "MSP:%08X"}, {6, "SR :%04X"},
+        {7, "VBR:%08X"}, {8, "SFC:%X"}, {9, "DFC:%X"}, {10, "CCR:%08X"}, {11, "CAR:%08X"}, {12, "PAR:%08X"},
+        {13, "PDA:%08X"}, {22 + 5, "A5 :%08X"},
+    };
+    for (const auto& [id, format] : formats) {
+        char expected[48];
+        std::snprintf(expected, sizeof expected, format, row.get_reg(id));
+        EXPECT_STREQ(row.info(nullptr, id), expected) << "id " << id;
+    }
     // Results stay valid while later calls are made.
     const char* first = row.info(nullptr, 6);
     row.info(nullptr, 1);

@@ -84,30 +84,49 @@ const M68kMemoryInterface m68020_memory_interface_bus24 = {
 
 namespace {
 
-// Interface register ids and the core registers they reach.
+// The named interface registers: the core register each id reaches and its info string.
+struct InterfaceRegister {
+    int id;
+    int core;
+    const char* format;
+};
+constexpr InterfaceRegister interface_registers[] = {
+    {M68K_IFREG_PC, M68K_COREREG_PC, "PC :%08X"},
+    {M68K_IFREG_SP, M68K_COREREG_SP, "SP :%08X"},
+    {M68K_IFREG_ISP, M68K_COREREG_ISP, "ISP:%08X"},
+    {M68K_IFREG_USP, M68K_COREREG_USP, "USP:%08X"},
+    {M68K_IFREG_MSP, M68K_COREREG_MSP, "MSP:%08X"},
+    {M68K_IFREG_SR, M68K_COREREG_SR, "SR :%04X"},
+    {M68K_IFREG_VBR, M68K_COREREG_VBR, "VBR:%08X"},
+    {M68K_IFREG_SFC, M68K_COREREG_SFC, "SFC:%X"},
+    {M68K_IFREG_DFC, M68K_COREREG_DFC, "DFC:%X"},
+    {M68K_IFREG_CACR, M68K_COREREG_CACR, "CCR:%08X"},
+    {M68K_IFREG_CAAR, M68K_COREREG_CAAR, "CAR:%08X"},
+    {M68K_IFREG_PREF_ADDR, M68K_COREREG_PREF_ADDR, "PAR:%08X"},
+    {M68K_IFREG_PREF_DATA, M68K_COREREG_PREF_DATA, "PDA:%08X"},
+};
+
+const InterfaceRegister* interface_register(int id)
+{
+    for (const InterfaceRegister& r : interface_registers)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+bool is_data_or_address_register(int id) { return id >= M68K_IFREG_D0 && id <= M68K_IFREG_A7; }
+
+// Interface register ids and the core registers they reach; -1 for none.
 int core_register_of(int id)
 {
     switch (id) {
     case CPUREG_PREV_PC: return M68K_COREREG_PPC;
-    case CPUREG_PC:
-    case M68K_IFREG_PC: return M68K_COREREG_PC;
-    case CPUREG_SP:
-    case M68K_IFREG_SP: return M68K_COREREG_SP;
-    case M68K_IFREG_ISP: return M68K_COREREG_ISP;
-    case M68K_IFREG_USP: return M68K_COREREG_USP;
-    case M68K_IFREG_MSP: return M68K_COREREG_MSP;
-    case M68K_IFREG_SR: return M68K_COREREG_SR;
-    case M68K_IFREG_VBR: return M68K_COREREG_VBR;
-    case M68K_IFREG_SFC: return M68K_COREREG_SFC;
-    case M68K_IFREG_DFC: return M68K_COREREG_DFC;
-    case M68K_IFREG_CACR: return M68K_COREREG_CACR;
-    case M68K_IFREG_CAAR: return M68K_COREREG_CAAR;
-    case M68K_IFREG_PREF_ADDR: return M68K_COREREG_PREF_ADDR;
-    case M68K_IFREG_PREF_DATA: return M68K_COREREG_PREF_DATA;
+    case CPUREG_PC: return M68K_COREREG_PC;
+    case CPUREG_SP: return M68K_COREREG_SP;
     default: break;
     }
-    if (id >= M68K_IFREG_D0 && id <= M68K_IFREG_A7) return M68K_COREREG_D0 + (id - M68K_IFREG_D0);
-    return -1;
+    if (is_data_or_address_register(id)) return M68K_COREREG_D0 + (id - M68K_IFREG_D0);
+    const InterfaceRegister* r = interface_register(id);
+    return r ? r->core : -1;
 }
 
 // Address of stack entry k = -4 - id above A7, counted without wrapping round the 32 bits: false past the last
@@ -179,24 +198,15 @@ const char* m68020_info(void* context, int code)
     auto reg = [context](int id) { return unsigned(m68k_get_reg(context, id)); };
     static const char* const names[16] = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7",
                                           "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7"};
-    if (code >= M68K_IFREG_D0 && code <= M68K_IFREG_A7) {
-        std::snprintf(out, 48, "%s :%08X", names[code - M68K_IFREG_D0], reg(M68K_COREREG_D0 + code - M68K_IFREG_D0));
+    if (is_data_or_address_register(code)) {
+        std::snprintf(out, 48, "%s :%08X", names[code - M68K_IFREG_D0], reg(core_register_of(code)));
+        return out;
+    }
+    if (const InterfaceRegister* r = interface_register(code)) {
+        std::snprintf(out, 48, r->format, reg(r->core));
         return out;
     }
     switch (code) {
-    case M68K_IFREG_PC: std::snprintf(out, 48, "PC :%08X", reg(M68K_COREREG_PC)); break;
-    case M68K_IFREG_SP: std::snprintf(out, 48, "SP :%08X", reg(M68K_COREREG_SP)); break;
-    case M68K_IFREG_ISP: std::snprintf(out, 48, "ISP:%08X", reg(M68K_COREREG_ISP)); break;
-    case M68K_IFREG_USP: std::snprintf(out, 48, "USP:%08X", reg(M68K_COREREG_USP)); break;
-    case M68K_IFREG_MSP: std::snprintf(out, 48, "MSP:%08X", reg(M68K_COREREG_MSP)); break;
-    case M68K_IFREG_SR: std::snprintf(out, 48, "SR :%04X", reg(M68K_COREREG_SR)); break;
-    case M68K_IFREG_VBR: std::snprintf(out, 48, "VBR:%08X", reg(M68K_COREREG_VBR)); break;
-    case M68K_IFREG_SFC: std::snprintf(out, 48, "SFC:%X", reg(M68K_COREREG_SFC)); break;
-    case M68K_IFREG_DFC: std::snprintf(out, 48, "DFC:%X", reg(M68K_COREREG_DFC)); break;
-    case M68K_IFREG_CACR: std::snprintf(out, 48, "CCR:%08X", reg(M68K_COREREG_CACR)); break;
-    case M68K_IFREG_CAAR: std::snprintf(out, 48, "CAR:%08X", reg(M68K_COREREG_CAAR)); break;
-    case M68K_IFREG_PREF_ADDR: std::snprintf(out, 48, "PAR:%08X", reg(M68K_COREREG_PREF_ADDR)); break;
-    case M68K_IFREG_PREF_DATA: std::snprintf(out, 48, "PDA:%08X", reg(M68K_COREREG_PREF_DATA)); break;
     case CORE_INFO_FLAGS: {
         unsigned sr = reg(M68K_COREREG_SR);
         static const char letters[] = "TtSM?III???XNZVC";
