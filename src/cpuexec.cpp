@@ -8,6 +8,7 @@
 #include "osdepend.h"
 #include "sndintrf.h"
 #include "timer.h"
+#include "ui_popup.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,6 +46,8 @@ int state_request = 0;
 char state_request_slot = 0;
 int32_t watchdog_counter = -1;
 int cycles_running = 0;
+// The CPU inside cpunum_execute, or -1 between slices (timer callbacks, state requests).
+int executing_cpu = -1;
 
 const MachineDefinition& board()
 {
@@ -54,6 +57,15 @@ const MachineDefinition& board()
 const MachineCpu& cpu_slot(int cpu)
 {
     return board().cpu[cpu];
+}
+
+// What the active CPU has run of its slice so far: nothing unless it is the one executing (a callback or
+// another CPU's handler asks between its slices); cut cycles still in the counter are not run.
+int cycles_run_in_slice()
+{
+    if (activecpu != executing_cpu)
+        return 0;
+    return cycles_running - activecpu_get_icount() - timer_cpu_state(activecpu).cycles_taken;
 }
 
 double elapsed_or_zero(const TimerNode* timer)
@@ -350,8 +362,11 @@ void cpu_run_loop()
                 cpu_process_state_request();
             int cpu = 0;
             if (timer_next_cpu_slice(&cpu, &cycles_running)) {
+                executing_cpu = cpu;
                 int ran = cpunum_execute(cpu, cycles_running);
-                cpu_frame[cpu].totalcycles += ran;
+                executing_cpu = -1;
+                // Cycles that timer cuts and triggers took from the slice were not run.
+                cpu_frame[cpu].totalcycles += ran - timer_cpu_state(cpu).cycles_taken;
                 timer_account_cpu_cycles(cpu, ran);
             }
         }
@@ -412,6 +427,22 @@ void cpu_cancel_state_request()
     state_request = 0;
 }
 
+namespace {
+
+// The new file takes the old one's place only when it is whole; either way the handle is closed.
+bool save_state_file(FakeFileHandle* handle)
+{
+    state_save_save_begin(host_state_file(handle));
+    run_state_passes(state_save_save_continue);
+    if (state_save_save_finish() != 0) {
+        osd_fclose(handle);
+        return false;
+    }
+    return osd_fcommit(handle) == 0;
+}
+
+} // namespace
+
 void cpu_process_state_request()
 {
     int mode = state_request;
@@ -421,14 +452,14 @@ void cpu_process_state_request()
     bool writing = mode == 1;
     const char slot_name[2] = {state_request_slot, 0};
     FakeFileHandle* handle = osd_fopen(Machine->game_definition->name, slot_name, FILEKIND_STATE, writing ? 1 : 0);
+    if (writing) {
+        if (!handle || !save_state_file(handle))
+            ui_show_popup_message("Error: State could not be saved");
+        return;
+    }
     if (!handle)
         return;
-    StateFile file = host_state_file(handle);
-    if (writing) {
-        state_save_save_begin(file);
-        run_state_passes(state_save_save_continue);
-        state_save_save_finish();
-    } else if (state_save_load_begin(file) == 0) {
+    if (state_save_load_begin(host_state_file(handle)) == 0) {
         run_state_passes(state_save_load_continue);
         state_save_load_finish();
     }
@@ -456,7 +487,7 @@ int cycles_currently_ran()
 {
     if (!activecpu_or_log("cycles_currently_ran"))
         return 0;
-    return cycles_running - activecpu_get_icount();
+    return cycles_run_in_slice();
 }
 
 int cycles_left_to_run()
@@ -470,7 +501,7 @@ int cpu_gettotalcycles()
 {
     if (!activecpu_or_log("cpu_gettotalcycles"))
         return 0;
-    int64_t total = cpu_frame[activecpu].totalcycles + cycles_running - activecpu_get_icount();
+    int64_t total = cpu_frame[activecpu].totalcycles + cycles_run_in_slice();
     return static_cast<int>(static_cast<uint32_t>(total));
 }
 

@@ -156,10 +156,6 @@ void cpu_manualirqcallback(int packed)
     int line = static_cast<int>((bits >> 8) & 0x7f);
     if (!valid_cpu(cpu))
         return;
-    if (state > IRQSTATE_PULSE) {
-        error_log_printf("cpu_manualirqcallback cpu #%d, line %d, unknown state %d\n", cpu, line, state);
-        return;
-    }
 
     activecpu_push(cpu);
     if (line < IRQ_LINES_STORED) {
@@ -178,6 +174,10 @@ void cpu_manualirqcallback(int packed)
     case IRQSTATE_PULSE:
         activecpu_set_irq_line(line, IRQSTATE_CORE_ASSERT);
         activecpu_set_irq_line(line, IRQSTATE_CORE_CLEAR);
+        break;
+    default:
+        // Stored and still a wake-up for the CPU, but the core's line is left as it was.
+        error_log_printf("cpu_manualirqcallback cpu #%d, line %d, unknown state %d\n", cpu, line, state);
         break;
     }
     activecpu_pop();

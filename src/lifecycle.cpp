@@ -149,10 +149,13 @@ int machine_emulation_start()
         }
         cpu_run_loop();
         if (board->nvram_handler) {
-            if (FakeFileHandle* f = osd_fopen(Machine->game_definition->name, nullptr, FILEKIND_NVRAM, 1)) {
+            // Written beside the old file, which it replaces only when complete.
+            FakeFileHandle* f = osd_fopen(Machine->game_definition->name, nullptr, FILEKIND_NVRAM, 1);
+            if (f)
                 board->nvram_handler(f, 1);
-                osd_fclose(f);
-            }
+            if (!f || osd_fcommit(f) != 0)
+                std::printf("Unable to save the nvram file of %s; the previous one is kept\n",
+                            Machine->game_definition->name);
         }
         if (options.cheat)
             cheat_exit();

@@ -66,7 +66,7 @@ int vh_open()
         return vh_open_failed();
     if (board->gfxdecodeinfo && gfx_decode_machine() != 0) {
         if (!startup_error_reported)
-            std::printf("Out of memory decoding gfx\n");
+            std::printf("Out of memory decoding gfx\n%s", gfx_decode_failure());
         startup_error_reported = 1;
         return vh_open_failed();
     }

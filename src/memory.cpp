@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 uint8_t* opcode_base;
@@ -304,12 +305,20 @@ bool check_flags_row(const Row* map, int cpu, int data_bits, uint32_t kind, uint
 }
 
 // A row must lie inside the table's address space, name a slot that serves something, and carry a handler
-// of the bus width.
+// of the bus width. ROM and RAMROM differ from RAM only in their writes: memory reads turn them into RAM,
+// while a port read table would keep them, and there they have no function.
 template <typename Word>
 bool check_row(const AddressSpaceTable& space, uint32_t start, uint32_t end, const Word& handler, const char* where)
 {
     if (end < start)
         return true;
+    if constexpr (std::is_same_v<Word, ReadHandlerWord>) {
+        if (space.is_port && handler.is_slot() && (handler.slot == MEMSLOT_ROM || handler.slot == MEMSLOT_RAMROM)) {
+            printf("cpu #%d: %s range %08x-%08x names slot %d, which no port read serves\n", space.cpu, where, start,
+                   end, handler.slot);
+            return false;
+        }
+    }
     if (end > full_mask(space.address_bits)) {
         printf("cpu #%d: %s range %08x-%08x lies outside its %d-bit address space\n", space.cpu, where, start, end,
                space.address_bits);
@@ -885,9 +894,15 @@ void memory_set_bank_base(int bank, uint8_t* base)
         return;
     }
     memory_bank_base[bank] = base;
-    if (opcode_entry == bank && activecpu >= 0) {
+    if (activecpu < 0 || !memory_read_lookup)
+        return;
+    // The op-base entry need not name the bank under the PC (an encrypted range reaching into the bank
+    // leaves a shared value there), so the PC's own slot decides.
+    uint32_t pc = activecpu_get_pc_byte();
+    const AddressSpaceTable& space = cpu_memory[activecpu].memory;
+    if (opcode_entry == bank || lookup_slot(memory_read_lookup, space.geometry, pc & memory_address_mask) == bank) {
         opcode_entry = 0xff;
-        activecpu_set_op_base(activecpu_get_pc_byte());
+        activecpu_set_op_base(pc);
     }
 }
 

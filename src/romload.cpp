@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int MAX_REGION_NUMBER = REGION_MAX;   // 161
-constexpr uint32_t ERASE_LIMIT = 0x400000;
 constexpr uint32_t CHUNK_BUFFER_SIZE = 65536;
 
 struct RomLoadState {
@@ -349,11 +348,11 @@ int rom_load_all_regions(const RomModule* rom)
                 }
                 st.region_base = memory_region(number);
                 st.region_length = memory_region_length(number);
-                if (flags & REGIONFLAG_ERASE)
-                    std::memset(st.region_base, (flags & REGIONFLAG_ERASE_VALUE_MASK) >> REGIONFLAG_ERASE_VALUE_SHIFT,
-                                st.region_length);
-                else if (st.region_length <= ERASE_LIMIT)
-                    std::memset(st.region_base, 0, st.region_length);
+                // Every region is erased, large ones too: what no file fills must not be left heap bytes,
+                // so that two runs of one set start alike.
+                const int erase_value =
+                    flags & REGIONFLAG_ERASE ? (flags & REGIONFLAG_ERASE_VALUE_MASK) >> REGIONFLAG_ERASE_VALUE_SHIFT : 0;
+                std::memset(st.region_base, erase_value, st.region_length);
                 if (!rom_process_entries(st, header + 1))
                     return 1;
                 if (number >= 0 && number <= MAX_REGION_NUMBER)

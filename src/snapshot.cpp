@@ -6,6 +6,7 @@
 #include "osdepend.h"
 #include "png_write.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -21,20 +22,26 @@ void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
     }
     int scale_x = (attributes & VIDEO_DOUBLE_COLUMNS) ? 2 : 1;
     int scale_y = (attributes & VIDEO_DOUBLE_ROWS) ? 2 : 1;
-    const Rectangle& v = Machine->visible_rect;
-    Bitmap* copy = osd_alloc_bitmap((v.max_x - v.min_x + 1) * scale_x, (v.max_y - v.min_y + 1) * scale_y,
-                                    bitmap->depth);
-    if (!copy)
-        return;
     if (Machine->orientation & ORIENT_SWAP_XY)
         std::swap(scale_x, scale_y);
-    const int sx = Machine->visible_rect_screen.min_x, sy = Machine->visible_rect_screen.min_y;
+    // In screen coordinates, and only what lies on the bitmap: a board may set a larger visible area.
+    Rectangle area = Machine->visible_rect_screen;
+    area.min_x = std::max(area.min_x, 0);
+    area.min_y = std::max(area.min_y, 0);
+    area.max_x = std::min(area.max_x, bitmap->width - 1);
+    area.max_y = std::min(area.max_y, bitmap->height - 1);
+    if (area.max_x < area.min_x || area.max_y < area.min_y)
+        return;
+    Bitmap* copy = osd_alloc_bitmap((area.max_x - area.min_x + 1) * scale_x, (area.max_y - area.min_y + 1) * scale_y,
+                                    -bitmap->depth);
+    if (!copy)
+        return;
     const int pixel_size = bitmap_pixel_size(bitmap->depth);
     for (int y = 0; y < copy->height; ++y) {
-        const uint8_t* src = bitmap->line[sy + y / scale_y];
+        const uint8_t* src = bitmap->line[area.min_y + y / scale_y];
         uint8_t* dst = copy->line[y];
         for (int x = 0; x < copy->width; ++x)
-            std::memcpy(dst + x * pixel_size, src + (sx + x / scale_x) * pixel_size, size_t(pixel_size));
+            std::memcpy(dst + x * pixel_size, src + (area.min_x + x / scale_x) * pixel_size, size_t(pixel_size));
     }
     png_save_snapshot(file, copy);
     bitmap_free(copy);

@@ -53,7 +53,8 @@ struct StateFile {
 // Saving: save_begin, then one save_continue per tag (tag 0, then tag n + 1 with CPU n active), save_finish.
 void state_save_save_begin(const StateFile& file);
 void state_save_save_continue();
-void state_save_save_finish();
+// 0 when the whole file was written; otherwise the log says how much was.
+int state_save_save_finish();
 
 // Loading: load_begin returns 0 when the file is accepted (then the same passes and load_finish follow),
 // 1 when it is refused (a pop-up message says why; nothing has been changed).

@@ -99,10 +99,11 @@ void state_save_save_continue()
     });
 }
 
-void state_save_save_finish()
+int state_save_save_finish()
 {
+    // No buffer to write (save_begin failed): nothing was saved.
     if (!state_file_open)
-        return;
+        return 1;
     uint8_t* header = state_buffer.data();
     std::memcpy(header, STATE_MAGIC, sizeof(STATE_MAGIC));
     header[8] = STATE_VERSION;
@@ -112,9 +113,11 @@ void state_save_save_finish()
     std::memcpy(header + 10, game, std::min<size_t>(std::strlen(game), 10));
     state_put_le32(header + 20, state_save_signature());
     size_t written = state_file.write(state_file.handle, state_buffer.data(), state_buffer.size());
-    if (written != state_buffer.size())
+    bool complete = written == state_buffer.size();
+    if (!complete)
         error_log_printf("State file written short (%zu of %zu bytes)\n", written, state_buffer.size());
     state_file_release();
+    return complete ? 0 : 1;
 }
 
 int state_save_load_begin(const StateFile& file)
@@ -139,8 +142,9 @@ int state_save_load_begin(const StateFile& file)
     uint32_t file_signature = state_get_le32(header + 20);
     if (file_signature != signature)
         return refuse_load("Error: Incompatible save file (signature %08x, expected %08x)", file_signature, signature);
-    // Every entry is read at its registered size: a file of any other length does not hold them.
-    if (file_size != expected_size)
+    // Every entry is read at its registered size: a shorter file does not hold them; bytes past them are
+    // left unread.
+    if (file_size < expected_size)
         return refuse_load("Error: Wrong size of save file (%llu bytes, %zu expected)",
             static_cast<unsigned long long>(file_size), expected_size);
 

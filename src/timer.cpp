@@ -112,12 +112,21 @@ bool is_active_timer(const TimerNode* timer, const char* operation)
     return true;
 }
 
-void remove_cycles(CpuTimingState& cpu, int cycles)
+// A CPU that stops itself burns the rest of its slice as its core would spend it (a Z80 counts R on).
+void burn_remaining_cycles(CpuTimingState& cpu, int cycles)
 {
     if (cpu.skip_cycles)
         cpu.skip_cycles(cycles);
     else
         *cpu.icount -= cycles;
+}
+
+// Cuts and triggers only end the slice early: the cycles they take were never run, so exactly they leave the
+// counter, never rounded up to a core's burn unit nor counted in its registers.
+void take_slice_cycles(CpuTimingState& cpu, int cycles)
+{
+    cpu.cycles_taken += cycles;
+    *cpu.icount -= cycles;
 }
 
 // A timer due before the end of the running slice shortens it so that the timer fires on time.
@@ -128,10 +137,8 @@ void cut_running_slice(double expire, double now, double duration)
         return;
     int cycles = duration == 0 ? 0 : cycles_in(expire - now, cpu->cycles_per_second) + 1;
     long long excess = static_cast<long long>(*cpu->icount) - cycles;
-    if (excess > 0) {
-        cpu->cycles_taken += static_cast<int>(excess);
-        remove_cycles(*cpu, static_cast<int>(excess));
-    }
+    if (excess > 0)
+        take_slice_cycles(*cpu, static_cast<int>(excess));
 }
 
 TimerNode* create_timer(double duration, int parameter, void (*callback)(int), double period)
@@ -369,7 +376,7 @@ void timer_change_cpu_suspend(int cpu, int set, int reasons)
         state.cycles_taken = 0;
         int remaining = *state.icount;
         if (remaining > 0)
-            remove_cycles(state, remaining);
+            burn_remaining_cycles(state, remaining);
     } else if (old_suspend != 0 && state.suspend == 0 && !old_held) {
         double now = time_now();
         if (now > state.local_time)
@@ -421,10 +428,8 @@ void timer_fire_trigger(int trigger)
 {
     if (CpuTimingState* running = timer_running_cpu) {
         int remaining = *running->icount;
-        if (remaining > 0) {
-            running->cycles_taken += remaining;
-            remove_cycles(*running, remaining);
-        }
+        if (remaining > 0)
+            take_slice_cycles(*running, remaining);
     }
     for (int n = 0; n < timing_cpu_count; n++) {
         CpuTimingState& state = cpu_timing[n];

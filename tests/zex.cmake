@@ -7,3 +7,6 @@ add_test(NAME zexdoc COMMAND ${CMAKE_COMMAND} -DZEX=$<TARGET_FILE:zex> -DPROGRAM
 add_test(NAME zexall COMMAND ${CMAKE_COMMAND} -DZEX=$<TARGET_FILE:zex> -DPROGRAM=${ZEX_DIR}/zexall.com
          "-DEXPECTED_ERRORS=bit n,<b,c,d,e,h,l,(hl),a>" -P ${CMAKE_SOURCE_DIR}/tools/zex/check_groups.cmake)
 set_tests_properties(zexdoc zexall PROPERTIES LABELS slow TIMEOUT 1800)
+# A CP/M program may put code in page zero: one that hooks RST 30h runs through its own handler.
+add_test(NAME zex_restart_vector COMMAND ${CMAKE_COMMAND} -DZEX=$<TARGET_FILE:zex> -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}
+         -P ${CMAKE_SOURCE_DIR}/tools/zex/check_restart_vector.cmake)

@@ -21,6 +21,9 @@ struct FakeFileHandle {
     std::vector<uint8_t> data;     // contents of an in-memory file
     uint64_t offset = 0;
     uint32_t crc = 0;
+    // A replacing write goes to a file beside its target and becomes the target only when committed.
+    fs::path target;
+    fs::path written;
 };
 
 namespace {
@@ -115,22 +118,37 @@ FakeFileHandle* open_in_sets(const std::string& path_list, const char* set, cons
     return nullptr;
 }
 
-FakeFileHandle* open_stdio(const fs::path& path, int write)
+enum class WriteMode { Read, Overwrite, Replace };
+
+FakeFileHandle* open_stdio(const fs::path& path, WriteMode mode)
 {
-    if (write) {
+    FakeFileHandle* h = new (std::nothrow) FakeFileHandle;
+    if (!h)
+        return nullptr;
+    fs::path opened = path;
+    if (mode != WriteMode::Read) {
         std::error_code ec;
         fs::create_directories(path.parent_path(), ec);
     }
-    std::FILE* f = std::fopen(path.c_str(), write ? "wb" : "rb");
-    if (!f)
-        return nullptr;
-    FakeFileHandle* h = new (std::nothrow) FakeFileHandle;
-    if (!h) {
-        std::fclose(f);
+    if (mode == WriteMode::Replace) {
+        h->target = path;
+        opened += ".tmp";
+        h->written = opened;
+    }
+    h->file = std::fopen(opened.c_str(), mode == WriteMode::Read ? "rb" : "wb");
+    if (!h->file) {
+        delete h;
         return nullptr;
     }
-    h->file = f;
     return h;
+}
+
+// Saved files that a failed write must not destroy.
+WriteMode write_mode_of(int kind, int write)
+{
+    if (!write)
+        return WriteMode::Read;
+    return kind == FILEKIND_NVRAM || kind == FILEKIND_STATE ? WriteMode::Replace : WriteMode::Overwrite;
 }
 
 fs::path screenshot_path(const char* name)
@@ -153,13 +171,14 @@ FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int 
     case FILEKIND_SAMPLE:
         return write ? nullptr : open_in_sets(host_options.samplepath, game, filename);
     case FILEKIND_NVRAM:
-        return game ? open_stdio(nvram_path(game), write) : nullptr;
+        return game ? open_stdio(nvram_path(game), write_mode_of(kind, write)) : nullptr;
     case FILEKIND_STATE:
         if (!game || !filename)
             return nullptr;
-        return open_stdio(fs::path(host_options.state_directory) / (std::string(game) + "-" + filename + ".sta"), write);
+        return open_stdio(fs::path(host_options.state_directory) / (std::string(game) + "-" + filename + ".sta"),
+                          write_mode_of(kind, write));
     case FILEKIND_SCREENSHOT:
-        return filename && write ? open_stdio(screenshot_path(filename), 1) : nullptr;
+        return filename && write ? open_stdio(screenshot_path(filename), WriteMode::Overwrite) : nullptr;
     default:
         return nullptr;
     }
@@ -200,7 +219,34 @@ void osd_fclose(FakeFileHandle* file)
         return;
     if (file->file)
         std::fclose(file->file);
+    if (!file->written.empty()) {
+        std::error_code ec;
+        fs::remove(file->written, ec);
+    }
     delete file;
+}
+
+int osd_fcommit(FakeFileHandle* file)
+{
+    if (!file)
+        return 1;
+    // Every byte must have reached the file before it may take the old one's place.
+    bool complete = true;
+    if (file->file) {
+        complete = std::fflush(file->file) == 0 && !std::ferror(file->file);
+        complete = std::fclose(file->file) == 0 && complete;
+        file->file = nullptr;
+    }
+    if (complete && !file->written.empty()) {
+        std::error_code ec;
+        fs::rename(file->written, file->target, ec);
+        if (ec)
+            complete = false;
+        else
+            file->written.clear();
+    }
+    osd_fclose(file);
+    return complete ? 0 : 1;
 }
 
 uint64_t osd_fsize(FakeFileHandle* file)

@@ -35,9 +35,14 @@ int osd_init()
     return 0;
 }
 
+// The next game in this process starts from a clean host: no finished run, no requests left over.
 void osd_exit()
 {
     display.reset();
+    display_open = false;
+    frames_shown = 0;
+    pending = {};
+    run_finished = false;
 }
 
 int osd_create_display(int width, int height, int depth, int fps, uint32_t attributes, int orientation)

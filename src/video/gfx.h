@@ -65,5 +65,7 @@ bool gfx_layout_fits(const GfxLayout& layout, uint64_t available_bytes);
 // of the remapped colour table. 0 on success; 1 after freeing what it made (out of memory, or a row whose
 // region is missing or too short: both logged).
 int gfx_decode_machine();
+// Why the last gfx_decode_machine failed: one line ending in a newline ("" after a success).
+const char* gfx_decode_failure();
 // Frees every element gfx_decode_machine made.
 void gfx_free_machine();

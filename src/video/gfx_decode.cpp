@@ -5,6 +5,8 @@
 #include "osdepend.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -207,8 +209,32 @@ void gfx_free_machine()
     }
 }
 
+namespace {
+
+char decode_failure[128];
+
+// Logs why the decode failed and keeps the line for the start-up report.
+void gfx_decode_failed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void gfx_decode_failed(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(decode_failure, sizeof decode_failure, format, args);
+    va_end(args);
+    error_log_printf("%s", decode_failure);
+    gfx_free_machine();
+}
+
+}  // namespace
+
+const char* gfx_decode_failure()
+{
+    return decode_failure;
+}
+
 int gfx_decode_machine()
 {
+    decode_failure[0] = 0;
     const GfxDecodeInfo* rows = Machine->machine_definition->gfxdecodeinfo;
     if (rows == nullptr)
         return 0;
@@ -217,20 +243,17 @@ int gfx_decode_machine()
         const uint8_t* region = memory_region(row.region);
         const uint32_t length = memory_region_length(row.region);
         if (region == nullptr || row.start > length) {
-            error_log_printf("gfx decode row %d: region %d missing or shorter than its start\n", i, row.region);
-            gfx_free_machine();
+            gfx_decode_failed("gfx decode row %d: region %d missing or shorter than its start\n", i, row.region);
             return 1;
         }
         GfxLayout layout = *row.gfxlayout;
         if (!gfx_layout_resolve(&layout, length) || !gfx_layout_fits(layout, length - row.start)) {
-            error_log_printf("gfx decode row %d: layout reaches beyond region %d\n", i, row.region);
-            gfx_free_machine();
+            gfx_decode_failed("gfx decode row %d: layout reaches beyond region %d\n", i, row.region);
             return 1;
         }
         GfxElement* element = decode_gfx_element(region + row.start, &layout);
         if (element == nullptr) {
-            error_log_printf("gfx decode row %d: out of memory\n", i);
-            gfx_free_machine();
+            gfx_decode_failed("gfx decode row %d: out of memory\n", i);
             return 1;
         }
         Machine->gfx_elements[i] = element;

@@ -176,7 +176,12 @@ TEST(CpuInterface, RowsOutOfOrderEndTheProgram)
 
 TEST_F(ThreeCpus, ResetHookOnANon68kCpuEndsTheProgram)
 {
-    EXPECT_EXIT(cpunum_set_m68k_reset_hook(0, nullptr), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(
+        {
+            error_log_open("/dev/stderr");
+            cpunum_set_m68k_reset_hook(0, nullptr);
+        },
+        testing::ExitedWithCode(1), "^Trying to set m68k reset vector on non-68k cpu\n$");
 }
 
 TEST_F(ThreeCpus, InterruptResultsBecomeLinesAndVectorsByType)

@@ -111,6 +111,11 @@ const MapErrorCase map_error_cases[] = {
     {"slot 0", CPU_Z80, 0x100000, [](Maps& m) { m.read.push_back({0x4000, 0x40ff, 0}); }, "names slot 0, which serves nothing"},
     {"the unmapped slot", CPU_Z80, 0x100000, [](Maps& m) { m.write.push_back({0x4000, 0x40ff, MEMSLOT_UNMAPPED}); },
      "names slot 31, which serves nothing"},
+    {"ROM in the port read map", CPU_Z80, 0x100000, [](Maps& m) { m.port_read.push_back({0x10, 0x1f, MEMSLOT_ROM}); },
+     "cpu #0: port read map range 00000010-0000001f names slot 26, which no port read serves\n"},
+    {"RAMROM in the port read map", CPU_Z80, 0x100000,
+     [](Maps& m) { m.port_read.push_back({0x10, 0x1f, MEMSLOT_RAMROM}); },
+     "cpu #0: port read map range 00000010-0000001f names slot 27, which no port read serves\n"},
     {"RAM beyond the region", CPU_Z80, 0x8000, [](Maps& m) { m.read[1] = {0x0000, 0xffff, MEMSLOT_RAM}; },
      "cpu #0: memory range 00000000-0000ffff lies beyond its region\n"},
 };

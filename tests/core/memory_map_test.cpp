@@ -265,11 +265,31 @@ TEST_F(BoardMemory, BankSwitchUnderThePcMovesTheOpcodeBases)
     region(1)[0x14005] = 0x6b;
     EXPECT_EQ(mem_read_byte_a16_d8(0x8005), 0x6bu);
 
+    fake_cpu_core(CPU_Z80).live.pc = 0x0100;
     mem_set_op_base_a16_d8(0x0100);
     uint8_t* rom_base = opcode_arg_base;
     memory_set_bank_base(1, region(1) + 0x10000);
     EXPECT_EQ(opcode_arg_base, rom_base);
     EXPECT_EQ(opcode_entry, MEMSLOT_RAM);
+}
+
+// An encrypted range that reaches into a bank gives the PC's block a shared lookup value (so that cores
+// re-check every jump), not the bank's: the switch must still find the bank under the PC.
+TEST_F(BoardMemory, BankSwitchUnderThePcInAnEncryptedRangeMovesTheOpcodeBases)
+{
+    std::vector<uint8_t> image(0x20000);
+    memory_set_opcode_base(1, image.data());
+    memory_set_encrypted_opcode_range(1, 0, 0x9000);
+    activecpu_push(1);
+    fake_cpu_core(CPU_Z80).live.pc = 0x8100;
+    mem_set_op_base_a16_d8(0x8100);
+    const intptr_t distance = address_of(image.data()) - address_of(region(1));
+    ASSERT_EQ(address_of(opcode_arg_base), address_of(memory_bank_base[1]) - 0x8000);
+    ASSERT_EQ(address_of(opcode_base) - address_of(opcode_arg_base), distance);
+
+    memory_set_bank_base(1, region(1) + 0x14000);
+    EXPECT_EQ(address_of(opcode_arg_base), address_of(region(1) + 0x14000) - 0x8000);
+    EXPECT_EQ(address_of(opcode_base) - address_of(opcode_arg_base), distance);
 }
 
 TEST_F(BoardMemory, OpcodeFetchFromHandlerIsLoggedAndLeavesTheBases)

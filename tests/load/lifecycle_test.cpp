@@ -6,6 +6,7 @@
 #include "screen.h"
 #include "state.h"
 #include "ui.h"
+#include "support/file_size_limit.h"
 #include "support/png_reader.h"
 #include "support/test_game.h"
 #include "support/zip_writer.h"
@@ -37,6 +38,7 @@ struct LifecycleTest : testing::Test {
     void TearDown() override
     {
         test_game::on_frame_end = nullptr;
+        test_game::nvram_padding = 0;
         host_options = saved;
         game_list = saved_list;
         zip_cache_clear();
@@ -119,6 +121,24 @@ TEST_F(LifecycleTest, NvramIsWrittenAtExitAndReadAtTheNextStart)
     EXPECT_EQ(read_file(dir / "nvram" / "tinygame.nv"), (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x41}));
 }
 
+TEST_F(LifecycleTest, NvramWriteCutShortKeepsThePreviousFile)
+{
+    ASSERT_EQ(run(2), 0);
+    const std::vector<uint8_t> first_saved = read_file(dir / "nvram" / "tinygame.nv");
+    ASSERT_EQ(first_saved.size(), 4u);
+
+    test_game::nvram_padding = 2 << 20;
+    std::string text;
+    {
+        FileSizeLimit limit(1 << 20);
+        ASSERT_EQ(run(2, &text), 0);
+    }
+    EXPECT_EQ(read_file(dir / "nvram" / "tinygame.nv"), first_saved);
+    EXPECT_NE(text.find("Unable to save the nvram file of tinygame; the previous one is kept\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "nvram"), fs::directory_iterator()), 1);
+}
+
 TEST_F(LifecycleTest, LoadedStateReproducesTheUninterruptedRun)
 {
     test_game::on_frame_end = [](int frame) {
@@ -157,6 +177,24 @@ TEST_F(LifecycleTest, MissingRomIsReportedOnceAndEverythingIsFreed)
     EXPECT_EQ(state_save_data_size(), 0u);
     EXPECT_EQ(tracking_level(), 0);
     EXPECT_TRUE(test_game::observed().frames.empty());
+}
+
+TEST_F(LifecycleTest, GraphicsThatCannotBeDecodedAreReportedWithTheirCause)
+{
+    struct Case {
+        int game_index;
+        const char* cause;
+    } cases[] = {
+        {2, "gfx decode row 0: region 137 missing or shorter than its start\n"},
+        {3, "gfx decode row 0: layout reaches beyond region 154\n"},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        EXPECT_EQ(run(3, &text, c.game_index), 1);
+        const std::string report = text.substr(text.rfind('\r') + 1);   // after the loader's progress lines
+        EXPECT_EQ(report, std::string("Out of memory decoding gfx\n") + c.cause) << "one report, with its cause";
+        EXPECT_EQ(tracking_level(), 0);
+    }
 }
 
 TEST_F(LifecycleTest, FailedStartAfterCpusAndRegionsGivesEverythingBack)

@@ -13,12 +13,17 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <malloc.h>
 #include <map>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Keeps the dirtying writes of a test from being optimised away.
+const volatile void* dirty_block_sink;
 
 // Length words for sizes known only at run time (the table builders take constants).
 uint32_t length_word(uint32_t bytes)
@@ -332,6 +337,32 @@ TEST_F(RomLoadTest, SoundOnlyRegionIsAbsentWithSoundOffAndCpuRegionFollowsItsBus
         EXPECT_EQ(cpu1[i + 1], a[i]);
     }
 }
+
+// Lengths on both sides of the size up to which regions were once the only ones cleared.
+class RomLoadRegionSize : public RomLoadTest, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(RomLoadRegionSize, SpaceNoFileFillsIsZeroWithoutTheEraseFlag)
+{
+    const uint32_t length = GetParam();
+    // Large blocks from the heap and kept there once freed, so that a region can reuse dirty memory.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    {
+        std::vector<uint8_t> dirty(length, 0xa5);
+        dirty_block_sink = dirty.data();
+    }
+    const std::vector<uint8_t> a = bytes_from(9, 0x100);
+    write_set("testgame", SetKind::directory, {{"a.bin", a}});
+    rom = {region(length, REGION_GFX1), load("a.bin", 0, 0x100, crc_of(a)), end()};
+    std::string text;
+    ASSERT_EQ(run(text), 0) << text;
+    const uint8_t* base = memory_region(REGION_GFX1);
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), base));
+    EXPECT_EQ(std::count(base + 0x100, base + length, 0), std::ptrdiff_t(length - 0x100));
+}
+
+INSTANTIATE_TEST_SUITE_P(RomLoad, RomLoadRegionSize, testing::Values(0x400000u, 0x400001u, 0x800000u));
 
 TEST(RomCount, CountsOnlyFileEntries)
 {

@@ -162,3 +162,38 @@ TEST_F(ScreenTest, SnapshotDoublesColumnsForThePixelAspect)
         for (uint32_t x = 0; x < 16; ++x)
             EXPECT_EQ(image.at(x, y), (4 + x / 2) << 16 | (2 + y) << 8 | 0x5a) << x << "," << y;
 }
+
+// A visible area reaching past the screen bitmap (a board's own setting) gives the part that lies on it.
+TEST_F(ScreenTest, SnapshotIsClippedToTheBitmap)
+{
+    struct Case {
+        int orientation;
+        Rectangle visible;   // in game coordinates
+        uint32_t width, height;
+        uint32_t first_pixel; // screen (x, y) of the image's top left pixel, x << 8 | y
+    } cases[] = {
+        {0, {20, 47, 8, 23}, 12, 8, 20 << 8 | 8},
+        {0, {-6, 9, -3, 4}, 10, 5, 0},
+        {ORIENT_SWAP_XY, {20, 47, 8, 23}, 8, 12, 8 << 8 | 20},   // a 16 x 32 screen bitmap
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        use_board(32, 16, {0, 31, 0, 15}, 0, c.orientation);
+        const int bitmap_width = Machine->screen_bitmap->width, bitmap_height = Machine->screen_bitmap->height;
+        for (int y = 0; y < bitmap_height; ++y)
+            for (int x = 0; x < bitmap_width; ++x) {
+                uint16_t pen = uint16_t(x + 64 * y);
+                std::memcpy(Machine->screen_bitmap->line[y] + 2 * x, &pen, 2);
+                osd_modify_pen(pen, uint8_t(x), uint8_t(y), 0x5a);
+            }
+        machine_set_visible_area(c.visible.min_x, c.visible.max_x, c.visible.min_y, c.visible.max_y);
+        game.name = "clipped";
+        fs::remove(dir / "clipped.png");
+        save_screen_snapshot(Machine->screen_bitmap);
+        PngImage image;
+        ASSERT_EQ(png_decode(read_file(dir / "clipped.png"), image), "");
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+        EXPECT_EQ(image.at(0, 0), c.first_pixel << 8 | 0x5a);
+    }
+}

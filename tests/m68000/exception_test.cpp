@@ -2,6 +2,8 @@
 #include "m68000_fixture.h"
 #include "support/case_name.h"
 
+#include "memory.h"
+
 namespace {
 
 constexpr uint32_t HANDLER = 0x000800;
@@ -14,6 +16,13 @@ int acknowledge(int level)
 }
 int reset_hook_calls;
 void count_reset_hook() { ++reset_hook_calls; }
+// A board's reset that rewrites the word after the RESET: the core runs the word it read before.
+uint32_t pc_seen_by_hook;
+void rewrite_next_word()
+{
+    pc_seen_by_hook = m68000_get_reg(M68K_IFREG_PC);
+    mem_write_word_a24_d16be(pc_seen_by_hook, 0x7002);   // moveq #2,d0
+}
 
 } // namespace
 
@@ -62,43 +71,67 @@ struct TrapCase {
     int vector;
     uint32_t stacked_pc;     // offset from CODE
     int cycles;              // the instruction's charge plus the exception entry
+    int entry;               // the exception entry's own charge
 };
 
-class M68000TrapFrame : public M68000Exceptions, public ::testing::WithParamInterface<TrapCase> {};
+const TrapCase trap_cases[] = {
+    {"ILLEGAL", {0x4AFC}, 0x2700, 4, 0, 38, 38},
+    {"line A", {0xA123}, 0x2700, 10, 0, 38, 38},
+    {"line F", {0xF800}, 0x2700, 11, 0, 38, 38},
+    {"MOVE CCR,(A0) (68010)", {0x42D0}, 0x2700, 4, 0, 38, 38},
+    {"RTD (68010)", {0x4E74, 0x0004}, 0x2700, 4, 0, 38, 38},
+    {"MOVEC (68010)", {0x4E7A, 0x0801}, 0x2700, 4, 0, 38, 38},
+    {"TRAP #5", {0x4E45}, 0x2700, 37, 2, 38, 38},
+    {"TRAP #15 from user mode", {0x4E4F}, 0x0000, 47, 2, 38, 38},
+    {"TRAPV with V set", {0x4E76}, 0x2702, 7, 2, 4 + 38, 38},
+    {"DIVU D1,D0 by zero", {0x80C1}, 0x2700, 5, 2, 38 + 42, 42},
+    {"DIVS #0,D0", {0x81FC, 0x0000}, 0x2700, 5, 4, 38 + 4 + 42, 42},
+    {"CHK #5,D0 above the bound", {0x41BC, 0x0005}, 0x2700, 6, 4, 10 + 44, 44},
+    {"CHK (A0),D0 above the bound", {0x4190}, 0x2700, 6, 2, 10 + 4 + 44, 44},
+    {"MOVE A0,USP in user mode", {0x4E60}, 0x0000, 8, 0, 4 + 38, 38},
+    {"RESET in user mode", {0x4E70}, 0x0000, 8, 0, 132 + 38, 38},
+    {"STOP in user mode", {0x4E72, 0x2000}, 0x0000, 8, 0, 4 + 38, 38},
+    {"RTE in user mode", {0x4E73}, 0x0000, 8, 0, 20 + 38, 38},
+    {"MOVE #imm,SR in user mode", {0x46FC, 0x2000}, 0x0000, 8, 0, 12 + 38, 38},
+    {"MOVE (A0),SR in user mode", {0x46D0}, 0x0000, 8, 0, 12 + 4 + 38, 38},
+    {"ORI #imm,SR in user mode", {0x007C, 0x0700}, 0x0000, 8, 0, 20 + 38, 38},
+};
+
+class M68000TrapFrame : public M68000Exceptions, public ::testing::WithParamInterface<TrapCase> {
+protected:
+    // D1 = 0 divides by zero, D0 = 10 is above the CHK bounds, (A0) reads 0.
+    void start_case(const TrapCase& c)
+    {
+        start(c.code, c.sr);
+        d(1) = 0;
+        d(0) = 10;
+        a(0) = 0x3000;
+    }
+};
 
 TEST_P(M68000TrapFrame, StacksTheFrameAndTakesTheVector)
 {
     const TrapCase& c = GetParam();
-    start(c.code, c.sr);
-    d(1) = 0;
-    d(0) = 10;
+    start_case(c);
     EXPECT_EQ(step(), c.cycles);
     EXPECT_EQ(pc(), handler_of(c.vector));
     EXPECT_TRUE(sr() & 0x2000);
     expect_frame(c.sr, CODE + c.stacked_pc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, M68000TrapFrame,
-    ::testing::Values(TrapCase{"ILLEGAL", {0x4AFC}, 0x2700, 4, 0, 38},
-                      TrapCase{"line A", {0xA123}, 0x2700, 10, 0, 38},
-                      TrapCase{"line F", {0xF800}, 0x2700, 11, 0, 38},
-                      TrapCase{"MOVE CCR,(A0) (68010)", {0x42D0}, 0x2700, 4, 0, 38},
-                      TrapCase{"RTD (68010)", {0x4E74, 0x0004}, 0x2700, 4, 0, 38},
-                      TrapCase{"MOVEC (68010)", {0x4E7A, 0x0801}, 0x2700, 4, 0, 38},
-                      TrapCase{"TRAP #5", {0x4E45}, 0x2700, 37, 2, 38},
-                      TrapCase{"TRAP #15 from user mode", {0x4E4F}, 0x0000, 47, 2, 38},
-                      TrapCase{"TRAPV with V set", {0x4E76}, 0x2702, 7, 2, 4 + 38},
-                      TrapCase{"DIVU D1,D0 by zero", {0x80C1}, 0x2700, 5, 2, 38 + 42},
-                      TrapCase{"DIVS #0,D0", {0x81FC, 0x0000}, 0x2700, 5, 4, 38 + 4 + 42},
-                      TrapCase{"CHK #5,D0 above the bound", {0x41BC, 0x0005}, 0x2700, 6, 4, 10 + 44},
-                      TrapCase{"MOVE A0,USP in user mode", {0x4E60}, 0x0000, 8, 0, 4 + 38},
-                      TrapCase{"RESET in user mode", {0x4E70}, 0x0000, 8, 0, 132 + 38},
-                      TrapCase{"STOP in user mode", {0x4E72, 0x2000}, 0x0000, 8, 0, 4 + 38},
-                      TrapCase{"RTE in user mode", {0x4E73}, 0x0000, 8, 0, 20 + 38},
-                      TrapCase{"MOVE #imm,SR in user mode", {0x46FC, 0x2000}, 0x0000, 8, 0, 12 + 38},
-                      TrapCase{"ORI #imm,SR in user mode", {0x007C, 0x0700}, 0x0000, 8, 0, 20 + 38}),
-    NamedBy<&TrapCase::instruction>());
+// An odd vector turns the exception into an address error at once: the raising instruction's own charge
+// is dropped with the rest of its work, so only the first entry's charge remains (vector 3 costs 0).
+TEST_P(M68000TrapFrame, OddVectorLeavesOnlyTheEntryCharge)
+{
+    const TrapCase& c = GetParam();
+    start_case(c);
+    set_vector(c.vector, 0x001001);
+    EXPECT_EQ(step(), c.entry);
+    EXPECT_EQ(pc(), handler_of(3));
+    EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000FFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases), NamedBy<&TrapCase::instruction>());
 
 TEST_F(M68000Exceptions, TrapOnOverflowWithVClearGoesOn)
 {
@@ -243,6 +276,32 @@ TEST_F(M68000Exceptions, ReturnFromExceptionLetsAPendingInterruptIn)
     EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000600u);
 }
 
+// RTE tests for a pending level whatever its charge left in the counter: a slice it ends still takes it.
+TEST_F(M68000Exceptions, ReturnFromExceptionTakesAPendingInterruptEvenWhenTheSliceIsSpent)
+{
+    start({0x4E73});
+    stack_return_frame(0x2000, 0x000600);
+    m68000_set_irq_line(3, 1);
+    EXPECT_EQ(m68000_execute(0), 20 + 46);
+    EXPECT_EQ(acknowledged_level, 3);
+    EXPECT_EQ(pc(), handler_of(27));
+    EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000600u);
+}
+
+// RESET goes on with the next opcode without testing the counter; the next instruction's end does.
+TEST_F(M68000Exceptions, ResetGoesOnWithTheNextInstructionWhateverTheCounter)
+{
+    start({0x4E70, 0x7001, 0x7202});
+    EXPECT_EQ(m68000_execute(0), 132 + 4);
+    EXPECT_EQ(d(0), 1u);
+    EXPECT_EQ(d(1), 0u);
+    EXPECT_EQ(pc(), CODE + 4);
+    // A chain of RESETs runs through to the first other instruction.
+    start({0x4E70, 0x4E70, 0x4E70, 0x7001, 0x7202});
+    EXPECT_EQ(m68000_execute(0), 3 * 132 + 4);
+    EXPECT_EQ(pc(), CODE + 8);
+}
+
 TEST_F(M68000Exceptions, StopWaitsForAnInterruptAboveTheMask)
 {
     start({0x4E72, 0x2300, 0x7001});
@@ -276,14 +335,27 @@ TEST_F(M68000Exceptions, StopWithAnUnmaskedLevelPendingTakesItAtOnce)
 
 TEST_F(M68000Exceptions, ResetCallsTheHook)
 {
-    start({0x4E70, 0x4E70});
+    start({0x4E70, 0x4E71, 0x4E70, 0x4E71});
     static void (*hook)() = count_reset_hook;
     m68000_set_reset_hook(&hook);
-    EXPECT_EQ(step(), 132);
+    EXPECT_EQ(step(), 132 + 4);   // RESET, and the NOP after it
     EXPECT_EQ(reset_hook_calls, 1);
     hook = nullptr;
     step();
     EXPECT_EQ(reset_hook_calls, 1);
+    m68000_set_reset_hook(nullptr);
+}
+
+TEST_F(M68000Exceptions, ResetRunsTheOpcodeItReadBeforeTheHook)
+{
+    start({0x4E70, 0x7001, 0x7203});   // reset / moveq #1,d0 / moveq #3,d1
+    static void (*hook)() = rewrite_next_word;
+    m68000_set_reset_hook(&hook);
+    EXPECT_EQ(m68000_execute(0), 132 + 4);
+    EXPECT_EQ(pc_seen_by_hook, CODE + 2);
+    EXPECT_EQ(d(0), 1u);
+    EXPECT_EQ(d(1), 0u);
+    EXPECT_EQ(pc(), CODE + 4);
     m68000_set_reset_hook(nullptr);
 }
 

@@ -148,3 +148,99 @@ TEST_F(M68000Execution, StackEntriesAreReadFromTheSupervisorStackUpToTheEndOfThe
     a(7) = STACK;
     EXPECT_EQ(m68000_get_reg(CPUREG_STACK_BASE - 0x40000000), 0u);
 }
+
+struct NegateDecimalCase {
+    uint8_t operand;
+    uint16_t sr;         // before: X in bit 4, Z in bit 2
+    uint8_t result;
+    uint16_t after;      // SR after
+};
+
+class M68000NegateDecimal : public M68000Test, public ::testing::WithParamInterface<NegateDecimalCase> {};
+
+// NBCD: 0 - operand - X, decimal adjusted; X = C = the decimal borrow, N = bit 7 of the result, Z cleared
+// by a non-zero result and kept otherwise.
+TEST_P(M68000NegateDecimal, SetsNFromTheResultAndCFromTheBorrow)
+{
+    const NegateDecimalCase& c = GetParam();
+    write_code(CODE, {0x4800});   // nbcd d0
+    reset_at(CODE);
+    m68000_set_reg(M68K_IFREG_SR, c.sr);
+    d(0) = 0x12345600 | c.operand;
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(d(0), 0x12345600u | c.result);
+    EXPECT_EQ(sr(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operands, M68000NegateDecimal,
+                         ::testing::Values(NegateDecimalCase{0x50, 0x2700, 0x50, 0x2711},    // borrow, bit 7 clear
+                                           NegateDecimalCase{0x01, 0x2704, 0x99, 0x2719},    // borrow, bit 7 set
+                                           NegateDecimalCase{0x00, 0x2704, 0x00, 0x2704},    // nothing: Z kept
+                                           NegateDecimalCase{0x00, 0x2710, 0x99, 0x2719},    // X in
+                                           NegateDecimalCase{0x79, 0x2700, 0x21, 0x2711}));  // 0x21, N clear
+
+TEST_F(M68000Execution, LinkPushesTheRegisterAndLinkA7PushesTheDecrementedStackPointer)
+{
+    // link a6,#-8 / link a7,#-8
+    write_code(CODE, {0x4E56, 0xFFF8, 0x4E57, 0xFFF8});
+    reset_at(CODE);
+    a(6) = 0x12345678;
+    EXPECT_EQ(step(), 16);
+    EXPECT_EQ(read_long(STACK - 4), 0x12345678u);
+    EXPECT_EQ(a(6), STACK - 4);
+    EXPECT_EQ(a(7), STACK - 12);
+    EXPECT_EQ(step(), 16);
+    EXPECT_EQ(read_long(STACK - 16), STACK - 16);
+    EXPECT_EQ(a(7), STACK - 24);
+}
+
+struct PreviousPcCase {
+    const char* instruction;
+    std::vector<uint16_t> code;
+    bool records;   // records its own address as the previous PC
+};
+
+class M68000PreviousPc : public M68000Test, public ::testing::WithParamInterface<PreviousPcCase> {};
+
+// The previous PC is recorded by the handlers that reach data memory (and JMP and RESET), not by the
+// byte forms through (A7)+ or -(A7), BSR, CHK, register-only forms, branches, MOVEQ or the traps.
+TEST_P(M68000PreviousPc, IsRecordedOnlyByTheHandlersThatReachMemory)
+{
+    const PreviousPcCase& c = GetParam();
+    write_code(CODE, {0x3E10});   // move.w (a0),d7: records CODE
+    write_code(CODE + 2, c.code);
+    reset_at(CODE);
+    a(0) = 0x2000;
+    a(1) = 0x2100;
+    d(1) = 5;
+    step();
+    ASSERT_EQ(m68000_get_reg(CPUREG_PREV_PC), CODE);
+    step();
+    EXPECT_EQ(m68000_get_reg(CPUREG_PREV_PC), c.records ? CODE + 2 : CODE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, M68000PreviousPc,
+    ::testing::Values(PreviousPcCase{"MOVE.W (A1),D0", {0x3011}, true}, PreviousPcCase{"MOVE.L D0,-(A1)", {0x2300}, true},
+                      PreviousPcCase{"MOVE.B (A7)+,D0", {0x101F}, false}, PreviousPcCase{"MOVE.B D0,-(A7)", {0x1F00}, false},
+                      PreviousPcCase{"MOVE.W (A7)+,D0", {0x301F}, true}, PreviousPcCase{"ADD.B -(A7),D0", {0xD027}, false},
+                      PreviousPcCase{"ADDQ.B #1,(A7)+", {0x521F}, false}, PreviousPcCase{"ADD.B (A1)+,D0", {0xD019}, true},
+                      PreviousPcCase{"ADDX.B -(A7),-(A7)", {0xDF0F}, true}, PreviousPcCase{"CMPM.B (A7)+,(A7)+", {0xBF0F}, true},
+                      PreviousPcCase{"TST.L (A1)", {0x4A91}, true}, PreviousPcCase{"MOVEQ #1,D0", {0x7001}, false},
+                      PreviousPcCase{"ADD.L D1,D0", {0xD081}, false}, PreviousPcCase{"MOVE.W #1,D0", {0x303C, 0x0001}, false},
+                      PreviousPcCase{"LEA (A1),A2", {0x45D1}, false}, PreviousPcCase{"PEA (A1)", {0x4851}, true},
+                      PreviousPcCase{"CHK.W (A1),D1", {0x4391}, false}, PreviousPcCase{"BSR.S", {0x6100, 0x0002}, false},
+                      PreviousPcCase{"BRA.S", {0x6002}, false}, PreviousPcCase{"JMP (A1)", {0x4ED1}, true},
+                      PreviousPcCase{"RESET", {0x4E70}, true}, PreviousPcCase{"LINK A6,#0", {0x4E56, 0x0000}, true},
+                      PreviousPcCase{"MOVEM.L (A1),D0", {0x4CD1, 0x0001}, true}, PreviousPcCase{"DBF D1", {0x51C9, 0x0002}, false},
+                      PreviousPcCase{"TRAP #0", {0x4E40}, false}, PreviousPcCase{"ILLEGAL", {0x4AFC}, false},
+                      PreviousPcCase{"SWAP D0", {0x4840}, false}, PreviousPcCase{"MOVE USP,A0", {0x4E68}, false},
+                      PreviousPcCase{"MOVE.W (A1),SR", {0x46D1}, true}, PreviousPcCase{"LSL.W (A1)", {0xE3D1}, true},
+                      PreviousPcCase{"MOVEP.W 0(A1),D0", {0x0109, 0x0000}, true}, PreviousPcCase{"ST (A7)+", {0x50DF}, false}),
+    [](const ::testing::TestParamInfo<PreviousPcCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(M68000Execution, InfoNamesTheInterfaceSourceByItsFixedText)
+{
+    EXPECT_STREQ(m68000_info(nullptr, CORE_INFO_FILE), "src/cpu/m68000/asmintf.cpp");
+    EXPECT_STREQ(m68000_info(nullptr, CORE_INFO_NAME), "68000");
+}

@@ -52,4 +52,23 @@ TEST_F(M68000SmallMemory, RunningOffTheEndOfRamFetchesThroughTheBus)
     EXPECT_EQ(log.text().find("unmapped memory word read from 000009"), std::string::npos) << log.text();
 }
 
+TEST_F(M68000SmallMemory, DisassemblyReadsItsWordWithoutMovingTheOpcodeBase)
+{
+    write_long(0, 0x700);
+    write_long(4, 0x400);
+    write_word(0x400, 0x4E71);
+    m68000_reset(nullptr);
+    ASSERT_EQ(m68000_execute(0), 4);   // the opcode base now serves the RAM
+    const uint8_t* base = opcode_base;
+    const uint8_t entry = opcode_entry;
+    char text[16];
+    LogCapture log;
+    EXPECT_EQ(m68000_dasm(text, 0xA00), 2u);   // unmapped: the bus answers 0
+    EXPECT_STREQ(text, "$0000");
+    EXPECT_EQ(opcode_base, base);
+    EXPECT_EQ(opcode_entry, entry);
+    EXPECT_EQ(m68000_dasm(text, 0x400), 2u);
+    EXPECT_STREQ(text, "$4E71");
+}
+
 } // namespace

@@ -3,9 +3,35 @@
 
 #include "machine.h"
 #include "state.h"
+#include "state_registry.h"
 #include "support/memory_state_file.h"
 
 using M68000State = M68000Test;
+
+namespace {
+
+// "name:type:count" of each item of the core's module, in the state file's order.
+std::vector<std::string> saved_items()
+{
+    std::vector<std::string> items;
+    for (const SaveStateModule& module : state_modules)
+        if (module.name == "m68000")
+            for (const SaveStateEntry& entry : module.instance[0])
+                items.push_back(entry.name + ":" + std::to_string(entry.type) + ":" + std::to_string(entry.count));
+    return items;
+}
+
+} // namespace
+
+// The item list is the layout of every state file written before: a change to a name, type or count makes
+// those files unreadable, so it must be a deliberate one. Types: 3 u16, 5 u32, 6 int.
+TEST_F(M68000State, ItemListKeepsItsNamesTypesAndOrder)
+{
+    EXPECT_EQ(saved_items(), (std::vector<std::string>{"A:5:8", "CAAR:5:1", "CACR:5:1", "D:5:8", "DFC:5:1", "HALTED:6:1",
+                                                       "INT_CYCLES:5:1", "INT_LEVEL:5:1", "ISP:5:1", "MSP:5:1", "PC:5:1",
+                                                       "PPC:5:1", "PREF_ADDR:5:1", "PREF_DATA:5:1", "SFC:5:1", "SR:3:1",
+                                                       "STOPPED:6:1", "USP:5:1", "VBR:5:1"}));
+}
 
 TEST_F(M68000State, RoundTripKeepsStatusStackPointersAndStop)
 {

@@ -1,11 +1,15 @@
 #include "state.h"
 
+#include "machine.h"
+#include "state_registry.h"
 #include "support/log_capture.h"
+#include "support/memory_state_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,16 +122,68 @@ TEST_F(StateRegistry, InstanceOutsideTheTableIsDropped)
 }
 
 namespace {
+
 void noop_function() {}
+
+// Which pass ran which function: 's' for a pre-save run, 'l' for a post-load run, with the pass's tag.
+using FunctionRun = std::pair<char, int>;
+std::vector<FunctionRun> function_runs;
+void presave_function() { function_runs.emplace_back('s', state_current_tag); }
+void postload_function() { function_runs.emplace_back('l', state_current_tag); }
+
+// The registry's saving and loading over a file in memory, with a game to name in the header.
+class StateRegistryFile : public StateRegistry {
+protected:
+    void SetUp() override
+    {
+        StateRegistry::SetUp();
+        function_runs.clear();
+        game_.name = "registry";
+        machine_.game_definition = &game_;
+        previous_ = Machine;
+        Machine = &machine_;
+    }
+    void TearDown() override
+    {
+        Machine = previous_;
+        StateRegistry::TearDown();
+    }
+    // Saves, then loads back, running the passes of tags 0 to last_tag.
+    void save_and_load(int last_tag)
+    {
+        state_save_save_begin(file.handle());
+        for (int tag = 0; tag <= last_tag; tag++) {
+            state_save_set_current_tag(tag);
+            state_save_save_continue();
+        }
+        ASSERT_EQ(state_save_save_finish(), 0);
+        file.position = 0;
+        ASSERT_EQ(state_save_load_begin(file.handle()), 0);
+        for (int tag = 0; tag <= last_tag; tag++) {
+            state_save_set_current_tag(tag);
+            state_save_load_continue();
+        }
+        state_save_load_finish();
+        state_save_set_current_tag(0);
+    }
+    MemoryStateFile file;
+    GameDefinition game_{};
+    RunningMachine machine_{};
+    RunningMachine* previous_ = nullptr;
+};
+
 } // namespace
 
-TEST_F(StateRegistry, SameFunctionUnderAnotherTagIsAccepted)
+TEST_F(StateRegistryFile, SameFunctionUnderAnotherTagRunsInEachPass)
 {
-    state_save_register_func_presave(noop_function);
+    state_save_register_func_presave(presave_function);
+    state_save_register_func_postload(postload_function);
     state_save_set_current_tag(1);
-    state_save_register_func_presave(noop_function);
-    state_save_register_func_postload(noop_function);
-    SUCCEED();
+    state_save_register_func_presave(presave_function);
+    state_save_register_func_postload(postload_function);
+    state_save_set_current_tag(0);
+    save_and_load(2);
+    EXPECT_EQ(function_runs, (std::vector<FunctionRun>{{'s', 0}, {'s', 1}, {'l', 0}, {'l', 1}}));
 }
 
 TEST_F(StateRegistry, DuplicateFunctionUnderOneTagEndsTheProgram)
@@ -135,24 +191,31 @@ TEST_F(StateRegistry, DuplicateFunctionUnderOneTagEndsTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            error_log_open("/dev/stderr");
             state_save_register_func_postload(noop_function);
             state_save_register_func_postload(noop_function);
         },
-        ::testing::ExitedWithCode(1), "");
+        ::testing::ExitedWithCode(1), "^Duplicate save state function \\(0, 0x[0-9a-f]+\\)\n$");
 }
 
-TEST_F(StateRegistry, ResetEmptiesTheRegistryAndTag)
+TEST_F(StateRegistryFile, ResetEmptiesTheRegistryAndTag)
 {
-    uint8_t value = 0;
+    uint8_t before = 0x5a;
     state_save_set_current_tag(3);
-    state_save_register_uint8("m", 0, "x", &value, 1);
-    state_save_register_func_presave(noop_function);
+    state_save_register_uint8("m", 0, "before", &before, 1);
+    state_save_register_func_presave(presave_function);
     state_save_reset();
     EXPECT_EQ(state_save_data_size(), 0u);
-    state_save_register_func_presave(noop_function); // would end the program if the list survived under tag 3
-    state_save_set_current_tag(3);
-    state_save_register_func_presave(noop_function);
-    SUCCEED();
+
+    // Registered after the reset: tag 0, so that the first pass alone saves and loads it.
+    uint8_t after = 0xa5;
+    state_save_register_uint8("m", 0, "after", &after, 1);
+    state_save_register_func_postload(postload_function);
+    EXPECT_EQ(state_save_data_size(), 1u);
+    save_and_load(0);
+    ASSERT_EQ(file.bytes.size(), STATE_HEADER_SIZE + 1);
+    EXPECT_EQ(file.bytes[STATE_HEADER_SIZE], 0xa5);
+    EXPECT_EQ(function_runs, (std::vector<FunctionRun>{{'l', 0}})) << "the pre-save function went with the reset";
 }
 
 TEST(StateSwap, ReversesEachItem)

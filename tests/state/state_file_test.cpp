@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -189,8 +190,6 @@ const RefusalCase refusal_cases[] = {
         "Error: Wrong size of save file (16 bytes, 73 expected)"},
     {"TruncatedData", [](std::vector<uint8_t>& b) { b.pop_back(); },
         "Error: Wrong size of save file (72 bytes, 73 expected)"},
-    {"TrailingBytes", [](std::vector<uint8_t>& b) { b.push_back(0); },
-        "Error: Wrong size of save file (74 bytes, 73 expected)"},
     {"Version2", [](std::vector<uint8_t>& b) { b[8] = 2; }, "Error: Wrong version in save file (2, 1 expected)"},
 };
 
@@ -217,6 +216,46 @@ TEST_F(StateFileTest, EntryOfAnotherSizeIsRefused)
     items_.fill(9);
     EXPECT_EQ(load(file), 1);
     EXPECT_EQ(wider[1], 0) << "never read past the file";
+}
+
+TEST_F(StateFileTest, BytesPastTheItemsAreIgnored)
+{
+    MemoryStateFile file = save();
+    Items saved = items_;
+    file.bytes.push_back(0x5a);
+    items_.fill(9);
+    EXPECT_EQ(load(file), 0);
+    EXPECT_TRUE(items_ == saved);
+}
+
+struct ShortWriteCase {
+    const char* name;
+    size_t kept_of_each_write; // bytes the file takes of every write
+};
+
+class StateFileShortWrite : public StateFileTest, public ::testing::WithParamInterface<ShortWriteCase> {};
+
+TEST_P(StateFileShortWrite, IsReportedToTheCaller)
+{
+    static size_t kept;
+    kept = GetParam().kept_of_each_write;
+    StateFile file{nullptr, [](void*) { return uint64_t{0}; }, [](void*, void*, size_t) { return size_t{0}; },
+        [](void*, const void*, size_t length) { return std::min(length, kept); }};
+    state_save_save_begin(file);
+    passes(state_save_save_continue);
+    EXPECT_NE(state_save_save_finish(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(State, StateFileShortWrite,
+    ::testing::Values(ShortWriteCase{"Nothing", 0}, ShortWriteCase{"Half", 36}),
+    [](const ::testing::TestParamInfo<ShortWriteCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StateFileTest, CompleteWriteIsReportedAsDone)
+{
+    MemoryStateFile file;
+    state_save_save_begin(file.handle());
+    passes(state_save_save_continue);
+    EXPECT_EQ(state_save_save_finish(), 0);
 }
 
 TEST_F(StateFileTest, FileOfAnotherGameWithTheSameItemsLoads)

@@ -7,14 +7,17 @@
 #include "memory.h"
 #include "osdepend.h"
 #include "romdefs.h"
+#include "video/gfx.h"
 
 #include <zlib.h>
 
 #include <cstring>
+#include <vector>
 
 namespace test_game {
 
 std::function<void(int frame)> on_frame_end;
+size_t nvram_padding = 0;
 
 namespace {
 
@@ -90,6 +93,9 @@ void nvram(FakeFileHandle* file, int write)
     if (write) {
         observations.nvram_saved.assign(ram + 0x10, ram + 0x14);
         osd_fwrite(file, ram + 0x10, 4);
+        const std::vector<uint8_t> padding(nvram_padding);
+        if (!padding.empty())
+            osd_fwrite(file, padding.data(), uint32_t(padding.size()));
         return;
     }
     if (!file) {
@@ -158,7 +164,33 @@ const GameDefinition small_region = [] {
     return g;
 }();
 
-const GameDefinition* const list[] = {&definition, &small_region, nullptr};
+// Boards whose graphics cannot be decoded: a decode row naming a region the set lacks, and a layout of
+// more characters than the 16-byte REGION_USER1 holds (four of 8 bytes).
+const GfxLayout one_plane_chars = {8, 8, 4, 1, {0}, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 8, 16, 24, 32, 40, 48, 56}, 64};
+const GfxDecodeInfo missing_region_decode[] = {{REGION_GFX1, 0, &one_plane_chars, 0, 1}, {-1}};
+const GfxDecodeInfo short_region_decode[] = {{REGION_USER1, 0, &one_plane_chars, 0, 1}, {-1}};
+
+MachineDefinition board_decoding(const GfxDecodeInfo* decode)
+{
+    MachineDefinition m = board;
+    m.gfxdecodeinfo = decode;
+    return m;
+}
+const MachineDefinition missing_region_board = board_decoding(missing_region_decode);
+const MachineDefinition short_region_board = board_decoding(short_region_decode);
+
+GameDefinition game_on(const char* name, const MachineDefinition* machine)
+{
+    GameDefinition g = definition;
+    g.name = name;
+    g.clone_of = &definition;
+    g.machine = machine;
+    return g;
+}
+const GameDefinition missing_region_game = game_on("tinygfx1", &missing_region_board);
+const GameDefinition short_region_game = game_on("tinygfx2", &short_region_board);
+
+const GameDefinition* const list[] = {&definition, &small_region, &missing_region_game, &short_region_game, nullptr};
 
 } // namespace
 

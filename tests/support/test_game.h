@@ -2,6 +2,7 @@
 // RAM, a palette, and an nvram handler. Its ROM set is one program file the test writes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,7 +15,8 @@ namespace test_game {
 // The program ROM (the set's only file, "prog.bin"); a disposable region REGION_USER1 of 16 bytes is filled.
 const std::vector<uint8_t>& program();
 const GameDefinition* game();
-// {game(), a variant whose CPU region is too small for its RAM (its memory maps fail to build), null}
+// {game(), a variant whose CPU region is too small for its RAM (its memory maps fail to build), a variant
+// decoding graphics from a region the set lacks, one whose graphics layout reaches past its region, null}
 const GameDefinition* const* game_list();
 
 constexpr int SCREEN_WIDTH = 64, SCREEN_HEIGHT = 32;
@@ -34,6 +36,10 @@ struct Observations {
 };
 Observations& observed();
 void reset_observations();
+
+// Bytes the nvram handler writes after its own four when saving (0 by default), to make a write that a
+// file size limit cuts short.
+extern size_t nvram_padding;
 
 // Called at the end of each frame with its number (1 = first); tests use it to ask for states or snapshots.
 extern std::function<void(int frame)> on_frame_end;

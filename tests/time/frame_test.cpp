@@ -350,6 +350,45 @@ TEST(Frame, QuitAtTheEndOfAFrameIsKept)
     EXPECT_EQ(frame_ends.size(), 2u);
 }
 
+struct CycleCounts {
+    int total;
+    int this_slice;
+    bool operator==(const CycleCounts&) const = default;
+};
+std::vector<CycleCounts> cycle_counts;
+
+void count_cycles_of_cpu0(int)
+{
+    activecpu_push(0);
+    cycle_counts.push_back({cpu_gettotalcycles(), cycles_currently_ran()});
+    activecpu_pop();
+}
+
+TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
+{
+    FakeMachine::BoardLayout board;
+    board.cpus.push_back(FakeMachine::CpuLayout{.clock = 1 << 20});
+    board.frames_per_second = 64;
+    FakeMachine machine(board);
+    ASSERT_TRUE(machine.init());
+    cycle_counts.clear();
+    int slice = 0;
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+        if (into_slice == 0)
+            slice++;
+        // 40 cycles into the first slice a zero-delay timer cuts it after the next 4-cycle instruction.
+        if (slice == 1 && into_slice == 40) {
+            count_cycles_of_cpu0(0);
+            timer_create_oneshot(0, 0, count_cycles_of_cpu0);
+        }
+        if (slice == 2 && into_slice == 8)
+            count_cycles_of_cpu0(0);
+    };
+    run_machine_until(0.5 / 64);
+    // In the slice, in the cut's callback (no slice running), and 8 cycles into the next slice.
+    EXPECT_EQ(cycle_counts, (std::vector<CycleCounts>{{40, 40}, {44, 0}, {52, 8}}));
+}
+
 struct TimesliceCase {
     const char* name;
     bool yield;

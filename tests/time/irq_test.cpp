@@ -2,6 +2,7 @@
 #include "timer.h"
 
 #include "support/case_name.h"
+#include "support/log_capture.h"
 #include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,22 @@ TEST(Irq, ChangesForStoppedOrMissingCpusAreDropped)
     cpu_manualirqcallback(0x0b | (IRQSTATE_ASSERT << 4)); // CPU 11 does not exist
     EXPECT_EQ(cpu_irq_line_state[1][0], IRQSTATE_CLEAR);
     EXPECT_EQ(find_event(machine.events, [](const FakeCpuEvent& e) { return e.kind == FakeCpuEvent::IrqLine; }), -1);
+}
+
+TEST(Irq, UnknownStateIsStoredAndWakesTheCpuButLeavesTheCoreLine)
+{
+    FakeMachine machine(two_cpus());
+    ASSERT_TRUE(machine.init());
+    start_cpus();
+    LogCapture log;
+    timer_cpu_wait_trigger(1, TRIG_CPU_INT_BASE + 1);
+    constexpr int UNKNOWN_STATE = 5;
+    cpu_manualirqcallback(1 | UNKNOWN_STATE << 4 | 2 << 8 | 0x8000 | 0x33 << 16);
+    EXPECT_EQ(cpu_irq_line_state[1][2], UNKNOWN_STATE);
+    EXPECT_EQ(cpu_irq_line_vector[1][2], 0x33);
+    EXPECT_FALSE(timer_cpu_suspended_for(1, CPUSUSP_TRIGGER)) << "the interrupt trigger fired";
+    EXPECT_EQ(find_event(machine.events, [](const FakeCpuEvent& e) { return e.kind == FakeCpuEvent::IrqLine; }), -1);
+    EXPECT_NE(log.text().find("cpu_manualirqcallback cpu #1, line 2, unknown state 5\n"), std::string::npos);
 }
 
 TEST(Irq, DisablingInterruptsClearsNmiThenEveryLine)

@@ -1,15 +1,19 @@
 #include "cpuexec.h"
 #include "host/host_options.h"
 #include "state.h"
+#include "ui_popup.h"
 
+#include "support/file_size_limit.h"
 #include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,36 @@ TEST_F(StateRequest, UnwritableDirectoryChangesNothing)
     cpu_process_state_request();
     EXPECT_EQ(value, 7u);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+std::vector<uint8_t> read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(StateRequest, FailedSaveKeepsThePreviousFileAndSaysSo)
+{
+    FakeMachine machine(one_cpu());
+    ASSERT_TRUE(machine.init());
+    std::vector<uint8_t> ram(0x10000, 0x11);
+    state_save_register_uint8("board", 0, "ram", ram.data(), static_cast<unsigned>(ram.size()));
+    cpu_request_state(1, '2');
+    cpu_process_state_request();
+    fs::path file = directory_ / "timetest-2.sta";
+    const std::vector<uint8_t> first = read_bytes(file);
+    ASSERT_EQ(first.size(), STATE_HEADER_SIZE + state_save_data_size());
+
+    std::fill(ram.begin(), ram.end(), 0x22);
+    ui_show_popup_message("%s", "");
+    {
+        FileSizeLimit limit(4096);
+        cpu_request_state(1, '2');
+        cpu_process_state_request();
+    }
+    EXPECT_EQ(read_bytes(file), first);
+    EXPECT_STREQ(ui_popup_message_text(), "Error: State could not be saved");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1) << "nothing left beside it";
 }
 
 } // namespace

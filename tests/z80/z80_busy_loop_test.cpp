@@ -1,6 +1,8 @@
 // Busy-loop shortcuts: delay loops on a register pair and jumps to themselves, charged in bulk.
 #include "z80/z80_test_machine.h"
 
+#include <string>
+
 namespace {
 
 class Z80BusyLoops : public Z80Machine {};
@@ -21,15 +23,16 @@ struct DelayLoopCase {
 TEST_F(Z80BusyLoops, DelayLoopSkipsWholeIterations)
 {
     const DelayLoopCase cases[] = {
-        // DEC 6, then 499 skipped iterations of 20 leave 14: LD, OR and the taken JR end the slice at -6.
-        {"BC, JR NZ", {0x0B, 0x78, 0xB1, 0x20, 0xFB}, Z80_IFREG_BC, 1000, 10000, 500, 10006, 1 + 499 * 4 + 3},
-        // The second pattern of DE closed by JP NZ: 18 per iteration.
-        // DEC leaves 994, 55 skipped iterations leave 4, and the LD ends the slice at 0.
-        {"DE, JP NZ", {0x1B, 0x7B, 0xB2, 0xC2, 0x00, 0x01}, Z80_IFREG_DE, 1000, 1000, 1000 - 1 - 55, 1000,
-         1 + 55 * 4 + 1},
+        // DEC leaves 9994; passes of 26 (LD, OR, taken JR and DEC) are skipped while more than 26 are left: 384
+        // of them leave 10, and LD, OR and the taken JR end the slice at -10.
+        {"BC, JR NZ", {0x0B, 0x78, 0xB1, 0x20, 0xFB}, Z80_IFREG_BC, 1000, 10000, 999 - 384, 10010, 1 + 384 * 4 + 3},
+        // The second pattern of DE closed by JP NZ: 24 per pass.
+        // DEC leaves 994, 41 skipped passes leave 10, and LD, OR and JP end the slice at -8.
+        {"DE, JP NZ", {0x1B, 0x7B, 0xB2, 0xC2, 0x00, 0x01}, Z80_IFREG_DE, 1000, 1000, 999 - 41, 1008,
+         1 + 41 * 4 + 3},
         // HL stops at once when the count runs out: the last test and the jump that falls through are real,
-        // then HALT burns the 935 cycles left in 234 steps of 4.
-        {"HL, runs out", {0x2B, 0x7C, 0xB5, 0x20, 0xFB}, Z80_IFREG_HL, 3, 1000, 0, 1001, 1 + 2 * 4 + 3 + 1 + 234},
+        // then HALT burns the 923 cycles left in 231 steps of 4.
+        {"HL, runs out", {0x2B, 0x7C, 0xB5, 0x20, 0xFB}, Z80_IFREG_HL, 3, 1000, 0, 1001, 1 + 2 * 4 + 3 + 1 + 231},
         // A pair of 2 becomes 1 by the DEC: too small for the shortcut.
         {"BC of 2", {0x0B, 0x78, 0xB1, 0x20, 0xFB}, Z80_IFREG_BC, 2, 6, 1, 6, 1},
         // Testing another pair than the one decremented is no delay loop.
@@ -106,4 +109,82 @@ TEST_F(Z80BusyLoops, NoShortcutForTheJumpRightAfterEi)
     EXPECT_EQ(z80_execute(1000), 1000 + 13)
         << "EI and JR leave 984 for 246 NOPs at 0x38; the entry accepted in the loop is charged at its end";
     EXPECT_EQ(peek16(0x7FFE), 0x0300);
+}
+
+TEST_F(Z80BusyLoops, DelayLoopClosedByJpIsTheSameWhereverItLies)
+{
+    // DEC BC; LD A,B; OR C; JP NZ back to the DEC; HALT. At 0xFFFF the DEC is the last byte of memory, the
+    // test and the jump wrap round to 0x0000 and the jump's target is 0xFFFF.
+    struct Result {
+        int used;
+        unsigned bc, r;
+    };
+    auto run_at = [](uint16_t dec_address) {
+        reset_at(dec_address);
+        poke(dec_address, {0x0B});
+        const uint16_t next = static_cast<uint16_t>(dec_address + 1);
+        poke(next, {0x78, 0xB1, 0xC2, static_cast<uint8_t>(dec_address), static_cast<uint8_t>(dec_address >> 8), 0x76});
+        z80_set_reg(Z80_IFREG_BC, 1000);
+        const int used = z80_execute(10000);
+        return Result{used, z80_get_reg(Z80_IFREG_BC), z80_get_reg(Z80_IFREG_R)};
+    };
+    const Result inside = run_at(0x0100), wrapping = run_at(0xFFFF);
+    EXPECT_EQ(wrapping.used, inside.used);
+    EXPECT_EQ(wrapping.bc, inside.bc);
+    EXPECT_EQ(wrapping.r, inside.r);
+}
+
+namespace {
+
+// Where the program's OUT (n),A after a loop stands when it runs in slices of one size.
+int64_t cycles_before_slice;
+int slice_cycles;
+int64_t cycles_at_out;
+unsigned r_at_out;
+void note_out(uint16_t, uint8_t)
+{
+    cycles_at_out = cycles_before_slice + slice_cycles - z80_icount;
+    r_at_out = z80_get_reg(Z80_IFREG_R);
+}
+
+struct SteppedCostCase {
+    const char* name;
+    uint16_t address;
+    std::initializer_list<uint8_t> loop;   // starting with the DEC, followed by OUT (0),A
+    int pair;
+    int64_t expected_cycles;               // from the first DEC to the end of the OUT
+};
+
+} // namespace
+
+TEST_F(Z80BusyLoops, DelayLoopCostsWhatTheSteppedLoopCosts)
+{
+    machine.port_write = note_out;
+    // BC = 5000: 5000 x (DEC 6 + LD 4 + OR 4) + 4999 taken JR NZ (12) + the last one (7) + OUT (11).
+    const int64_t jr_loop = 5000 * 14 + 4999 * 12 + 7 + 11;
+    // JP NZ costs 10 taken or not.
+    const int64_t jp_loop = 5000 * 14 + 5000 * 10 + 11;
+    const SteppedCostCase cases[] = {
+        {"BC, JR NZ", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, Z80_IFREG_BC, jr_loop},
+        {"DE, JP NZ", 0x0100, {0x1B, 0x7B, 0xB2, 0xC2, 0x00, 0x01}, Z80_IFREG_DE, jp_loop},
+        {"HL, JR NZ", 0x0100, {0x2B, 0x7D, 0xB4, 0x20, 0xFB}, Z80_IFREG_HL, jr_loop},
+        {"BC, JP NZ from 0xFFFF", 0xFFFF, {0x0B, 0x78, 0xB1, 0xC2, 0xFF, 0xFF}, Z80_IFREG_BC, jp_loop},
+    };
+    for (const SteppedCostCase& c : cases) {
+        for (int slice : {1, 997, 1'000'000}) {
+            SCOPED_TRACE(std::string(c.name) + ", slices of " + std::to_string(slice));
+            reset_at(c.address);
+            poke(c.address, c.loop);
+            poke(static_cast<uint16_t>(c.address + c.loop.size()), {0xD3, 0x00, 0x76});   // OUT (0),A; HALT
+            z80_set_reg(c.pair, 5000);
+            cycles_before_slice = 0;
+            slice_cycles = slice;
+            cycles_at_out = -1;
+            while (cycles_at_out < 0 && cycles_before_slice < 2 * c.expected_cycles)
+                cycles_before_slice += z80_execute(slice);
+            EXPECT_EQ(cycles_at_out, c.expected_cycles);
+            EXPECT_EQ(r_at_out, (5000 * 4 + 1) & 0x7F) << "four fetches per pass and the OUT";
+            EXPECT_EQ(z80_get_reg(c.pair), 0u);
+        }
+    }
 }

@@ -113,3 +113,56 @@ TEST_F(Z80CoreFlagRules, RetiLeavesTheInterruptFlipFlopsAlone)
     EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 0u);
     EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF2), 1u);
 }
+
+namespace {
+
+// The P/V rule of the block port instructions, from its three tables written out as rows of digits.
+const char* const increment_rows[4] = {"0010", "0101", "1011", "0110"};   // row C & 3, column byte & 3
+const char* const decrement_rows[4] = {"0100", "1001", "0010", "0101"};
+const char* const b_rows[16] = {   // by the new B, sixteen to a row
+    "0011010011001011", "0100101100110100", "1100101100110100", "1011010011001011",
+    "0100101100110100", "1011010011001011", "0011010011001011", "0100101100110100",
+    "1100101100110100", "1011010011001011", "0011010011001011", "0100101100110100",
+    "1011010011001011", "0100101100110100", "1100101100110100", "1011010011001011"};
+
+bool block_io_parity(bool increment, unsigned b, unsigned c, unsigned v)
+{
+    const int t = (increment ? increment_rows : decrement_rows)[c & 3][v & 3] - '0';
+    const int parity = b_rows[b >> 4][b & 15] - '0';
+    return ((t ^ parity ^ (c >> 2) ^ (v >> 2)) & 1) != 0;
+}
+
+} // namespace
+
+TEST_F(Z80CoreFlagRules, BlockPortParityOverEveryBAndTheLowBitsOfCAndTheByte)
+{
+    struct Form {
+        const char* name;
+        uint8_t opcode;
+        bool in, increment;
+    };
+    const Form forms[] = {{"INI", 0xA2, true, true}, {"IND", 0xAA, true, false},
+                          {"OUTI", 0xA3, false, true}, {"OUTD", 0xAB, false, false}};
+    int wrong = 0;
+    for (const Form& form : forms) {
+        for (unsigned b = 0; b < 256; ++b) {
+            for (unsigned c = 0; c < 8; ++c) {
+                for (unsigned v = 0; v < 8; ++v) {
+                    // Upper bits of C and the byte vary too: only their low three bits may matter.
+                    const unsigned c_value = c | ((b * 8) & 0xF8), v_value = v | ((b * 24 + c * 8) & 0xF8);
+                    reset_at(0x1000);
+                    poke(0x1000, {0xED, form.opcode});
+                    poke(0x4000, {static_cast<uint8_t>(v_value)});
+                    Z80TestPorts::value = static_cast<uint8_t>(v_value);
+                    z80_set_reg(Z80_IFREG_BC, ((b + 1) & 0xFF) << 8 | c_value);   // B after the step is b
+                    z80_set_reg(Z80_IFREG_HL, 0x4000);
+                    z80_execute(1);
+                    const bool pv = (z80_get_reg(Z80_IFREG_AF) & 0x04) != 0;
+                    if (pv != block_io_parity(form.increment, b, c_value & 7, v_value & 7) && ++wrong <= 10)
+                        ADD_FAILURE() << form.name << " B " << b << " C " << c_value << " byte " << v_value;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}

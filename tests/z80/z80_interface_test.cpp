@@ -4,10 +4,14 @@
 #include "machine.h"
 #include "memory.h"
 #include "state.h"
+#include "state_registry.h"
+#include "support/log_capture.h"
 #include "support/memory_state_file.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 class Z80Interface : public Z80Machine {};
@@ -109,6 +113,48 @@ TEST_F(Z80Interface, CycleTablesTakeEffectAtTheNextCharge)
     EXPECT_EQ(z80_execute(0), 7 + 1);
 }
 
+TEST_F(Z80Interface, NullCycleTableIsRefused)
+{
+    for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table) {
+        z80_set_cycle_tbl(table, nullptr);
+        ASSERT_EQ(z80_cycle_tables[table], z80_default_cycles[table]) << "table " << table;
+    }
+    poke(0, {0xCB, 0x00, 0xDD, 0xCB, 0x00, 0x06, 0xED, 0x44, 0xDD, 0x23, 0x20, 0x00});
+    z80_set_reg(Z80_IFREG_AF, 0);
+    EXPECT_EQ(z80_execute(8 + 23 + 8 + 10 + 7), 8 + 23 + 8 + 10 + 7) << "JR NZ not taken: NEG of 0 sets Z";
+}
+
+TEST_F(Z80Interface, EveryPassCostsACycleWhateverTheTablesHold)
+{
+    struct Case {
+        const char* name;
+        int table;
+        uint8_t entry;
+        std::initializer_list<uint8_t> pattern;   // repeated over the whole of memory
+    };
+    const Case cases[] = {
+        {"NOP at 0", Z80_CYCLES_MAIN, 0x00, {0x00}},
+        {"JR $ at 0", Z80_CYCLES_MAIN, 0x18, {0x18, 0xFE}},
+        {"JP $ at 0", Z80_CYCLES_MAIN, 0xC3, {0xC3, 0x00, 0x00}},
+        {"RLC B at 0", Z80_CYCLES_CB, 0x00, {0xCB, 0x00}},
+        {"DD EX DE,HL at 0", Z80_CYCLES_XY, 0xEB, {0xDD, 0xEB}},
+        {"ED NEG at 0", Z80_CYCLES_ED, 0x44, {0xED, 0x44}},
+        {"RLC (IX+0) at 0", Z80_CYCLES_XYCB, 0x06, {0xDD, 0xCB, 0x00, 0x06}},
+    };
+    static uint8_t table[256];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0);
+        for (uint32_t address = 0; address + c.pattern.size() <= 0x10000; address += c.pattern.size())
+            poke(static_cast<uint16_t>(address), c.pattern);
+        std::memcpy(table, z80_default_cycles[c.table], sizeof(table));
+        table[c.entry] = 0;
+        z80_set_cycle_tbl(c.table, table);
+        EXPECT_EQ(z80_execute(100), 100) << "one cycle a pass";
+        z80_set_cycle_tbl(c.table, const_cast<uint8_t*>(z80_default_cycles[c.table]));
+    }
+}
+
 TEST_F(Z80Interface, InfoTexts)
 {
     z80_set_reg(Z80_IFREG_BC, 0xBEEF);
@@ -146,7 +192,13 @@ TEST_F(Z80Interface, DasmShowsTheOpcodeByte)
 
 TEST_F(Z80Interface, UndefinedEdOpcodesAreTwoByteNops)
 {
-    for (uint8_t op : {0x77, 0x7F, 0x00, 0xFF}) {
+    // Every opcode outside 40-7F and the block instructions, and the two holes 77 and 7F.
+    std::vector<uint8_t> undefined = {0x77, 0x7F};
+    for (unsigned op = 0; op < 256; ++op)
+        if ((op < 0x40 || op >= 0x80) && !(op >= 0xA0 && op <= 0xBB && (op & 7) <= 3))
+            undefined.push_back(static_cast<uint8_t>(op));
+    for (uint8_t op : undefined) {
+        SCOPED_TRACE(int(op));
         reset_at(0x0100);
         poke(0x0100, {0xED, op});
         const Z80Context before = z80_context;
@@ -157,8 +209,65 @@ TEST_F(Z80Interface, UndefinedEdOpcodesAreTwoByteNops)
     }
 }
 
+namespace {
+
+int chain_vector(int) { return 0xFF; }
+// Four devices: what a loaded daisy-chain state is checked against.
+const Z80DaisyChainDevice four_devices[] = {{nullptr, chain_vector, nullptr, 0}, {nullptr, chain_vector, nullptr, 1},
+                                            {nullptr, chain_vector, nullptr, 2}, {nullptr, chain_vector, nullptr, 3},
+                                            {nullptr, nullptr, nullptr, -1}};
+void reset_with_chain(const Z80DaisyChainDevice* chain)
+{
+    z80_reset(const_cast<Z80DaisyChainDevice*>(chain));
+}
+
+MemoryStateFile saved_state()
+{
+    static GameDefinition game;   // the state file's header names the game
+    game.name = "z80test";
+    Machine->game_definition = &game;
+    MemoryStateFile file;
+    save_state(file);
+    return file;
+}
+
+} // namespace
+
+TEST_F(Z80Interface, SavedStateItemsInFileOrder)
+{
+    struct Item {
+        const char* name;
+        SaveStateType type;
+        unsigned count;
+    };
+    const Item expected[] = {
+        {"AF", SAVESTATE_UINT16, 1},      {"AF2", SAVESTATE_UINT16, 1},     {"BC", SAVESTATE_UINT16, 1},
+        {"BC2", SAVESTATE_UINT16, 1},     {"DE", SAVESTATE_UINT16, 1},      {"DE2", SAVESTATE_UINT16, 1},
+        {"HALT", SAVESTATE_UINT8, 1},     {"HL", SAVESTATE_UINT16, 1},      {"HL2", SAVESTATE_UINT16, 1},
+        {"I", SAVESTATE_UINT8, 1},        {"IFF1", SAVESTATE_UINT8, 1},     {"IFF2", SAVESTATE_UINT8, 1},
+        {"IM", SAVESTATE_UINT8, 1},       {"IX", SAVESTATE_UINT16, 1},      {"IY", SAVESTATE_UINT16, 1},
+        {"PC", SAVESTATE_UINT16, 1},      {"R", SAVESTATE_UINT8, 1},        {"R2", SAVESTATE_UINT8, 1},
+        {"SP", SAVESTATE_UINT16, 1},      {"int_state", SAVESTATE_UINT8, 4}, {"irq_max", SAVESTATE_UINT8, 1},
+        {"irq_state", SAVESTATE_UINT8, 1}, {"nmi_state", SAVESTATE_UINT8, 1}, {"request_irq", SAVESTATE_INT8, 1},
+        {"service_irq", SAVESTATE_INT8, 1},
+    };
+    const SaveStateModule* z80 = nullptr;
+    for (const SaveStateModule& module : state_modules)
+        if (module.name == "z80")
+            z80 = &module;
+    ASSERT_NE(z80, nullptr);
+    const std::vector<SaveStateEntry>& items = z80->instance[0];
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].name, expected[i].name) << "item " << i;
+        EXPECT_EQ(items[i].type, expected[i].type) << expected[i].name;
+        EXPECT_EQ(items[i].count, expected[i].count) << expected[i].name;
+    }
+}
+
 TEST_F(Z80Interface, SavedStateRoundTrip)
 {
+    reset_with_chain(four_devices);
     const unsigned pairs[] = {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888, 0x9999, 0xAAAA, 0xBBBB, 0xCCCC};
     for (int id = Z80_IFREG_PC; id <= Z80_IFREG_HL2; ++id)
         z80_set_reg(id, pairs[id - Z80_IFREG_PC]);
@@ -169,24 +278,69 @@ TEST_F(Z80Interface, SavedStateRoundTrip)
                    {Z80_IFREG_IFF2, 1}, {Z80_IFREG_HALT, 1}, {Z80_IFREG_DC2, 3}};
     for (const auto& single : singles)
         z80_set_reg(single.id, single.value);
+    // Set in place: through set_reg they would raise the lines.
+    z80_context.nmi_state = 1;
+    z80_context.irq_state = 1;
     z80_context.request_irq = 2;
+    z80_context.service_irq = 1;
     z80_context.irq_max = 3;
     const Z80Context saved = z80_context;
-
-    static GameDefinition game;   // the state file's header names the game
-    game.name = "z80test";
-    Machine->game_definition = &game;
-    MemoryStateFile file;
-    save_state(file);
+    MemoryStateFile file = saved_state();
     ASSERT_FALSE(file.bytes.empty());
 
-    z80_reset(nullptr);
+    reset_with_chain(four_devices);
     ASSERT_TRUE(load_state(file));
     for (int id = Z80_IFREG_PC; id <= Z80_IFREG_DC3; ++id)
         EXPECT_EQ(z80_get_reg(id), register_value_of(saved, id)) << "register " << id;
+    EXPECT_EQ(z80_context.nmi_state, 1);
+    EXPECT_EQ(z80_context.irq_state, 1);
     EXPECT_EQ(z80_context.request_irq, 2);
-    EXPECT_EQ(z80_context.service_irq, -1);
+    EXPECT_EQ(z80_context.service_irq, 1);
     EXPECT_EQ(z80_context.irq_max, 3);
+}
+
+TEST_F(Z80Interface, LoadedDaisyChainStateOutsideTheChainIsReset)
+{
+    const Z80DaisyChainDevice two_devices[] = {four_devices[0], four_devices[1], four_devices[4]};
+    struct Case {
+        const char* name;
+        int irq_max, request_irq, service_irq;   // as the file holds them
+        int expected_max, expected_request, expected_service;
+    };
+    const Case cases[] = {
+        {"more devices than configured", 200, 1, 0, 0, -1, -1},
+        {"three of two devices", 3, -1, -1, 0, -1, -1},
+        {"request outside", 2, 100, 1, 2, -1, 1},
+        {"service outside", 2, 0, 120, 2, 0, -1},
+        {"negative indices", 2, -100, -2, 2, -1, -1},
+        {"all good", 2, 1, 0, 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_with_chain(two_devices);
+        z80_context.irq_max = static_cast<uint8_t>(c.irq_max);
+        z80_context.request_irq = static_cast<int8_t>(c.request_irq);
+        z80_context.service_irq = static_cast<int8_t>(c.service_irq);
+        z80_context.int_state[3] = Z80_DAISY_REQUEST;
+        MemoryStateFile file = saved_state();
+        reset_with_chain(two_devices);
+        LogCapture log;
+        ASSERT_TRUE(load_state(file));
+        ASSERT_EQ(z80_context.irq_max, c.expected_max);
+        ASSERT_EQ(z80_context.request_irq, c.expected_request);
+        ASSERT_EQ(z80_context.service_irq, c.expected_service);
+        const bool changed = c.irq_max != c.expected_max || c.request_irq != c.expected_request ||
+                             c.service_irq != c.expected_service;
+        EXPECT_EQ(log.text().find("daisy chain") != std::string::npos, changed) << log.text();
+        EXPECT_EQ(z80_context.int_state[3], 0) << "a device outside the chain has no state";
+
+        // EI with the line asserted scans the chain and takes what it finds.
+        poke(0, {0xFB, 0x00});
+        z80_set_reg(Z80_IFREG_PC, 0);
+        z80_set_reg(Z80_IFREG_IFF1, 0);
+        z80_context.irq_state = 1;
+        z80_execute(1);
+    }
 }
 
 TEST_F(Z80Interface, OpcodesComeFromTheOpcodeImageAndOperandsFromMemory)

@@ -93,8 +93,14 @@ TEST_P(Z80InterruptModes, EntryTargetPushAndCost)
 INSTANTIATE_TEST_SUITE_P(Modes, Z80InterruptModes,
                          ::testing::Values(ModeCase{"Im1", 1, 0x00, 0, 0x38, true, 13},
                                            ModeCase{"Im2", 2, 0x34, 0x12, 0xABCD, true, 17},
-                                           ModeCase{"Im0Rst38", 0, 0xFF, 0, 0x38, true, 13},
+                                           ModeCase{"Im0Rst00", 0, 0xC7, 0, 0x00, true, 13},
+                                           ModeCase{"Im0Rst08", 0, 0xCF, 0, 0x08, true, 13},
                                            ModeCase{"Im0Rst10", 0, 0xD7, 0, 0x10, true, 13},
+                                           ModeCase{"Im0Rst18", 0, 0xDF, 0, 0x18, true, 13},
+                                           ModeCase{"Im0Rst20", 0, 0xE7, 0, 0x20, true, 13},
+                                           ModeCase{"Im0Rst28", 0, 0xEF, 0, 0x28, true, 13},
+                                           ModeCase{"Im0Rst30", 0, 0xF7, 0, 0x30, true, 13},
+                                           ModeCase{"Im0Rst38", 0, 0xFF, 0, 0x38, true, 13},
                                            ModeCase{"Im0Jp", 0, 0xC32000, 0, 0x2000, false, 12},
                                            ModeCase{"Im0Call", 0, 0xCD2000, 0, 0x2000, true, 19}),
                          NamedBy<&ModeCase::name>());
@@ -118,6 +124,35 @@ TEST_F(Z80Interrupts, NmiTakesTheRisingEdgeOnlyAndKeepsIff2)
     z80_set_irq_line(NMI_LINE, 0);
     z80_set_irq_line(NMI_LINE, 1);
     EXPECT_EQ(sp(), 0x7FFCu);
+}
+
+TEST_F(Z80Interrupts, NmiLeavesHaltAndReturnsPastIt)
+{
+    poke(0x0100, {0x76});
+    z80_set_reg(Z80_IFREG_PC, 0x0100);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_execute(100);
+    ASSERT_EQ(z80_get_reg(Z80_IFREG_HALT), 1u);
+    z80_set_irq_line(NMI_LINE, 1);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HALT), 0u);
+    EXPECT_EQ(peek16(0x7FFE), 0x0101) << "the return address is the byte after HALT";
+    EXPECT_EQ(pc(), 0x66u);
+}
+
+TEST_F(Z80Interrupts, EiWithInterruptsOnSetsIff2AndNothingElse)
+{
+    poke(0, {0xFB, 0x3E, 0x55});   // EI; LD A,0x55
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_IFF1, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    const Z80Context before = z80_context;
+    EXPECT_EQ(z80_execute(1), 4) << "the next instruction is not run with it";
+    EXPECT_EQ(pc(), 1u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 1u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF2), 1u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 1u);
+    EXPECT_EQ(z80_context.af.d, before.af.d);
+    EXPECT_EQ(acknowledge_count, 0);
 }
 
 TEST_F(Z80Interrupts, HaltBurnsTheSliceAndAnInterruptResumesPastIt)
@@ -186,9 +221,12 @@ TEST_F(Z80Interrupts, MemoryFullOfIndexPrefixesEndsTheSlice)
 {
     for (uint32_t address = 0; address < 0x10000; ++address)
         poke(static_cast<uint16_t>(address), {static_cast<uint8_t>(address & 1 ? 0xFD : 0xDD)});
-    EXPECT_EQ(z80_execute(1000), 1000);
-    EXPECT_EQ(pc(), 250u) << "each prefix before another prefix is a 4-cycle step";
-    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 250u & 0x7F) << "one count per prefix; bit 7 reads from R2";
+    // A run of prefixes is one instruction until it has gone round the whole address space: then it can never
+    // end, and the execution loop gets its turn back with PC on the first prefix again.
+    EXPECT_EQ(z80_execute(1000), 4 * 0x10000) << "every prefix after the first costs 4";
+    EXPECT_EQ(pc(), 0u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 0u) << "one count per prefix: 0x10000 of them; bit 7 reads from R2";
+    EXPECT_EQ(z80_execute(1000), 4 * 0x10000) << "the next slice goes on with the run";
 }
 
 TEST_F(Z80Interrupts, PrefixRunEndsWithTheLastPrefixDeciding)
@@ -205,7 +243,33 @@ TEST_F(Z80Interrupts, PrefixRunEndsWithTheLastPrefixDeciding)
         EXPECT_EQ(z80_get_reg(c.reg), 0x1234u);
         EXPECT_EQ(pc(), 5u);
         EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 4u) << "one count per prefix and opcode fetch, one of the index form";
+        EXPECT_EQ(z80_get_reg(CPUREG_PREV_PC), 0u) << "the instruction starts at the first prefix";
     }
+}
+
+TEST_F(Z80Interrupts, IndexPrefixBeforeEdPassesOnToTheEdInstruction)
+{
+    for (uint8_t prefix : {0xDD, 0xFD}) {
+        reset_at(0);
+        poke(0, {prefix, 0xED, 0x44});   // NEG
+        z80_set_reg(Z80_IFREG_AF, 0x0100);
+        EXPECT_EQ(z80_execute(1), 4 + 8);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_AF) >> 8, 0xFFu);
+        EXPECT_EQ(pc(), 3u);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_R), 3u);
+    }
+}
+
+TEST_F(Z80Interrupts, PrefixRunAfterEiEndsBeforeTheInterruptIsTaken)
+{
+    poke(0, {0xFB, 0xDD, 0xDD, 0x21, 0x34, 0x12});   // EI; DD DD LD IX,0x1234
+    z80_set_reg(Z80_IFREG_IM, 1);
+    z80_set_reg(Z80_IFREG_SP, 0x8000);
+    z80_set_irq_line(0, 1);
+    EXPECT_EQ(z80_execute(1), 4 + 4 + 14 + 13);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_IX), 0x1234u) << "the whole run and LD IX,nn ran before the entry";
+    EXPECT_EQ(peek16(0x7FFE), 0x0006);
+    EXPECT_EQ(pc(), 0x38u);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "flat_machine.h"
 
 #include <cstdio>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -56,63 +57,123 @@ const ByteField byte_fields[] = {{"a", Z80_IFREG_AF, 8}, {"f", Z80_IFREG_AF, 0},
                                  {"iff2", Z80_IFREG_IFF2, 0}};
 
 // The vectors' wz (MEMPTR), q, p and ei are internal latches of the chip that this core does not keep: they
-// are not compared. Everything else is, flag bits 5 and 3 included.
-//
+// are not compared. Everything else is, flag bits 5 and 3 and the cycle count included.
+
+// The index forms of DD and FD (the byte after the prefix); every other byte is passed on to the unprefixed
+// instruction.
+#define Z80_INDEX_FORMS "09|19|21|22|23|24|25|26|29|2A|2B|2C|2D|2E|34|35|36|39|4[456CDE]|5[456CDE]|6.|" \
+                        "7[0-57CDE]|[89AB][456CDE]|E[1359]|F9"
+
 // Where this core's rules differ from the chip the vectors were recorded on: one row per difference. A row
 // names the instructions (their vector names), the field, and which bits of it are not compared (mask) or
-// that the core counts one refresh more (r_plus_one).
+// that the core counts one refresh more (r_plus_one). A row marked iff1_clear holds only for tests that start
+// with IFF1 clear.
 struct KnownDifference {
     const char* instructions;   // regular expression over the vector name without its serial number
     const char* field;
     unsigned ignored_bits;
     bool r_plus_one;
+    bool iff1_clear;
     const char* reason;
 };
 const KnownDifference known_differences[] = {
-    {"(DD |FD )?(37|3F)", "f", 0x28, false,
+    {"(DD |FD )?(37|3F)", "f", 0x28, false, false,
      "SCF and CCF take flag bits 5 and 3 from A alone; the chip also mixes in the flags of the instruction before"},
-    {"CB [4-7].", "f", 0x28, false,
+    {"CB [4-7].", "f", 0x28, false, false,
      "BIT n takes flag bits 5 and 3 from the tested bit; the chip takes them from the operand, or for (HL) from "
      "its internal address latch"},
-    {"ED (A2|A3|AA|AB|B2|B3|BA|BB)", "f", 0x04, false,
+    {"ED (A2|A3|AA|AB|B2|B3|BA|BB)", "f", 0x04, false, false,
      "INI, IND, OUTI, OUTD and their repeats compute P/V from the core's three parity tables"},
-    {"ED (A3|AB|B3|BB)", "f", 0x11, false,
+    {"ED (A3|AB|B3|BB)", "f", 0x11, false, false,
      "OUTI, OUTD, OTIR and OTDR set H and C from C + 1 or C - 1 plus the byte; the chip uses L after the step"},
-    {"ED (B0|B1|B8|B9)", "f", 0x28, false,
+    {"ED (B0|B1|B8|B9)", "f", 0x28, false, false,
      "a repeating LDIR/LDDR/CPIR/CPDR pass keeps the flags of its single form; the chip takes bits 5 and 3 "
      "from the PC when it repeats"},
-    {"ED (B2|B3|BA|BB)", "f", 0x14 | 0x28, false,
+    {"ED (B2|B3|BA|BB)", "f", 0x14 | 0x28, false, false,
      "a repeating INIR/INDR/OTIR/OTDR pass keeps the flags of its single form; the chip recomputes H, P/V and "
      "bits 5 and 3 when it repeats"},
-    {"(DD |FD )?76", "pc", 0xFFFF, false,
+    {"(DD |FD )?76", "pc", 0xFFFF, false, false,
      "HALT keeps PC on the HALT byte and executes it again; the chip steps past it"},
-    {"(DD |FD )?FB", "pc", 0xFFFF, false,
+    {"(DD |FD )?FB", "pc", 0xFFFF, false, true,
      "EI with IFF1 clear runs the following instruction in the same step"},
-    {"(DD |FD )?FB", "r", 0x7F, false, "EI with IFF1 clear runs the following instruction in the same step"},
-    {"ED (4D|5D|6D|7D)", "iff1", 0xFF, false, "RETI leaves IFF1 alone; the chip copies IFF2 into it as RETN does"},
+    {"(DD |FD )?FB", "r", 0x7F, false, true, "EI with IFF1 clear runs the following instruction in the same step"},
+    {"ED (4D|5D|6D|7D)", "iff1", 0xFF, false, false,
+     "RETI leaves IFF1 alone; the chip copies IFF2 into it as RETN does"},
     {"DD (09|19|21|22|23|24|25|26|29|2A|2B|2C|2D|2E|34|35|36|39|4[456CDE]|5[456CDE]|6[0-35-9A-CEF]|7[0-57CDE]|"
      "[89AB][456CDE]|CB .*|E[1359]|F9)",
-     "r", 0, true, "every index form counts one refresh more than the chip (DD 64 and DD 6D excepted)"},
-    {"FD (09|19|21|22|23|24|25|26|29|2A|2B|2C|2D|2E|34|35|36|39|4[456CDE]|5[456CDE]|6.|7[0-57CDE]|"
-     "[89AB][456CDE]|CB .*|E[1359]|F9)",
-     "r", 0, true, "every index form counts one refresh more than the chip, FD 64 and FD 6D included"},
+     "r", 0, true, false, "every index form counts one refresh more than the chip (DD 64 and DD 6D excepted)"},
+    {"FD (" Z80_INDEX_FORMS "|CB .*)", "r", 0, true, false,
+     "every index form counts one refresh more than the chip, FD 64 and FD 6D included"},
 };
 
-struct CompiledDifference {
+// Where this core's cycle counts differ from the chip's: one row per cost rule of the core.
+enum class CostRule {
+    PassOnWithoutBaseCost,     // the chip's count less the unprefixed cost of the byte after the prefix
+    FixedCost,                 // the row's cycles
+    WithFollowingInstruction,  // the chip's count plus the unprefixed cost of the byte at the chip's final PC
+};
+struct CostDifference {
+    const char* instructions;   // as in KnownDifference
+    CostRule rule;
+    int cycles;                 // FixedCost only
+    bool iff1_clear;
+    const char* reason;
+};
+const CostDifference cost_differences[] = {
+    {"(DD|FD) (?!(" Z80_INDEX_FORMS ")$)..", CostRule::PassOnWithoutBaseCost, 0, false,
+     "a prefix before an opcode without an index form costs 4 in all: the unprefixed instruction runs without "
+     "its own unprefixed cost, only what it adds itself (a taken branch)"},
+    {"(DD|FD) (24|25|26|2C|2D|2E|4[45CD]|5[45CD]|6[0-57-9A-DF]|7[CD]|[89AB][45CD])", CostRule::FixedCost, 9, false,
+     "every form on IXh or IXl (IYh, IYl) costs 9, LD IXh,n and LD IXl,n included"},
+    {"ED (45|4D|55|5D|65|6D|75|7D)", CostRule::FixedCost, 8, false, "RETN and RETI and their mirrors cost 8"},
+    {"(DD |FD )?FB", CostRule::WithFollowingInstruction, 0, true,
+     "EI with IFF1 clear runs the following instruction in the same step and charges it"},
+};
+#undef Z80_INDEX_FORMS
+
+template <class Row> struct Compiled {
     std::regex instructions;
-    const KnownDifference* row;
+    const Row* row;
 };
-std::vector<CompiledDifference> compiled_differences;
+std::vector<Compiled<KnownDifference>> compiled_differences;
+std::vector<Compiled<CostDifference>> compiled_costs;
+std::vector<long> cost_rule_uses;   // per cost row: mismatches it explained
 
-// The rows that apply to one vector.
-std::vector<const KnownDifference*> differences_for(const std::string& vector_name)
+template <class Row> void compile(const Row* rows, size_t count, std::vector<Compiled<Row>>& out)
+{
+    for (size_t i = 0; i < count; ++i)
+        out.push_back({std::regex(rows[i].instructions), &rows[i]});
+}
+
+// The rows that apply to one vector: its instruction matches and, for an iff1_clear row, IFF1 starts clear.
+template <class Row>
+std::vector<const Row*> rows_for(const std::vector<Compiled<Row>>& table, const std::string& vector_name, bool iff1)
 {
     const std::string instruction = vector_name.substr(0, vector_name.find_last_of(' '));
-    std::vector<const KnownDifference*> rows;
-    for (const CompiledDifference& entry : compiled_differences)
-        if (std::regex_match(instruction, entry.instructions))
+    std::vector<const Row*> rows;
+    for (const Compiled<Row>& entry : table)
+        if (!(entry.row->iff1_clear && iff1) && std::regex_match(instruction, entry.instructions))
             rows.push_back(entry.row);
     return rows;
+}
+
+// The count the core must give for a test: the chip's, turned by the cost rules that apply.
+int expected_cycles(const JsonValue& test, const std::vector<const CostDifference*>& rows)
+{
+    const uint8_t* unprefixed = z80_default_cycles[Z80_CYCLES_MAIN];
+    int cycles = test["cycles"].as_int();
+    for (const CostDifference* row : rows) {
+        switch (row->rule) {
+        case CostRule::PassOnWithoutBaseCost:
+            cycles -= unprefixed[std::stoul(test["name"].as_string().substr(3, 2), nullptr, 16)];
+            break;
+        case CostRule::FixedCost: cycles = row->cycles; break;
+        case CostRule::WithFollowingInstruction:
+            cycles += unprefixed[machine.peek(test["final"]["pc"].as_u32())];
+            break;
+        }
+    }
+    return cycles;
 }
 
 std::string hex(unsigned value)
@@ -181,8 +242,9 @@ bool start(std::string& error)
     if (!machine.start(CPU_Z80, error))
         return false;
     machine.activate();   // kept active: the adapter calls straight into the core
-    for (const KnownDifference& row : known_differences)
-        compiled_differences.push_back({std::regex(row.instructions), &row});
+    compile(known_differences, std::size(known_differences), compiled_differences);
+    compile(cost_differences, std::size(cost_differences), compiled_costs);
+    cost_rule_uses.assign(std::size(cost_differences), 0);
     machine.port_read = vector_port_read;
     machine.port_write = vector_port_write;
     return true;
@@ -198,15 +260,25 @@ VectorResult run(const JsonValue& test)
         PortAccess entry{access[0].as_u32(), static_cast<uint8_t>(access[1].as_u32())};
         (access[2].as_string() == "r" ? port_reads : expected_writes).push_back(entry);
     }
+    const std::string& name = test["name"].as_string();
+    const bool iff1 = test["initial"]["iff1"].as_u32() != 0;
     load_state(test["initial"]);
     const int used = z80_execute(1);
 
     VectorResult result;
     result.cycles_compared = true;
     result.cycles_match = used == test["cycles"].as_int();
-    result.difference = compare_state(test["final"], differences_for(test["name"].as_string()));
+    result.difference = compare_state(test["final"], rows_for(compiled_differences, name, iff1));
     if (result.difference.empty() && port_writes != expected_writes)
         result.difference = "port writes differ";
+    // The cost rules that apply give the count; a rule that changes nothing for a test explains no mismatch.
+    const std::vector<const CostDifference*> rules = rows_for(compiled_costs, name, iff1);
+    const int expected = expected_cycles(test, rules);
+    if (result.difference.empty() && used != expected)
+        result.difference = "cycles " + std::to_string(used) + " expected " + std::to_string(expected);
+    if (!result.cycles_match)
+        for (const CostDifference* rule : rules)
+            ++cost_rule_uses[static_cast<size_t>(rule - cost_differences)];
     result.verdict = result.difference.empty() ? VectorVerdict::Passed : VectorVerdict::Failed;
     // Clear what the test touched, so the next test starts from zeroed memory.
     for (const JsonValue& cell : test["final"]["ram"].items())
@@ -217,6 +289,9 @@ VectorResult run(const JsonValue& test)
 
 void stop()
 {
+    for (size_t i = 0; i < std::size(cost_differences); ++i)
+        if (cost_rule_uses[i])
+            std::printf("cost rule (%ld cycle differences): %s\n", cost_rule_uses[i], cost_differences[i].reason);
     machine.deactivate();
     machine.stop();
 }

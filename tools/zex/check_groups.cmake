@@ -1,13 +1,17 @@
 # Runs zex on one exerciser and fails unless it ends normally and every group passes, except the groups named
 # in EXPECTED_ERRORS (a list of group names whose results follow a rule of this core that differs from the chip).
+# FINISHED is what the output must match for a complete run ("Tests complete" unless set).
 # Usage: cmake -DZEX=... -DPROGRAM=... [-DEXPECTED_ERRORS=name;name] -P check_groups.cmake
+if(NOT DEFINED FINISHED)
+  set(FINISHED "Tests complete")
+endif()
 execute_process(COMMAND ${ZEX} ${PROGRAM} OUTPUT_VARIABLE output RESULT_VARIABLE status)
 message("${output}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "zex ended with status ${status}")
 endif()
-if(NOT output MATCHES "Tests complete")
-  message(FATAL_ERROR "the exerciser did not finish")
+if(NOT output MATCHES "${FINISHED}")
+  message(FATAL_ERROR "the program did not finish")
 endif()
 string(REPLACE "\r" "" lines "${output}")   # CP/M line ends carry a carriage return
 string(REPLACE "\n" ";" lines "${lines}")

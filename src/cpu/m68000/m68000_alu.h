@@ -45,7 +45,7 @@ template <class S, bool Subtract> inline uint32_t alu_extended(uint32_t dst, uin
     return result;
 }
 
-// The flags of ABCD, SBCD and NBCD: X = N = C = the decimal carry; Z cleared by a non-zero result; V kept.
+// The flags of ABCD and SBCD (NBCD sets its own N): X = N = C = the decimal carry; Z cleared by a non-zero result; V kept.
 inline uint32_t decimal_result(uint32_t result, bool carry)
 {
     uint32_t flags = (ctx.ccr_flags & (FLAG_Z | FLAG_V)) | (carry ? FLAG_C | FLAG_N : 0);
@@ -74,7 +74,7 @@ inline uint32_t add_decimal(uint32_t dst, uint32_t src)
     return decimal_result(result, carry);
 }
 
-// SBCD and NBCD: binary subtract with X, then the decimal adjustment.
+// SBCD (and NBCD, from 0): binary subtract with X, then the decimal adjustment.
 inline uint32_t subtract_decimal(uint32_t dst, uint32_t src)
 {
     dst &= 0xFF;

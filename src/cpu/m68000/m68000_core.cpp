@@ -56,6 +56,12 @@ void refresh_opcode_page(uint32_t pc)
     opcode_page = (memory_read_lookup[page] == opcode_entry && opcode_entry_is_memory(opcode_entry)) ? page : NO_OPCODE_PAGE;
 }
 
+bool opcode_base_serves(uint32_t address)
+{
+    return lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, address) == opcode_entry &&
+           opcode_entry_is_memory(opcode_entry);
+}
+
 // A fetch outside the current page: the PC is masked to the bus and the opcode base moved to its memory.
 // Inside a page split between areas the word's own slot decides; in I/O or unmapped space the word comes
 // through the bus read (the memory system logs unmapped reads).
@@ -64,9 +70,7 @@ uint32_t fetch16_slow()
     const uint32_t pc = ctx.pc & memory_address_mask;
     refresh_opcode_page(pc);
     ctx.pc = pc + 2;
-    const bool in_memory = opcode_page != NO_OPCODE_PAGE ||
-                           (lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, pc) == opcode_entry &&
-                            opcode_entry_is_memory(opcode_entry));
+    const bool in_memory = opcode_page != NO_OPCODE_PAGE || opcode_base_serves(pc);
     if (!in_memory || (pc & 1))
         return bus.read16(pc) & 0xFFFF;
     uint16_t word;
@@ -143,7 +147,6 @@ void m68000_run()
         if (ctx.irq_state & 7)
             check_irq();
         while (m68k_icount >= 0) {
-            ctx.ppc = ctx.pc;
             const uint32_t opcode = fetch16();
             m68000_jump_table[opcode](opcode);
         }

@@ -57,6 +57,8 @@ constexpr uint32_t OPCODE_PAGE_SHIFT = 11;
 constexpr uint32_t NO_OPCODE_PAGE = 0xFFFFFFFF;
 extern uint32_t opcode_page;
 uint32_t fetch16_slow();
+// True when the current opcode base holds the memory at an address (masked to the bus).
+bool opcode_base_serves(uint32_t address);
 void refresh_opcode_page(uint32_t pc);
 
 inline uint32_t fetch16()
@@ -209,13 +211,26 @@ inline void end_slice_at_zero()
         slice_held_back = 1;
     }
 }
-// Privileged instruction in user mode: vector 8 with the opcode's address stacked.
-inline bool privilege_violation(uint32_t opcode_pc)
+// The opcode's own address, while a handler has consumed no extension word yet.
+inline uint32_t opcode_address() { return ctx.pc - 2; }
+// The previous PC, as the handlers that reach data memory record it on entry.
+inline void record_ppc() { ctx.ppc = opcode_address(); }
+
+// An exception raised by a handler that has charged `charge`: when the vector is odd the address error is
+// taken instead and the rest of the handler's work, its charge included, is dropped.
+inline void raise_exception(uint32_t vector, int charge)
+{
+    if (!exception(vector) && !ctx.halted)
+        m68k_icount += charge;
+}
+// Privileged instruction in user mode: vector 8 with the opcode's address stacked, on top of the
+// instruction's own charge. Called before the handler consumes any extension word.
+inline bool privilege_violation(int charge)
 {
     if (supervisor())
         return false;
-    ctx.pc = opcode_pc;
-    exception(8);
+    ctx.pc = opcode_address();
+    raise_exception(8, charge);
     return true;
 }
 

@@ -70,7 +70,9 @@ void m68000_state_register(const char* module)
     state_save_register_uint32(module, cpu, "CAAR", &spare_state_word, 1);
     state_save_register_uint16(module, cpu, "SR", &sr_state, 1);
     state_save_register_uint32(module, cpu, "INT_LEVEL", &ctx.irq_state, 1);
-    state_save_register_int32(module, cpu, "INT_CYCLES", &m68k_icount, 1);
+    // The signed counter's bits, saved as the u32 item that both 68000 cores register.
+    static_assert(sizeof m68k_icount == sizeof(uint32_t));
+    state_save_register_uint32(module, cpu, "INT_CYCLES", reinterpret_cast<uint32_t*>(&m68k_icount), 1);
     state_save_register_int(module, cpu, "STOPPED", &stopped_state);
     state_save_register_int(module, cpu, "HALTED", &halted_state);
     state_save_register_uint32(module, cpu, "PREF_ADDR", &spare_state_word, 1);
@@ -280,7 +282,7 @@ const char* m68000_info(void* context, int code)
     case CORE_INFO_NAME: return "68000";
     case CORE_INFO_FAMILY: return "Motorola 68K";
     case CORE_INFO_VERSION: return "0.16";
-    case CORE_INFO_FILE: return __FILE__;
+    case CORE_INFO_FILE: return "src/cpu/m68000/asmintf.cpp";
     case CORE_INFO_CREDITS: return "Fast 68000 core of ovik, by the ovik developers";
     case CORE_INFO_REG_LAYOUT: {
         static const uint8_t layout[] = {1, 3, 255, 6, 4, 255, 14, 22, 255, 15, 23, 255, 16, 24, 255, 17, 25,
@@ -296,12 +298,19 @@ const char* m68000_info(void* context, int code)
     return out;
 }
 
+// Reads the word where the opcode base serves the address, else through the bus; the base stays put.
 unsigned m68000_dasm(char* buffer, unsigned pc)
 {
-    m68000_live_memory_interface.change_pc(pc);
-    uint16_t word;
-    std::memcpy(&word, opcode_base + (pc & memory_address_mask & ~1u), sizeof word);
-    std::sprintf(buffer, "$%04X", word);
+    const uint32_t address = pc & memory_address_mask & ~1u;
+    uint32_t word;
+    if (opcode_base_serves(address)) {
+        uint16_t host_word;
+        std::memcpy(&host_word, opcode_base + address, sizeof host_word);
+        word = host_word;
+    } else {
+        word = m68000_live_memory_interface.read16(address) & 0xFFFF;
+    }
+    std::snprintf(buffer, 8, "$%04X", static_cast<unsigned>(word));
     return 2;
 }
 

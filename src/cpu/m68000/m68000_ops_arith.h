@@ -63,6 +63,7 @@ template <class S, bool Subtract> struct ExtendedRegisters {
 
 // ADDX, SUBX -(Ay),-(Ax): the source is stepped and read first.
 template <class S, bool Subtract> struct ExtendedMemory {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t opcode)
     {
         const uint32_t source = read<S>(ea_address<S, EA_PREDEC>(opcode & 7));
@@ -73,6 +74,7 @@ template <class S, bool Subtract> struct ExtendedMemory {
 
 // CMPM (Ay)+,(Ax)+.
 template <class S> struct CompareMemory {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t opcode)
     {
         const uint32_t source = read<S>(ea_address<S, EA_POSTINC>(opcode & 7));
@@ -95,6 +97,7 @@ template <bool Subtract> struct DecimalRegisters {
 };
 
 template <bool Subtract> struct DecimalMemory {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t opcode)
     {
         const uint32_t source = read<Byte>(ea_address<Byte, EA_PREDEC>(opcode & 7));

@@ -55,6 +55,7 @@ template <BitOp Op> constexpr void add_bit_operation(OpcodeRows& rows, uint16_t 
 
 // MOVEP: bytes at d16(Ay), +2, +4, ..., high byte first; no flags.
 template <class S, bool ToMemory> struct MovePeripheral {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t opcode)
     {
         uint32_t address = A(opcode & 7) + sign_extend16(fetch16());
@@ -71,8 +72,9 @@ template <class S, bool ToMemory> struct MovePeripheral {
     }
 };
 
-// LEA: the address itself, 32 bits, into An.
+// LEA: the address itself, 32 bits, into An; no memory is reached, so the previous PC is not recorded.
 struct LoadEffectiveAddress {
+    static constexpr bool records_ppc = false;
     template <class S, int M> static void run(uint32_t opcode) { A((opcode >> 9) & 7) = ea_address<Long, M>(opcode & 7); }
     template <class S, int M> static constexpr int cycles()
     {

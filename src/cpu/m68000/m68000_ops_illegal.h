@@ -8,7 +8,7 @@ namespace m68000 {
 template <int Vector> struct OpcodeTrap {
     static void run(uint32_t)
     {
-        ctx.pc = ctx.ppc;
+        ctx.pc = opcode_address();
         exception(Vector);
         end_slice_at_zero();
     }

@@ -42,9 +42,10 @@ template <AluOp Op> struct ImmediateToCcr {
 
 // To SR (privileged): the whole word against the SR; lowering the mask lets a pending interrupt in.
 template <AluOp Op> struct ImmediateToSr {
+    static constexpr int charge = 20;
     static void run(uint32_t)
     {
-        if (privilege_violation(ctx.ppc))
+        if (privilege_violation(charge))
             return;
         load_sr(combine_status<Op>(m68000_get_sr(), fetch16()));
         after_sr_load();
@@ -62,9 +63,9 @@ constexpr void add_immediate_rows(OpcodeRows& rows)
     add_fixed<ImmediateToCcr<AluOp::Or>, 20>(rows, 0xFFFF, 0x003C);
     add_fixed<ImmediateToCcr<AluOp::And>, 20>(rows, 0xFFFF, 0x023C);
     add_fixed<ImmediateToCcr<AluOp::Eor>, 20>(rows, 0xFFFF, 0x0A3C);
-    add_fixed<ImmediateToSr<AluOp::Or>, 20>(rows, 0xFFFF, 0x007C);
-    add_fixed<ImmediateToSr<AluOp::And>, 20>(rows, 0xFFFF, 0x027C);
-    add_fixed<ImmediateToSr<AluOp::Eor>, 20>(rows, 0xFFFF, 0x0A7C);
+    add_charged<ImmediateToSr<AluOp::Or>>(rows, 0xFFFF, 0x007C);
+    add_charged<ImmediateToSr<AluOp::And>>(rows, 0xFFFF, 0x027C);
+    add_charged<ImmediateToSr<AluOp::Eor>>(rows, 0xFFFF, 0x0A7C);
 }
 
 } // namespace m68000

@@ -30,11 +30,14 @@ template <UnaryOp Op> struct Unary {
     template <class S, int M> static constexpr int cycles() { return base_plus_ea<S, M, 4, 6>(); }
 };
 
+// NBCD: SBCD from 0, except that N is bit 7 of the result (N is the decimal borrow in SBCD).
 struct NegateDecimal {
     template <class S, int M> static void run(uint32_t opcode)
     {
         const Operand<Byte, M> operand(opcode & 7);
-        operand.write(subtract_decimal(0, operand.read()));
+        const uint32_t result = subtract_decimal(0, operand.read());
+        ctx.ccr_flags = (ctx.ccr_flags & ~FLAG_N) | (result & FLAG_N);
+        operand.write(result);
     }
     template <class S, int M> static constexpr int cycles() { return M == EA_DN ? 6 : 8 + ea_cycles<Byte>(M); }
 };
@@ -75,8 +78,9 @@ template <class S> struct Extend {
 
 // CHK: traps (vector 6, next instruction stacked) when Dn.W < 0 (N set) or Dn.W > bound (N clear).
 // Without a trap N, and always Z, V and C (all undefined in the manual) are cleared, as the chip does;
-// X is unchanged.
+// X is unchanged. It does not record the previous PC, though it may read memory.
 struct CheckBounds {
+    static constexpr bool records_ppc = false;
     template <class S, int M> static void run(uint32_t opcode)
     {
         const int32_t bound = static_cast<int16_t>(Operand<Word, M>(opcode & 7).read());
@@ -84,9 +88,9 @@ struct CheckBounds {
         ctx.ccr_flags = 0;
         if (value < 0) {
             ctx.ccr_flags |= FLAG_N;
-            exception(6);
+            raise_exception(6, cycles<S, M>());
         } else if (value > bound) {
-            exception(6);
+            raise_exception(6, cycles<S, M>());
         }
     }
     template <class S, int M> static constexpr int cycles() { return M == EA_IMM ? 10 : 10 + ea_cycles<Word>(M); }
@@ -101,32 +105,52 @@ struct Trap {
 };
 
 struct TrapOnOverflow {
+    static constexpr int charge = 4;
     static void run(uint32_t)
     {
         if (ctx.ccr_flags & FLAG_V)
-            exception(7);
+            raise_exception(7, charge);
     }
 };
 
 template <bool ToUsp> struct MoveUsp {
+    static constexpr int charge = 4;
     static void run(uint32_t opcode)
     {
-        if (privilege_violation(ctx.ppc))
+        if (privilege_violation(charge))
             return;
         if constexpr (ToUsp) ctx.usp = A(opcode & 7);
         else A(opcode & 7) = ctx.usp;
     }
 };
 
-// RESET: calls the board's hook, if one is installed; the hook may move the PC, the flags or the base.
+// RESET: reads the next opcode word, then calls the board's hook, if one is installed (the hook may move
+// the PC, the flags or the opcode base). The word read before the hook runs next, without the counter
+// test, so the slice ends only after it. A chain of RESETs is taken here one by one, not by recursion.
 struct ResetDevices {
+    static constexpr bool records_ppc = true;
+    static constexpr int charge = 132;
     static void run(uint32_t)
     {
-        if (privilege_violation(ctx.ppc))
+        if (privilege_violation(charge))
             return;
-        if (ctx.reset_hook_cell && *ctx.reset_hook_cell) {
-            (*ctx.reset_hook_cell)();
-            opcode_page = NO_OPCODE_PAGE;
+        for (;;) {
+            const uint32_t next = fetch16();
+            ctx.pc -= 2;
+            if (ctx.reset_hook_cell && *ctx.reset_hook_cell) {
+                (*ctx.reset_hook_cell)();
+                opcode_page = NO_OPCODE_PAGE;
+            }
+            ctx.pc += 2;
+            const M68000Handler handler = m68000_jump_table[next];
+            if (handler != &fixed_handler<ResetDevices, charge>) {
+                handler(next);
+                return;
+            }
+            record_ppc();
+            m68k_icount -= charge;
+            if (privilege_violation(charge))
+                return;
         }
     }
 };
@@ -138,9 +162,10 @@ struct NoOperation {
 // STOP: loads SR; a level the new mask lets through is taken at once (STOP then costs nothing), otherwise
 // the CPU stops and the slice ends.
 struct Stop {
+    static constexpr int charge = 4;
     static void run(uint32_t)
     {
-        if (privilege_violation(ctx.ppc))
+        if (privilege_violation(charge))
             return;
         load_sr(fetch16());
         const uint32_t level = ctx.irq_state & 7;
@@ -154,21 +179,27 @@ struct Stop {
     }
 };
 
+// RTE: a pending level is checked against the new mask at once, even when the charge has spent the slice;
+// the privilege-violation path ends with the same check.
 struct ReturnFromException {
+    static constexpr bool records_ppc = true;
+    static constexpr int charge = 20;
     static void run(uint32_t)
     {
-        if (!privilege_violation(ctx.ppc)) {
+        if (!privilege_violation(charge)) {
             const uint32_t sr = read<Word>(A(7));
             const uint32_t target = read<Long>(A(7) + 2);
             A(7) += 6;
             load_sr(sr);
             jump(target);
         }
-        after_sr_load();
+        if (ctx.irq_state & 7)
+            check_irq();
     }
 };
 
 struct ReturnFromSubroutine {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t)
     {
         const uint32_t target = read<Long>(A(7));
@@ -178,6 +209,7 @@ struct ReturnFromSubroutine {
 };
 
 struct ReturnAndRestoreCcr {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t)
     {
         const uint32_t ccr = read<Word>(A(7));
@@ -226,14 +258,14 @@ constexpr void add_miscellaneous_rows(OpcodeRows& rows)
     add_fixed<Extend<Long>, 4>(rows, 0xFFF8, 0x49C0);   // undefined on the 68000; acts as EXT.L
     add_ea<CheckBounds, Word>(rows, 0xF1C0, 0x4180, DataModes{});
     add_fixed<Trap, 0>(rows, 0xFFF0, 0x4E40);
-    add_fixed<MoveUsp<true>, 4>(rows, 0xFFF8, 0x4E60);
-    add_fixed<MoveUsp<false>, 4>(rows, 0xFFF8, 0x4E68);
-    add_fixed<ResetDevices, 132>(rows, 0xFFFF, 0x4E70);
+    add_charged<MoveUsp<true>>(rows, 0xFFF8, 0x4E60);
+    add_charged<MoveUsp<false>>(rows, 0xFFF8, 0x4E68);
+    add_charged<ResetDevices>(rows, 0xFFFF, 0x4E70);
     add_fixed<NoOperation, 4>(rows, 0xFFFF, 0x4E71);
-    add_fixed<Stop, 4>(rows, 0xFFFF, 0x4E72);
-    add_fixed<ReturnFromException, 20>(rows, 0xFFFF, 0x4E73);
+    add_charged<Stop>(rows, 0xFFFF, 0x4E72);
+    add_charged<ReturnFromException>(rows, 0xFFFF, 0x4E73);
     add_fixed<ReturnFromSubroutine, 16>(rows, 0xFFFF, 0x4E75);
-    add_fixed<TrapOnOverflow, 4>(rows, 0xFFFF, 0x4E76);
+    add_charged<TrapOnOverflow>(rows, 0xFFFF, 0x4E76);
     add_fixed<ReturnAndRestoreCcr, 20>(rows, 0xFFFF, 0x4E77);
     add_ea<JumpToSubroutine, Long>(rows, 0xFFC0, 0x4E80, ControlModes{});
     add_ea<Jump, Long>(rows, 0xFFC0, 0x4EC0, ControlModes{});

@@ -20,6 +20,10 @@ template <class S, int Src> void movea_run(uint32_t opcode)
 
 template <class S, int Src, int Dst, int Cycles> void move_handler(uint32_t opcode)
 {
+    if constexpr (ea_reaches_memory(Src) || (Dst != EA_AN && ea_reaches_memory(Dst))) {
+        if (!byte_stack_step<S, Src>(opcode & 7) && !byte_stack_step<S, Dst>((opcode >> 9) & 7))
+            record_ppc();
+    }
     m68k_icount -= Cycles;
     if constexpr (Dst == EA_AN) movea_run<S, Src>(opcode);
     else move_run<S, Src, Dst>(opcode);

@@ -83,17 +83,20 @@ struct MoveMemoryToRegisters {
 };
 
 struct Link {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t opcode)
     {
         const uint32_t reg = opcode & 7;
         const uint32_t displacement = sign_extend16(fetch16());
-        push32(A(reg));   // LINK A7 pushes the already decremented A7
+        A(7) -= 4;
+        write<Long>(A(7), A(reg));   // so LINK A7 pushes the already decremented A7
         A(reg) = A(7);
         A(7) += displacement;
     }
 };
 
 struct Unlink {
+    static constexpr bool records_ppc = true;
     static void run(uint32_t opcode)
     {
         const uint32_t reg = opcode & 7;

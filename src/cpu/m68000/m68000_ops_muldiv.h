@@ -34,7 +34,7 @@ template <bool Signed> struct Divide {
         if (source == 0) {
             ctx.ccr_flags = kept;
             m68k_icount += zero_divide_refund;
-            exception(5);
+            raise_exception(5, cycles<S, M>() - zero_divide_refund);
             end_slice_at_zero();
             return;
         }

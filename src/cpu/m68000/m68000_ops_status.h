@@ -20,7 +20,7 @@ struct MoveToCcr {
 struct MoveToSr {
     template <class S, int M> static void run(uint32_t opcode)
     {
-        if (privilege_violation(ctx.ppc))
+        if (privilege_violation(cycles<S, M>()))
             return;
         load_sr(Operand<Word, M>(opcode & 7).read());
         after_sr_load();

@@ -30,14 +30,40 @@ struct OpcodeRows {
     }
 };
 
+// Which handlers record the previous PC: those that reach data memory. A family says so with a
+// `records_ppc` member (fixed forms; an effective-address family that reaches no memory says false);
+// otherwise an effective-address form records when its mode is a memory mode. The byte forms through
+// (A7)+ and -(A7) do not record.
+constexpr bool ea_reaches_memory(int mode) { return mode != EA_DN && mode != EA_AN && mode != EA_IMM; }
+template <class F> constexpr bool fixed_records_ppc()
+{
+    if constexpr (requires { F::records_ppc; }) return F::records_ppc;
+    else return false;
+}
+template <class F, int M> constexpr bool ea_records_ppc()
+{
+    if constexpr (requires { F::records_ppc; }) return F::records_ppc;
+    else return ea_reaches_memory(M);
+}
+template <class S, int M> inline bool byte_stack_step(uint32_t reg)
+{
+    return S::bytes == 1 && (M == EA_POSTINC || M == EA_PREDEC) && reg == 7;
+}
+
 // Handlers charge their row's cycles, then do the instruction's work.
 template <class F, int Cycles> void fixed_handler(uint32_t opcode)
 {
+    if constexpr (fixed_records_ppc<F>())
+        record_ppc();
     m68k_icount -= Cycles;
     F::run(opcode);
 }
 template <class F, class S, int M, int Cycles> void ea_handler(uint32_t opcode)
 {
+    if constexpr (ea_records_ppc<F, M>()) {
+        if (!byte_stack_step<S, M>(opcode & 7))
+            record_ppc();
+    }
     m68k_icount -= Cycles;
     F::template run<S, M>(opcode);
 }
@@ -45,6 +71,11 @@ template <class F, class S, int M, int Cycles> void ea_handler(uint32_t opcode)
 template <class F, int Cycles> constexpr void add_fixed(OpcodeRows& rows, uint16_t mask, uint16_t match)
 {
     rows.add(mask, match, &fixed_handler<F, Cycles>, Cycles);
+}
+// A fixed form whose handler needs its own charge (to drop it when an exception's vector is odd).
+template <class F> constexpr void add_charged(OpcodeRows& rows, uint16_t mask, uint16_t match)
+{
+    add_fixed<F, F::charge>(rows, mask, match);
 }
 
 // One row per mode of the list, the mode filling bits 5-0; the family gives each mode's charge.

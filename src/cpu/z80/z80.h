@@ -43,6 +43,7 @@ struct Z80Context {
     Z80DaisyChainDevice daisy[Z80_MAX_DAISY_DEVICES];
     IrqAckCallback irq_callback;
     int extra_cycles;   // interrupt entries waiting to be charged by the execution loop
+    uint8_t daisy_devices;   // devices stored by reset (not saved): what a loaded irq_max is checked against
 };
 
 enum Z80Register {

@@ -18,11 +18,15 @@ int z80_execute(int cycles)
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
     do {
+        const int pass_start = z80_icount;
         Z.prev_pc = Z.pc.d;
         Z.r++;
         const uint8_t op = fetch_opcode();
         charge(Z80_CYCLES_MAIN, op);
         main_table[op]();
+        // A replaced cycle table may hold 0 where a pass would cost nothing: a pass costs at least one cycle,
+        // so the slice always ends.
+        z80_icount -= z80_icount == pass_start;
     } while (z80_icount > 0);
     z80_icount -= Z.extra_cycles;
     Z.extra_cycles = 0;

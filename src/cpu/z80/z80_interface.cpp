@@ -1,11 +1,40 @@
 // The Z80 row of the CPU interface: init, reset, contexts, cycle tables, registers by id, info texts, dasm.
 #include "cpu/z80/z80_internal.h"
+#include "osdepend.h"
 #include "state.h"
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 using namespace z80;
+
+namespace {
+
+// A saved state comes from a file: its daisy-chain count and indices must name devices of the chain that
+// reset stored, or the next scan or acceptance would index past it. What does not is reset to none.
+void check_loaded_daisy_chain()
+{
+    auto report = [](const char* item, int value) {
+        error_log_printf("Z80 #%d: saved %s %d lies outside the %d devices of the daisy chain; reset to none\n",
+                         activecpu, item, value, Z.daisy_devices);
+    };
+    if (Z.irq_max > Z.daisy_devices) {
+        report("irq_max", Z.irq_max);
+        Z.irq_max = 0;
+    }
+    for (int8_t* index : {&Z.request_irq, &Z.service_irq}) {
+        if (*index < -1 || *index >= Z.irq_max) {
+            if (*index != -1)
+                report(index == &Z.request_irq ? "request_irq" : "service_irq", *index);
+            *index = -1;
+        }
+    }
+    for (int device = Z.irq_max; device < Z80_MAX_DAISY_DEVICES; ++device)
+        Z.int_state[device] = 0;
+}
+
+} // namespace
 
 void z80_init()
 {
@@ -31,6 +60,7 @@ void z80_init()
     state_save_register_uint8("z80", cpu, "int_state", Z.int_state, Z80_MAX_DAISY_DEVICES);
     state_save_register_uint8("z80", cpu, "nmi_state", &Z.nmi_state, 1);
     state_save_register_uint8("z80", cpu, "irq_state", &Z.irq_state, 1);
+    state_save_register_func_postload(check_loaded_daisy_chain);
 }
 
 void z80_reset(void* daisy_list)
@@ -46,6 +76,7 @@ void z80_reset(void* daisy_list)
             device->reset(device->param);
         Z.irq_max++;
     }
+    Z.daisy_devices = Z.irq_max;
     change_pc();
 }
 
@@ -73,6 +104,10 @@ const void* z80_get_cycle_table(int which)
 
 void z80_set_cycle_tbl(int which, void* table)
 {
+    if (!table) {
+        error_log_printf("z80_set_cycle_tbl() called with no table\n");
+        return;
+    }
     if (which >= 0 && which < Z80_CYCLE_TABLE_COUNT)
         z80_cycle_tables[which] = static_cast<const uint8_t*>(table);
 }

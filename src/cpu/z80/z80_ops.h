@@ -23,7 +23,7 @@ extern const Z80OpHandler xycb_table[256];
 
 void execute_halt();
 void execute_ei();
-void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or);
+void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or);
 void jump_shortcut(uint16_t jump_address, uint8_t opcode);
 
 // Condition codes of JP cc, CALL cc, RET cc (and JR cc with the first four).
@@ -98,6 +98,32 @@ inline void rotate_a(unsigned result, unsigned carry)
     F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_PV)) | (A() & (FLAG_5 | FLAG_3)) | carry);
 }
 
+// A run of DD and FD bytes and the instruction that ends it are one instruction: each prefix after the first
+// costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
+// prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
+// nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
+template <unsigned First> inline void index_prefix_run()
+{
+    const Z80OpHandler* table = First == 0xDD ? dd_table : fd_table;
+    for (unsigned prefixes = 1;; ++prefixes) {
+        Z.r++;
+        const uint8_t op = fetch_opcode();
+        charge(Z80_CYCLES_XY, op);
+        if (op != 0xDD && op != 0xFD) {
+            table[op]();
+            return;
+        }
+        log_illegal_index_opcode();
+        table = op == 0xDD ? dd_table : fd_table;
+        if (prefixes == 0x10000) {
+            // The loop fetches this prefix again as the start of the run: no second charge or count.
+            Z.pc.w.l--;
+            Z.r--;
+            return;
+        }
+    }
+}
+
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
 template <Index X, unsigned Op> inline void main_instruction()
 {
@@ -152,7 +178,7 @@ template <Index X, unsigned Op> inline void main_instruction()
         pair.w.l--;
         if constexpr (X == USE_HL && p < 3) {
             constexpr uint8_t first_load[3] = {0x78, 0x7A, 0x7C}, first_or[3] = {0xB1, 0xB3, 0xB5};
-            dec_pair_shortcut(pair, first_load[p], first_or[p]);
+            dec_pair_shortcut(pair, Op, first_load[p], first_or[p]);
         }
     } else if constexpr (x == 0 && (z == 4 || z == 5)) {   // INC r, DEC r
         if constexpr (y == 6) {
@@ -280,11 +306,13 @@ template <Index X, unsigned Op> inline void main_instruction()
         push16(Z.pc.w.l);
         Z.pc.w.l = static_cast<uint16_t>(z80_ea);
         change_pc();
-    } else if constexpr (Op == 0xDD || Op == 0xED || Op == 0xFD) {
+    } else if constexpr (Op == 0xED) {
         Z.r++;
         const uint8_t op2 = fetch_opcode();
-        charge(Op == 0xED ? Z80_CYCLES_ED : Z80_CYCLES_XY, op2);
-        (Op == 0xDD ? dd_table : Op == 0xED ? ed_table : fd_table)[op2]();
+        charge(Z80_CYCLES_ED, op2);
+        ed_table[op2]();
+    } else if constexpr (Op == 0xDD || Op == 0xFD) {
+        index_prefix_run<Op>();
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n
         alu<static_cast<AluOp>(y)>(fetch_arg8());
     } else {   // RST p

@@ -48,8 +48,10 @@ void execute_ei()
     }
 }
 
-// DEC BC/DE/HL followed by a test of the pair and a jump back to the DEC: charge whole iterations at once.
-void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or)
+// DEC BC/DE/HL followed by a test of the pair and a jump back to the DEC: skip whole passes of the loop at
+// once, each charged what it costs when stepped (the test, the taken jump and the DEC), and only while the
+// slice outlasts a pass, so the program sees the same registers, R and cycle count however its time is sliced.
+void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or)
 {
     const uint32_t pc = Z.pc.w.l;
     if (pair.w.l <= 1 || pc > 0xFFFB)
@@ -58,21 +60,18 @@ void dec_pair_shortcut(Z80Pair& pair, uint8_t first_load, uint8_t first_or)
     const bool tests_pair = (o1 == first_load && o2 == first_or) || (o1 == first_load + 1 && o2 == first_or - 1);
     if (!tests_pair)
         return;
-    int per_iteration;
-    if (o3 == 0x20 && read_opcode(pc + 3) == 0xFB) {
-        per_iteration = cycles(Z80_CYCLES_MAIN, first_load) + cycles(Z80_CYCLES_MAIN, first_or) +
-                        cycles(Z80_CYCLES_MAIN, 0x20) + cycles(Z80_CYCLES_EXCEPTION, 0x20);
-    } else if (o3 == 0xC2 && (read_arg(pc + 3) | read_arg(pc + 4) << 8) == static_cast<int>(pc - 1)) {
-        per_iteration = cycles(Z80_CYCLES_MAIN, first_load) + cycles(Z80_CYCLES_MAIN, first_or) +
-                        cycles(Z80_CYCLES_MAIN, 0xC2) + cycles(Z80_CYCLES_EXCEPTION, 0xC2);
-    } else {
+    int per_pass = cycles(Z80_CYCLES_MAIN, o1) + cycles(Z80_CYCLES_MAIN, o2) + cycles(Z80_CYCLES_MAIN, dec);
+    if (o3 == 0x20 && read_opcode(pc + 3) == 0xFB)
+        per_pass += cycles(Z80_CYCLES_MAIN, 0x20) + cycles(Z80_CYCLES_EXCEPTION, 0x20);
+    else if (o3 == 0xC2 && static_cast<uint32_t>(read_arg(pc + 3) | read_arg(pc + 4) << 8) == ((pc - 1) & 0xFFFF))
+        per_pass += cycles(Z80_CYCLES_MAIN, 0xC2);
+    else
         return;
-    }
-    while (pair.w.l != 0 && z80_icount > per_iteration) {
-        if (per_iteration > 0) {
-            Z.r = static_cast<uint8_t>(Z.r + 4);
-            z80_icount -= per_iteration;
-        }
+    if (per_pass <= 0)
+        return;
+    while (z80_icount > per_pass) {
+        Z.r = static_cast<uint8_t>(Z.r + 4);
+        z80_icount -= per_pass;
         if (--pair.w.l == 0)
             break;
     }

@@ -13,13 +13,7 @@ void log_illegal_index_opcode()
 
 template <Index X, unsigned Op> inline void index_instruction()
 {
-    if constexpr (Op == 0xDD || Op == 0xFD) {
-        // A prefix after a prefix: step back onto it so the loop runs it as a step of its own; the R count
-        // stays as if it were handled here, and a run of prefixes can neither nest calls nor hold the loop.
-        log_illegal_index_opcode();
-        Z.pc.w.l--;
-        Z.r--;
-    } else if constexpr (!has_index_form(Op)) {
+    if constexpr (!has_index_form(Op)) {
         log_illegal_index_opcode();
         main_table[Op]();
     } else if constexpr (X == USE_IX && (Op == 0x64 || Op == 0x6D)) {
