@@ -248,7 +248,7 @@ TEST_P(StateFileShortWrite, IsReportedToTheCaller)
 
 INSTANTIATE_TEST_SUITE_P(State, StateFileShortWrite,
     ::testing::Values(ShortWriteCase{"Nothing", 0}, ShortWriteCase{"Half", 36}),
-    [](const ::testing::TestParamInfo<ShortWriteCase>& info) { return std::string(info.param.name); });
+    NamedBy<&ShortWriteCase::name>());
 
 TEST_F(StateFileTest, CompleteWriteIsReportedAsDone)
 {
