@@ -1,4 +1,5 @@
-// Pixel throughput of element drawing and bitmap copies; compare bytes per second with BM_Memcpy.
+// Pixel throughput of element drawing and bitmap copies; compare bytes per second with BM_Memcpy, and
+// px_per_cycle (pixels per host cycle at the clock the library reads) across machines.
 #include "bitmap.h"
 #include "machine.h"
 #include "video/copybitmap.h"
@@ -20,7 +21,9 @@ constexpr int TILES_ACROSS = SCREEN_W / 16, TILES_DOWN = SCREEN_H / 16;
 struct VideoBenchMachine {
     MachineDefinition definition{};
     std::vector<uint8_t> pixels;
+    std::vector<uint8_t> large_pixels;
     GfxElement tiles{};
+    GfxElement large{};   // 128 x 112 elements: six cover the screen
 
     VideoBenchMachine()
     {
@@ -43,6 +46,16 @@ struct VideoBenchMachine {
         tiles.gfxdata = pixels.data();
         tiles.line_modulo = 16;
         tiles.char_modulo = 256;
+        large = tiles;
+        large.width = 128;
+        large.height = 112;
+        large.total_elements = 6;
+        large.line_modulo = 128;
+        large.char_modulo = 128 * 112;
+        large_pixels.resize(size_t(6) * 128 * 112);
+        for (size_t i = 0; i < large_pixels.size(); i++)
+            large_pixels[i] = uint8_t((i * 7 + i / 128) % 4 == 0 ? 15 : i % 15);
+        large.gfxdata = large_pixels.data();
     }
 };
 
@@ -81,24 +94,35 @@ void set_pixel_counts(benchmark::State& state, int64_t pixels_per_iteration, int
 {
     state.SetItemsProcessed(int64_t(state.iterations()) * pixels_per_iteration);
     state.SetBytesProcessed(int64_t(state.iterations()) * pixels_per_iteration * bitmap_pixel_size(depth));
+    state.counters["px_per_cycle"] =
+        benchmark::Counter(double(state.iterations()) * double(pixels_per_iteration) /
+                               benchmark::CPUInfo::Get().cycles_per_second,
+                           benchmark::Counter::kIsRate);
 }
 
-// A screen of 16 x 16 tiles; arg 0 the depth, arg 1 the pen mode.
-void BM_Drawgfx(benchmark::State& state)
+// The screen covered by elements of one set, every other column mirrored; arg 0 the depth, arg 1 the pen
+// mode.
+void draw_screen_of(benchmark::State& state, const GfxElement& set)
 {
-    VideoBenchMachine& m = bench_machine();
     const int depth = int(state.range(0));
     const int mode = int(state.range(1));
+    const int across = SCREEN_W / set.width, down = SCREEN_H / set.height;
     BenchBitmaps bitmaps;
     Bitmap* screen = bitmaps.make(SCREEN_W, SCREEN_H, depth);
     for (auto _ : state) {
-        for (int ty = 0; ty < TILES_DOWN; ty++)
-            for (int tx = 0; tx < TILES_ACROSS; tx++)
-                drawgfx(screen, &m.tiles, uint32_t(ty * TILES_ACROSS + tx), uint32_t(tx), tx & 1, 0, tx * 16, ty * 16,
-                        nullptr, mode, 15);
+        for (int ty = 0; ty < down; ty++)
+            for (int tx = 0; tx < across; tx++)
+                drawgfx(screen, &set, uint32_t(ty * across + tx), uint32_t(tx), tx & 1, 0, tx * set.width,
+                        ty * set.height, nullptr, mode, 15);
         benchmark::ClobberMemory();
     }
     set_pixel_counts(state, int64_t(SCREEN_W) * SCREEN_H, depth);
+}
+
+// A screen of 16 x 16 tiles.
+void BM_Drawgfx(benchmark::State& state)
+{
+    draw_screen_of(state, bench_machine().tiles);
 }
 BENCHMARK(BM_Drawgfx)
     ->ArgNames({"depth", "mode"})
@@ -106,6 +130,16 @@ BENCHMARK(BM_Drawgfx)
     ->Args({16, PEN_MODE_KEY_PEN})
     ->Args({32, PEN_MODE_SOLID})
     ->Args({32, PEN_MODE_KEY_PEN});
+
+// A screen of six 128 x 112 elements.
+void BM_DrawgfxLarge(benchmark::State& state)
+{
+    draw_screen_of(state, bench_machine().large);
+}
+BENCHMARK(BM_DrawgfxLarge)
+    ->ArgNames({"depth", "mode"})
+    ->Args({16, PEN_MODE_SOLID})
+    ->Args({16, PEN_MODE_KEY_PEN});
 
 // A screen of decoded 16 x 16 elements drawn through pdrawgfx with the transparent pen.
 void BM_PdrawgfxSprites(benchmark::State& state)

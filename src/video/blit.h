@@ -5,6 +5,7 @@
 
 #include "video/video_globals.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -30,15 +31,26 @@ enum class BlitStep {
 };
 
 // Pen of a pixel value: from the colour's pens, or a pen base plus the value.
+// narrow<D> gives the pen already cut to the destination's width, so a vectorised row keeps narrow lanes.
 struct PenTable {
     using Arg = const uint32_t*;
     const uint32_t* pens;
     uint32_t operator()(uint32_t v) const { return pens[v]; }
+    template <class D>
+    D narrow(uint32_t v) const
+    {
+        return D(pens[v]);
+    }
 };
 struct PenBase {
     using Arg = uint32_t;
     uint32_t pen_base;
     uint32_t operator()(uint32_t v) const { return pen_base + v; }
+    template <class D>
+    D narrow(uint32_t v) const
+    {
+        return D(D(pen_base) + D(v));
+    }
 };
 
 template <class... Args>
@@ -84,6 +96,11 @@ struct SolidRule {
     static constexpr BlitStep step = BlitStep::Eight;
     Pen pen;
     explicit SolidRule(typename Pen::Arg a) : pen{a} {}
+    template <class D>
+    D value(uint32_t v, D) const
+    {
+        return D(pen(v));
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -103,20 +120,40 @@ struct KeyedRule {
     Pen pen;
     uint32_t transparent_pen;
     uint64_t skip_word;
-    KeyedRule(typename Pen::Arg a, uint32_t tp) : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)) {}
+    bool transparent_in_range;
+    KeyedRule(typename Pen::Arg a, uint32_t tp)
+        : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)), transparent_in_range(tp <= 0xff)
+    {
+    }
+    template <class D>
+    uint32_t stored(uint32_t v, uint32_t old) const
+    {
+        if constexpr (S == KeyedStore::Pen)
+            return pen(v);
+        else if constexpr (S == KeyedStore::Or)
+            return old | pen(v);
+        else
+            return blit_blend<D>(pen(v), old);
+    }
+    // Compared in the source pixel's 8 bits (a pen beyond 255 matches none), so that a vectorised row
+    // keeps narrow lanes.
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        const bool transparent = transparent_in_range && uint8_t(v) == uint8_t(transparent_pen);
+        if constexpr (S == KeyedStore::Pen)
+            return transparent ? old : pen.template narrow<D>(v);
+        else if constexpr (S == KeyedStore::Or)
+            return transparent ? old : D(old | pen.template narrow<D>(v));
+        else
+            return transparent ? old : D(blit_blend<D>(pen(v), old));
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
         if (v == transparent_pen)
             return;
-        blit_store<Pri>(d, p, mask, [&](uint32_t old) {
-            if constexpr (S == KeyedStore::Pen)
-                return pen(v);
-            else if constexpr (S == KeyedStore::Or)
-                return old | pen(v);
-            else
-                return blit_blend<D>(pen(v), old);
-        });
+        blit_store<Pri>(d, p, mask, [&](uint32_t old) { return stored<D>(v, old); });
     }
 };
 
@@ -134,6 +171,11 @@ struct KeyMaskRule {
     Pen pen;
     uint32_t transparent_mask;
     KeyMaskRule(typename Pen::Arg a, uint32_t m) : pen{a}, transparent_mask(m) {}
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        return (transparent_mask >> (v & 31)) & 1 ? old : pen.template narrow<D>(v);
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -151,6 +193,11 @@ struct KeyColorRule {
     uint32_t transparent_color;
     KeyColorRule(typename Pen::Arg a, const uint16_t* colors, uint32_t key)
         : pen{a}, driver_colors(colors), transparent_color(key) {}
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        return uint32_t(driver_colors[v]) != transparent_color ? pen.template narrow<D>(v) : old;
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -166,6 +213,16 @@ struct DrawTableRule {
     Pen pen;
     uint32_t transparent_pen;
     DrawTableRule(typename Pen::Arg a, uint32_t tp) : pen{a}, transparent_pen(tp) {}
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        if (v == transparent_pen)
+            return old;
+        const uint8_t m = pen_draw_modes[v];
+        if (m == PEN_DRAW_NORMAL)
+            return pen.template narrow<D>(v);
+        return m == PEN_DRAW_SHADOW ? D(palette_shadow_of(old)) : old;
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -193,6 +250,9 @@ struct DrawTableRule {
     }
 };
 
+// An alpha pen no pixel value equals: its colour is not looked up.
+constexpr uint32_t ALPHA_PEN_NONE = 0x100;
+
 template <class Pen>
 struct AlphaPenRule {
     using ModeArgs = BlitModeArgs<uint32_t, uint32_t>;
@@ -201,7 +261,17 @@ struct AlphaPenRule {
     uint32_t transparent_pen, alpha_pen, alpha_colour;
     uint64_t skip_word;
     AlphaPenRule(typename Pen::Arg a, uint32_t tp, uint32_t ap)
-        : pen{a}, transparent_pen(tp), alpha_pen(ap), alpha_colour(pen(ap)), skip_word(blit_skip_word(tp)) {}
+        : pen{a}, transparent_pen(tp), alpha_pen(ap), alpha_colour(ap < ALPHA_PEN_NONE ? pen(ap) : 0),
+          skip_word(blit_skip_word(tp))
+    {
+    }
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        if (v == transparent_pen)
+            return old;
+        return v == alpha_pen ? D(blit_blend<D>(alpha_colour, old)) : pen.template narrow<D>(v);
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -269,6 +339,104 @@ inline void blit_run(const uint8_t* row, int u0, int n, D* d, uint8_t* p, ptrdif
     }
 }
 
+// One destination row of n pixels without priority, read forwards from a stored row from inner index u0
+// and stored from its left end, or from its right end when Reverse. Every pixel is written (a transparent
+// one with the value it had), so the loop has no branch and the compiler can vectorise it.
+template <bool Packed, bool Reverse, class D, class Rule>
+inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n, D* __restrict d, const Rule& rule)
+{
+    if constexpr (Packed) {
+        for (int i = 0; i < n; i++) {
+            const int u = u0 + (Reverse ? n - 1 - i : i);
+            const uint32_t v = uint32_t(row[u >> 1] >> ((u & 1) * 4)) & 15;
+            d[i] = rule.template value<D>(v, d[i]);
+        }
+    } else {
+        const uint8_t* __restrict s = row + u0;
+        if constexpr (Reverse && Rule::step == BlitStep::Eight) {
+            // Eight source pixels a step, turned round in one word, land forwards on the destination.
+            int i = 0;
+            for (; i + 8 <= n; i += 8) {
+                uint64_t word;
+                std::memcpy(&word, s + i, 8);
+                word = __builtin_bswap64(word);
+                uint8_t turned[8];
+                std::memcpy(turned, &word, 8);
+                D* __restrict e = d + (n - 8 - i);
+                for (int j = 0; j < 8; j++)
+                    e[j] = rule.template value<D>(turned[j], e[j]);
+            }
+            for (; i < n; i++)
+                d[n - 1 - i] = rule.template value<D>(s[i], d[n - 1 - i]);
+        } else if constexpr (Reverse) {
+            // Chunks of the row turned round into a buffer (eight pixels a word), then stored forwards.
+            uint8_t turned[64];
+            for (int done = 0; done < n;) {
+                const int k = std::min(n - done, 64);
+                const uint8_t* from = s + done;
+                int j = 0;
+                for (; j + 8 <= k; j += 8) {
+                    uint64_t word;
+                    std::memcpy(&word, from + k - 8 - j, 8);
+                    word = __builtin_bswap64(word);
+                    std::memcpy(turned + j, &word, 8);
+                }
+                for (; j < k; j++)
+                    turned[j] = from[k - 1 - j];
+                D* __restrict e = d + (n - done - k);
+                for (int i = 0; i < k; i++)
+                    e[i] = rule.template value<D>(turned[i], e[i]);
+                done += k;
+            }
+        } else {
+            for (int i = 0; i < n; i++)
+                d[i] = rule.template value<D>(s[i], d[i]);
+        }
+    }
+}
+
+// Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
+// loop), the rows bottom to top under flip_y.
+template <class D, bool Packed, bool Pri, bool Reverse, class Rule>
+void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority_row, uint32_t priority_mask,
+               const Rule& rule)
+{
+    const ptrdiff_t row_step = g.flip_y ? -ptrdiff_t(g.dest_modulo) : ptrdiff_t(g.dest_modulo);
+    const ptrdiff_t first_row = g.flip_y ? ptrdiff_t(g.height - 1) * g.dest_modulo : 0;
+    D* d = dest + first_row;
+    uint8_t* p = Pri ? priority_row + first_row : nullptr;
+    const uint8_t* row = g.source + ptrdiff_t(ys) * g.source_modulo;
+    for (int k = 0; k < g.height; k++, row += g.source_modulo, d += row_step) {
+        if constexpr (Pri) {
+            constexpr ptrdiff_t step = Reverse ? -1 : 1;
+            const ptrdiff_t start = Reverse ? g.width - 1 : 0;
+            blit_run<Packed, true>(row, xs, g.width, d + start, p + start, step, priority_mask, rule);
+            p += row_step;
+        } else {
+            blit_plain_row<Packed, Reverse>(row, xs, g.width, d, rule);
+        }
+    }
+}
+
+// Swapped axes: each stored row is a destination column, walked up under flip_y, the columns right to
+// left under flip_x.
+template <class D, bool Packed, bool Pri, class Rule>
+void blit_columns(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority_row, uint32_t priority_mask,
+                  const Rule& rule)
+{
+    const ptrdiff_t column_step = g.flip_x ? -1 : 1;
+    const ptrdiff_t inner_step = g.flip_y ? -ptrdiff_t(g.dest_modulo) : ptrdiff_t(g.dest_modulo);
+    const ptrdiff_t start = (g.flip_x ? g.width - 1 : 0) + (g.flip_y ? ptrdiff_t(g.height - 1) * g.dest_modulo : 0);
+    D* d = dest + start;
+    uint8_t* p = Pri ? priority_row + start : nullptr;
+    const uint8_t* row = g.source + ptrdiff_t(xs) * g.source_modulo;
+    for (int k = 0; k < g.width; k++, row += g.source_modulo, d += column_step) {
+        blit_run<Packed, Pri>(row, ys, g.height, d, p, inner_step, priority_mask, rule);
+        if constexpr (Pri)
+            p += column_step;
+    }
+}
+
 // Walks the visible rectangle: stored rows are destination rows (normal order) or destination columns
 // (swapped axes); a flip reverses the walk over the destination, never the source read.
 template <class D, bool Packed, bool Swap, bool Pri, class Rule>
@@ -276,24 +444,12 @@ void blit_walk(const BlitGeometry& g, D* dest, uint8_t* priority_row, uint32_t p
 {
     const int xs = g.flip_x ? g.source_width - g.width - g.left_skip : g.left_skip;
     const int ys = g.flip_y ? g.source_height - g.height - g.top_skip : g.top_skip;
-    const ptrdiff_t column_step = g.flip_x ? -1 : 1;
-    const ptrdiff_t row_step = g.flip_y ? -ptrdiff_t(g.dest_modulo) : ptrdiff_t(g.dest_modulo);
-    const ptrdiff_t start = (g.flip_x ? g.width - 1 : 0) + (g.flip_y ? ptrdiff_t(g.height - 1) * g.dest_modulo : 0);
-    D* d = dest + start;
-    uint8_t* p = Pri ? priority_row + start : nullptr;
-
-    const int stored_first = Swap ? xs : ys;
-    const int stored_count = Swap ? g.width : g.height;
-    const int inner_first = Swap ? ys : xs;
-    const int inner_count = Swap ? g.height : g.width;
-    const ptrdiff_t inner_step = Swap ? row_step : column_step;
-    const ptrdiff_t outer_step = Swap ? column_step : row_step;
-    const uint8_t* row = g.source + ptrdiff_t(stored_first) * g.source_modulo;
-    for (int k = 0; k < stored_count; k++, row += g.source_modulo, d += outer_step) {
-        blit_run<Packed, Pri>(row, inner_first, inner_count, d, p, inner_step, priority_mask, rule);
-        if constexpr (Pri)
-            p += outer_step;
-    }
+    if constexpr (Swap)
+        blit_columns<D, Packed, Pri>(g, xs, ys, dest, priority_row, priority_mask, rule);
+    else if (g.flip_x)
+        blit_rows<D, Packed, Pri, true>(g, xs, ys, dest, priority_row, priority_mask, rule);
+    else
+        blit_rows<D, Packed, Pri, false>(g, xs, ys, dest, priority_row, priority_mask, rule);
 }
 
 // A named loop: the argument list every loop shares, the pen argument, the priority pair in the

@@ -4,20 +4,34 @@
 #include "bitmap.h"
 #include "machine.h"
 #include "ui_popup.h"
-#include "video/blit.h"
 #include "video/orientation.h"
 #include "video/palette.h"
 #include "video/placement.h"
 #include "video/video_globals.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
-uint32_t pen_table_entry(int colour)
+std::optional<uint32_t> pen_table_key(int colour)
 {
     if (Machine->pen_table == nullptr || colour < 0 || uint32_t(colour) >= palette_total_entries)
-        return 0;
+        return std::nullopt;
     return Machine->pen_table[colour];
+}
+
+void fold_copy_mode(int& transparency, int& transparent_color)
+{
+    if (transparency == PEN_MODE_SOLID) {
+        transparency = PEN_MODE_SOLID_BASE;
+    } else if (transparency == PEN_MODE_KEY_PEN) {
+        transparency = PEN_MODE_KEY_PEN_BASE;
+    } else if (transparency == PEN_MODE_KEY_COLOR) {
+        const std::optional<uint32_t> key = pen_table_key(transparent_color);
+        transparency = key ? PEN_MODE_KEY_PEN_BASE : PEN_MODE_SOLID_BASE;
+        transparent_color = int(key.value_or(0));
+    }
 }
 
 namespace {
@@ -53,8 +67,19 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
     const ptrdiff_t row_step = flipy ? -src_pitch : src_pitch;
     D* d_row = reinterpret_cast<D*>(dest->line[top]) + left;
     const D* s_row = reinterpret_cast<const D*>(src->line[first_row]) + first_column;
+    // A bitmap copied onto itself reads the picture as it was: the rows read are taken aside first.
+    std::vector<D> rows_read;
+    if (src->line[0] == dest->line[0]) {
+        const int last_row = flipy ? first_row - (height - 1) : first_row + (height - 1);
+        const int lowest = std::min(first_row, last_row), highest = std::max(first_row, last_row);
+        const D* from = reinterpret_cast<const D*>(src->line[lowest]);
+        rows_read.assign(from, from + ptrdiff_t(highest - lowest) * src_pitch + src->width);
+        s_row = rows_read.data() + ptrdiff_t(first_row - lowest) * src_pitch + first_column;
+    }
     const uint32_t k = uint32_t(transparent_color);
     const unsigned shift = k & 31;
+    const D key = D(k);
+    const bool key_matches = uint32_t(key) == k;
 
     for (int y = 0; y < height; y++, d_row += dest_pitch, s_row += row_step) {
         D* d = d_row;
@@ -72,33 +97,18 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
                     d[x] = *s;
             }
             break;
-        case PEN_MODE_KEY_PEN_BASE: {
-            int x = 0;
-            if constexpr (sizeof(D) == 1) {
-                // Four source pixels a word once the source is aligned; the word ends at the current
-                // pixel and is read backwards under flipx.
-                const uint64_t skip = blit_skip_word(k);
-                auto word_start = [&](const D* at) { return flipx ? at - 3 : at; };
-                for (; x < width && (reinterpret_cast<uintptr_t>(word_start(s)) & 3); x++, s += column_step)
-                    if (uint32_t(*s) != k)
-                        d[x] = *s;
-                for (; width - x >= 4; x += 4, s += 4 * column_step) {
-                    uint32_t word;
-                    std::memcpy(&word, word_start(s), 4);
-                    if (uint64_t(word) == skip)
-                        continue;
-                    for (int lane = 0; lane < 4; lane++) {
-                        const uint32_t v = (word >> (8 * (flipx ? 3 - lane : lane))) & 0xff;
-                        if (v != k)
-                            d[x + lane] = D(v);
-                    }
-                }
+        case PEN_MODE_KEY_PEN_BASE:
+            // Every pixel is written (a transparent one with the value it had): no branch, so the
+            // unmirrored row is vectorised.
+            // A key wider than the pixel matches none (key_matches is false), compared in the pixel's width.
+            if (!flipx) {
+                for (int x = 0; x < width; x++)
+                    d[x] = key_matches && s[x] == key ? d[x] : s[x];
+            } else {
+                for (int x = 0; x < width; x++)
+                    d[x] = key_matches && s[-x] == key ? d[x] : s[-x];
             }
-            for (; x < width; x++, s += column_step)
-                if (uint32_t(*s) != k)
-                    d[x] = *s;
             break;
-        }
         case PEN_MODE_OR_REMAP:
             for (int x = 0; x < width; x++, s += column_step)
                 d[x] = D(pen_lookup(uint32_t(d[x]) | (uint32_t(*s) << shift)));
@@ -108,19 +118,6 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
                 d[x] = D(uint32_t(d[x]) | (uint32_t(*s) << shift));
             break;
         }
-    }
-}
-
-// Pen-mode fold of the copy entry points: table and colour-key modes become raw copies.
-void fold_copy_mode(int& transparency, int& transparent_color)
-{
-    if (transparency == PEN_MODE_SOLID) {
-        transparency = PEN_MODE_SOLID_BASE;
-    } else if (transparency == PEN_MODE_KEY_PEN) {
-        transparency = PEN_MODE_KEY_PEN_BASE;
-    } else if (transparency == PEN_MODE_KEY_COLOR) {
-        transparency = PEN_MODE_KEY_PEN_BASE;
-        transparent_color = int(pen_table_entry(transparent_color));
     }
 }
 
@@ -149,10 +146,12 @@ void copybitmap_oriented(Bitmap* dest, const Bitmap* src, int flipx, int flipy, 
 {
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
-    orient_placement(orientation, dest, src->width, src->height, false, sx, sy, flipx, flipy);
+    int64_t x = sx, y = sy;
+    orient_placement(orientation, dest, src->width, src->height, false, x, y, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
     pick_by_depth(dest->depth, copybitmap_core8, copybitmap_core16, copybitmap_core32)(
-        dest, src, flipx, flipy, sx, sy, clip, transparency, transparent_color);
+        dest, src, flipx, flipy, clamp_placement(x, src->width, dest->width),
+        clamp_placement(y, src->height, dest->height), clip, transparency, transparent_color);
 }
 
 void copybitmap(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, int sy, const Rectangle* clip,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 struct Bitmap;
 struct Rectangle;
@@ -19,7 +20,7 @@ void copybitmap_core32(Bitmap* dest, const Bitmap* src, int flipx, int flipy, in
 
 void copyscrolledbitmap(Bitmap* dest, const Bitmap* src, int rows, const int* row_scroll, int cols,
                         const int* col_scroll, const Rectangle* clip, int transparency, int transparent_color);
-// The cut into plain copies; the pen mode must already be a raw copy's (copyscrolledbitmap folds it).
+// The cut into plain copies, each with the copy entry points' pen-mode fold.
 void copyscrolledbitmap_split(Bitmap* dest, const Bitmap* src, int rows, const int* row_scroll, int cols,
                               const int* col_scroll, const Rectangle* clip, int transparency, int transparent_color);
 
@@ -36,5 +37,9 @@ void copyrozbitmap_core32(Bitmap* dest, const Bitmap* src, int origin_x, int ori
                           int row_step_x, int row_step_y, int wrap, const Rectangle* clip, int transparency,
                           int transparent_color, int priority_value);
 
-// Pen-table entry of a palette colour, 0 for a colour beyond the pen table.
-uint32_t pen_table_entry(int colour);
+// Pen-table entry of a key colour; none for a colour beyond the pen table (such a key matches nothing).
+std::optional<uint32_t> pen_table_key(int colour);
+
+// The pen-mode fold of the copy entry points, made before every copy: table and colour-key modes become
+// raw copies.
+void fold_copy_mode(int& transparency, int& transparent_color);

@@ -3,9 +3,12 @@
 #include "machine.h"
 #include "ui_popup.h"
 #include "video/copybitmap.h"
+#include "video/orientation.h"
+#include "video/placement.h"
 #include "video/video_globals.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -27,6 +30,24 @@ struct RozDraw {
         if (with_priority)
             priority_layer_bitmap->line[y][x] |= priority_value;
     }
+
+    // `count` pixels of one source row onto one destination row, each written (a transparent one with the
+    // value it had) so that the loop has no branch and the compiler can vectorise it.
+    void run(int x, int y, uint32_t column, uint32_t row, int count) const
+    {
+        const D* s = reinterpret_cast<const D*>(src->line[row]) + column;
+        D* d = reinterpret_cast<D*>(dest->line[y]) + x;
+        // Compared in the pixel's width; a key wider than the pixel matches none.
+        const D key = D(transparent_color);
+        const bool key_matches = uint32_t(key) == transparent_color;
+        for (int i = 0; i < count; i++)
+            d[i] = key_matches && s[i] == key ? d[i] : s[i];
+        if (with_priority) {
+            uint8_t* p = priority_layer_bitmap->line[y] + x;
+            for (int i = 0; i < count; i++)
+                p[i] = key_matches && s[i] == key ? p[i] : uint8_t(p[i] | priority_value);
+        }
+    }
 };
 
 // Mirrors the walk along one destination axis, whose span lo..hi lies in `size` pixels: the walk starts at
@@ -40,17 +61,6 @@ void mirror_axis(uint32_t& origin, uint32_t step, uint32_t extent, uint32_t& oth
     const int mirrored_lo = size - 1 - hi;
     hi = size - 1 - lo;
     lo = mirrored_lo;
-}
-
-// Moves a negative first row or column to 0, stepping the origin over the positions cut off.
-void skip_to_zero(int& first, uint32_t& ox, uint32_t& oy, uint32_t step_x, uint32_t step_y)
-{
-    if (first >= 0)
-        return;
-    const uint32_t n = uint32_t(-int64_t(first));
-    ox += n * step_x;
-    oy += n * step_y;
-    first = 0;
 }
 
 template <class D>
@@ -67,30 +77,23 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
     uint32_t rsx = uint32_t(row_step_x), rsy = uint32_t(row_step_y);
     const uint32_t U = uint32_t(srcw) << 16, V = uint32_t(srch) << 16;
 
-    int x1, x2, y1, y2;
-    if (clip) {
-        x1 = clip->min_x;
-        x2 = clip->max_x;
-        y1 = clip->min_y;
-        y2 = clip->max_y;
-        ox += uint32_t(x1) * csx + uint32_t(y1) * rsx;
-        oy += uint32_t(x1) * csy + uint32_t(y1) * rsy;
-    } else {
-        x1 = 0;
-        x2 = dest->width - 1;
-        y1 = 0;
-        y2 = dest->height - 1;
-    }
-
+    // The clip is first cut to the destination (in game coordinates), so no pixel lands outside it and
+    // mirroring its edges cannot overflow; the origin moves to its first row and column.
     const int orientation = Machine->orientation;
+    const Rectangle area = clip_to_game_extents(orientation, clip ? *clip : Rectangle{0, INT_MAX, 0, INT_MAX},
+                                                dest->width, dest->height);
+    int x1 = area.min_x, x2 = area.max_x, y1 = area.min_y, y2 = area.max_y;
+    if (x1 > x2 || y1 > y2)
+        return;
+    ox += uint32_t(x1) * csx + uint32_t(y1) * rsx;
+    oy += uint32_t(x1) * csy + uint32_t(y1) * rsy;
+
     if (orientation & ORIENT_SWAP_XY) {
         std::swap(ox, oy);
         std::swap(csx, rsy);
         std::swap(csy, rsx);
-        if (clip) {
-            std::swap(x1, y1);
-            std::swap(x2, y2);
-        }
+        std::swap(x1, y1);
+        std::swap(x2, y2);
     }
     if (orientation & ORIENT_FLIP_X) {
         mirror_axis(ox, csx, U, oy, csy, x1, x2, dest->width);
@@ -102,14 +105,11 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         csy = 0u - csy;
         rsx = 0u - rsx;
     }
-    // The clip is cut to the destination, so no pixel lands outside it; rows and columns cut off at the
-    // top and left move the origin as the walk over them would have.
-    skip_to_zero(x1, ox, oy, csx, csy);
-    skip_to_zero(y1, ox, oy, rsx, rsy);
-    x2 = std::min(x2, dest->width - 1);
-    y2 = std::min(y2, dest->height - 1);
 
     const bool with_priority = priority_value != 0 && priority_layer_bitmap != nullptr;
+    if (with_priority &&
+        !priority_covers(priority_layer_bitmap, Rectangle{x1, x2, y1, y2}, 0, "copyrozbitmap"))
+        return;
     const RozDraw<D> draw{src, dest, uint32_t(transparent_color), uint8_t(priority_value & 0xff), with_priority};
 
     if ((csy != 0 || rsx != 0) && !wrap) {
@@ -138,9 +138,7 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         for (int y = y1; y <= y2; y++, oy += rsy) {
             if (oy >= V)
                 continue;
-            const uint32_t row = oy >> 16;
-            for (int i = 0; i < count; i++)
-                draw.pixel(x1 + i, y, uint32_t(c0 + i), row);
+            draw.run(x1, y, uint32_t(c0), oy >> 16, count);
         }
     } else {
         if (ox >= U) {
@@ -198,8 +196,9 @@ void copyrozbitmap(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, 
         transparency = PEN_MODE_KEY_PEN;
         transparent_color = -1;
     } else if (transparency == PEN_MODE_KEY_COLOR) {
+        // A key colour beyond the pen table matches nothing, as no key at all.
         transparency = PEN_MODE_KEY_PEN;
-        transparent_color = int(pen_table_entry(transparent_color));
+        transparent_color = int(pen_table_key(transparent_color).value_or(UINT32_MAX));
     }
     if (transparency != PEN_MODE_KEY_PEN) {
         ui_show_popup_message("copyrozbitmap unsupported trans %02x", transparency);

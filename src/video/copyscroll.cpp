@@ -29,10 +29,12 @@ struct ScrollCopy {
     Rectangle clip;
     int transparency, transparent_color;
 
-    // The pen mode comes already folded to a raw copy's by copyscrolledbitmap.
+    // Every piece is folded to a raw copy's mode first (a no-op after copyscrolledbitmap's own fold).
     void copy_at(int sx, int sy, const Rectangle& band_clip) const
     {
-        copybitmap_oriented(dest, src, 0, 0, sx, sy, &band_clip, transparency, transparent_color);
+        int mode = transparency, key = transparent_color;
+        fold_copy_mode(mode, key);
+        copybitmap_oriented(dest, src, 0, 0, sx, sy, &band_clip, mode, key);
     }
 
     // A band intersected with the working clip.

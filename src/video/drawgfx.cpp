@@ -7,6 +7,7 @@
 #include "ui_popup.h"
 #include "video/gfx.h"
 #include "video/orientation.h"
+#include "video/placement.h"
 #include "video/video_globals.h"
 
 namespace {
@@ -27,8 +28,10 @@ void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t 
     // An empty set, or one without colours in a table mode, has nothing to draw (and no remainder).
     if (gfx->total_elements == 0 || (!raw && gfx->total_colors == 0))
         return;
-    code %= gfx->total_elements;
-    if (!raw)
+    // Divisions only for what is out of range: a draw in range costs none.
+    if (code >= gfx->total_elements)
+        code %= gfx->total_elements;
+    if (!raw && color >= gfx->total_colors)
         color %= gfx->total_colors;
 
     if (!direct_color_active && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)) {
@@ -58,11 +61,13 @@ void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t 
 
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
-    orient_placement(orientation, dest, gfx->width, gfx->height, true, sx, sy, flipx, flipy);
+    int64_t x = sx, y = sy;
+    orient_placement(orientation, dest, gfx->width, gfx->height, true, x, y, flipx, flipy);
     clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
 
     pick_by_depth(dest->depth, drawgfx_core8, drawgfx_core16, drawgfx_core32)(
-        dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority, priority_mask);
+        dest, gfx, code, color, flipx, flipy, clamp_placement(x, gfx->width, dest->width),
+        clamp_placement(y, gfx->height, dest->height), clip, transparency, transparent_color, priority, priority_mask);
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ struct DrawCall {
     bool packed, swap, priority;
 };
 
-// The eight storage/priority/source combinations of one rule, each a separate instance.
+// The eight storage/priority/source combinations of one rule, each a separate instance; packed elements
+// are read as packed in every mode.
 // The rule is made where it is used, so the walk sees it as its own and keeps its fields in registers.
-template <class D, bool PackedTested, template <class> class RuleT, class Pen, class... M>
+template <class D, template <class> class RuleT, class Pen, class... M>
 void draw_rule(const DrawCall& c, D* dest, typename Pen::Arg pen, M... mode)
 {
     auto by_order = [&]<bool Packed, bool Pri>() {
@@ -35,13 +36,10 @@ void draw_rule(const DrawCall& c, D* dest, typename Pen::Arg pen, M... mode)
         else
             by_order.template operator()<Packed, false>();
     };
-    if constexpr (PackedTested) {
-        if (c.packed) {
-            by_priority.template operator()<true>();
-            return;
-        }
-    }
-    by_priority.template operator()<false>();
+    if (c.packed)
+        by_priority.template operator()<true>();
+    else
+        by_priority.template operator()<false>();
 }
 
 template <class D>
@@ -52,13 +50,15 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     Rectangle area;
     if (!clip_placement(dest, clip, sx, sy, gfx->width, gfx->height, area))
         return;
+    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
+    if (priority != nullptr && !priority_covers(priority, area, pitch, "pdrawgfx"))
+        return;
     const int left = area.min_x, right = area.max_x, top = area.min_y, bottom = area.max_y;
 
     const MachineDefinition* def = Machine->machine_definition;
     if (def->video_attributes & VIDEO_DIRTY_MARKING)
         osd_mark_dirty(left, top, right, bottom);
 
-    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
     DrawCall c{};
     c.g = BlitGeometry{gfx->gfxdata + size_t(code) * size_t(gfx->char_modulo),
                        gfx->width,
@@ -96,36 +96,41 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
         pen_base = uint32_t(pens_index);
     }
     // A colour slice that runs past the remapped colour table would read beyond it: the draw is dropped.
-    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(pens, uint32_t(gfx->color_granularity)))
+    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(gfx, color))
         return;
 
     const uint32_t tc = uint32_t(transparent_color);
     switch (transparency) {
-    case PEN_MODE_SOLID: draw_rule<D, true, SolidRule, PenTable>(c, d, pens); break;
-    case PEN_MODE_SOLID_BASE: draw_rule<D, true, SolidRule, PenBase>(c, d, pen_base); break;
-    case PEN_MODE_KEY_PEN: draw_rule<D, true, KeyPenRule, PenTable>(c, d, pens, tc); break;
-    case PEN_MODE_KEY_PEN_BASE: draw_rule<D, true, KeyPenRule, PenBase>(c, d, pen_base, tc); break;
-    case PEN_MODE_KEY_MASK: draw_rule<D, false, KeyMaskRule, PenTable>(c, d, pens, tc); break;
-    case PEN_MODE_KEY_MASK_BASE: draw_rule<D, false, KeyMaskRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_SOLID: draw_rule<D, SolidRule, PenTable>(c, d, pens); break;
+    case PEN_MODE_SOLID_BASE: draw_rule<D, SolidRule, PenBase>(c, d, pen_base); break;
+    case PEN_MODE_KEY_PEN: draw_rule<D, KeyPenRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_KEY_PEN_BASE: draw_rule<D, KeyPenRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_KEY_MASK: draw_rule<D, KeyMaskRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_KEY_MASK_BASE: draw_rule<D, KeyMaskRule, PenBase>(c, d, pen_base, tc); break;
     case PEN_MODE_KEY_COLOR: {
         // The colour key needs the game colour table, and the slice of it the element's colour selects.
         const uint32_t pixel_values = c.packed ? 16u : uint32_t(gfx->color_granularity);
         if (Machine->driver_colortable == nullptr || pens_index < 0 ||
             uint64_t(pens_index) + pixel_values > uint64_t(def->color_table_len))
             return;
-        draw_rule<D, true, KeyColorRule, PenTable>(c, d, pens, Machine->driver_colortable + pens_index, tc);
+        draw_rule<D, KeyColorRule, PenTable>(c, d, pens, Machine->driver_colortable + pens_index, tc);
         break;
     }
-    case PEN_MODE_DRAW_TABLE: draw_rule<D, false, DrawTableRule, PenTable>(c, d, pens, tc); break;
-    case PEN_MODE_DRAW_TABLE_BASE: draw_rule<D, false, DrawTableRule, PenBase>(c, d, pen_base, tc); break;
-    case PEN_MODE_OR_BASE: draw_rule<D, false, OrRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_DRAW_TABLE: draw_rule<D, DrawTableRule, PenTable>(c, d, pens, tc); break;
+    case PEN_MODE_DRAW_TABLE_BASE: draw_rule<D, DrawTableRule, PenBase>(c, d, pen_base, tc); break;
+    case PEN_MODE_OR_BASE: draw_rule<D, OrRule, PenBase>(c, d, pen_base, tc); break;
     case PEN_MODE_ALPHA_PEN:
-        if constexpr (sizeof(D) > 1)
-            draw_rule<D, false, AlphaPenRule, PenTable>(c, d, pens, tc & 0xff, (tc >> 8) & 0xff);
+        // An alpha pen outside the colour's pens is no pixel's value: it is not looked up.
+        if constexpr (sizeof(D) > 1) {
+            const uint32_t alpha_pen = (tc >> 8) & 0xff;
+            draw_rule<D, AlphaPenRule, PenTable>(c, d, pens, tc & 0xff,
+                                                 alpha_pen < uint32_t(gfx->color_granularity) ? alpha_pen
+                                                                                              : ALPHA_PEN_NONE);
+        }
         break;
     case PEN_MODE_ALPHA:
         if constexpr (sizeof(D) > 1)
-            draw_rule<D, false, AlphaRule, PenTable>(c, d, pens, tc);
+            draw_rule<D, AlphaRule, PenTable>(c, d, pens, tc);
         break;
     default:
         ui_show_popup_message(priority ? "pdrawgfx pen mode not supported" : "drawgfx pen mode not supported");

@@ -14,6 +14,8 @@
 #include "video/video_globals.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -84,25 +86,34 @@ inline int zoom_value(const ZoomDraw& z, uint32_t v, uint32_t old, uint32_t& val
     }
 }
 
-template <class D, int Mode, bool Pri, bool PackedPixels>
-void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int sx, int ex, int sy,
-               int ey, int x_start, int dx, int y_start, int dy)
+// Element pixel u of a stored row: one byte a pixel, or packed two a byte (the even one in the low nibble).
+template <bool Packed>
+inline uint32_t zoom_sample(const uint8_t* row, uint32_t u)
+{
+    if constexpr (Packed)
+        return (u & 1) ? row[u >> 1] >> 4 : row[u >> 1] & 15;
+    else
+        return row[u];
+}
+
+// Elements stored with swapped axes hold a destination column per stored row: the sampled column picks
+// the stored row and the sampled row the pixel within it.
+template <class D, int Mode, bool Pri, bool Packed, bool Swap>
+void zoom_loop(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw& z, int sx, int ex, int sy, int ey,
+               int x_start, int dx, int y_start, int dy)
 {
     constexpr bool draw_table = Mode == PEN_MODE_DRAW_TABLE || Mode == PEN_MODE_DRAW_TABLE_BASE;
     int32_t y_acc = y_start;
     for (int y = sy; y < ey; y++, y_acc += dy) {
-        const uint8_t* row = gfx->gfxdata + size_t(row_base + uint32_t(y_acc >> 16)) * size_t(gfx->line_modulo);
+        const uint32_t element_row = uint32_t(y_acc >> 16);
+        const uint8_t* row = element + size_t(element_row) * size_t(modulo);
         D* d = reinterpret_cast<D*>(dest->line[y]);
         uint8_t* p = Pri ? priority_layer_bitmap->line[y] : nullptr;
         int32_t x_acc = x_start;
         for (int x = sx; x < ex; x++, x_acc += dx) {
-            uint32_t v;
-            if constexpr (PackedPixels) {
-                const uint8_t byte = row[x_acc >> 17];
-                v = (x_acc & 0x10000) ? byte >> 4 : byte & 15;
-            } else {
-                v = row[x_acc >> 16];
-            }
+            const uint32_t column = uint32_t(x_acc >> 16);
+            const uint32_t v = Swap ? zoom_sample<Packed>(element + size_t(column) * size_t(modulo), element_row)
+                                    : zoom_sample<Packed>(row, column);
             uint32_t value = 0;
             const int action = zoom_value<Mode, D>(z, v, uint32_t(d[x]), value);
             if (action == 0)
@@ -131,25 +142,27 @@ void zoom_loop(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const Zoo
     }
 }
 
-// One loop instance per pen mode and priority use; packed pixels are read as such in mode 2 alone.
+// One loop instance per pen mode, priority use, source packing and storage order.
 template <class D>
-void zoom_depth(Bitmap* dest, const GfxElement* gfx, uint32_t row_base, const ZoomDraw& z, int mode,
+void zoom_depth(Bitmap* dest, const GfxElement* gfx, const uint8_t* element, const ZoomDraw& z, int mode,
                 bool with_priority, int sx, int ex, int sy, int ey, int x_start, int dx, int y_start, int dy)
 {
-    auto by_priority = [&]<int Mode, bool Packed>() {
-        if (with_priority)
-            zoom_loop<D, Mode, true, Packed>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+    const bool packed = gfx->flags & GFX_FLAG_PACKED, swap = gfx->flags & GFX_FLAG_SWAPXY;
+    auto by_storage = [&]<int Mode, bool Pri>() {
+        auto run = [&]<bool Packed, bool Swap>() {
+            zoom_loop<D, Mode, Pri, Packed, Swap>(dest, element, gfx->line_modulo, z, sx, ex, sy, ey, x_start, dx,
+                                                  y_start, dy);
+        };
+        if (packed)
+            swap ? run.template operator()<true, true>() : run.template operator()<true, false>();
         else
-            zoom_loop<D, Mode, false, Packed>(dest, gfx, row_base, z, sx, ex, sy, ey, x_start, dx, y_start, dy);
+            swap ? run.template operator()<false, true>() : run.template operator()<false, false>();
     };
     auto by_mode = [&]<int Mode>() {
-        if constexpr (Mode == PEN_MODE_KEY_PEN) {
-            if (gfx->flags & GFX_FLAG_PACKED) {
-                by_priority.template operator()<Mode, true>();
-                return;
-            }
-        }
-        by_priority.template operator()<Mode, false>();
+        if (with_priority)
+            by_storage.template operator()<Mode, true>();
+        else
+            by_storage.template operator()<Mode, false>();
     };
     switch (mode) {
     case PEN_MODE_KEY_PEN: by_mode.template operator()<PEN_MODE_KEY_PEN>(); break;
@@ -204,71 +217,72 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
         z.alpha_pen = transparent_color >> 8;
         z.transparent = uint32_t(transparent_color) & 0xff;
     }
-    if (transparency == PEN_MODE_KEY_COLOR)
-        z.transparent = pen_table_entry(transparent_color);
+    if (transparency == PEN_MODE_KEY_COLOR) {
+        // A key colour beyond the pen table matches no pen: no pixel value equals the key pen then.
+        const std::optional<uint32_t> key = pen_table_key(transparent_color);
+        if (key)
+            z.transparent = *key;
+        else
+            transparency = PEN_MODE_KEY_PEN, z.transparent = UINT32_MAX;
+    }
     if (gfx == nullptr || gfx->colortable == nullptr)
         return;
     // An empty set, or one without colours, has nothing to draw (and no remainder to take).
     if (gfx->total_elements == 0 || gfx->total_colors == 0)
-        return;
-    // Elements stored with swapped axes would be read transposed: not drawn zoomed.
-    if (gfx->flags & GFX_FLAG_SWAPXY)
         return;
 
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
     if (orientation & ORIENT_SWAP_XY)
         std::swap(scalex, scaley);
+    int64_t x = sx, y = sy;
     orient_placement(orientation, dest, int((int64_t(scalex) * gfx->width + 0x7fff) >> 16),
-                     int((int64_t(scaley) * gfx->height + 0x7fff) >> 16), true, sx, sy, flipx, flipy);
+                     int((int64_t(scaley) * gfx->height + 0x7fff) >> 16), true, x, y, flipx, flipy);
     // Always clipped to the bitmap, with or without a clip rectangle.
     Rectangle bounds;
     if (!clip_placement(dest, orient_clip(orientation, clip, clip_copy, dest->width, dest->height), 0, 0,
                         dest->width, dest->height, bounds))
         return;
 
+    // A colour slice running past the remapped colour table would be read beyond it.
+    if (!colortable_slice_fits(gfx, color % gfx->total_colors))
+        return;
     z.color = color;
     z.pens = gfx->colortable + size_t(color % gfx->total_colors) * size_t(gfx->color_granularity);
     z.priority_mask = priority_mask;
-    // A colour slice running past the remapped colour table would be read beyond it.
-    if (!colortable_slice_fits(z.pens, uint32_t(gfx->color_granularity)))
-        return;
-    const uint32_t row_base = (code % gfx->total_elements) * uint32_t(gfx->height);
-    const int w = int((int64_t(scalex) * gfx->width + 0x8000) >> 16);
-    const int h = int((int64_t(scaley) * gfx->height + 0x8000) >> 16);
+    const uint8_t* element = gfx->gfxdata + size_t(code % gfx->total_elements) * size_t(gfx->char_modulo);
+    const int64_t w = (int64_t(scalex) * gfx->width + 0x8000) >> 16;
+    const int64_t h = (int64_t(scaley) * gfx->height + 0x8000) >> 16;
     if (w <= 0 || h <= 0)
         return;
     int dx = int((int64_t(gfx->width) << 16) / w);
     int dy = int((int64_t(gfx->height) << 16) / h);
-    int ex = sx + w, ey = sy + h;
     int x_start = 0, y_start = 0;
     if (flipx) {
-        x_start = (w - 1) * dx;
+        x_start = int((w - 1) * dx);
         dx = -dx;
     }
     if (flipy) {
-        y_start = (h - 1) * dy;
+        y_start = int((h - 1) * dy);
         dy = -dy;
     }
     // Clip before moving the start accumulators: a column cut off lies inside the drawn width, so
     // n * dx stays within the element's 16.16 extent.
-    ex = std::min(ex, bounds.max_x + 1);
-    ey = std::min(ey, bounds.max_y + 1);
-    const int clipped_sx = std::max(sx, bounds.min_x);
-    const int clipped_sy = std::max(sy, bounds.min_y);
-    if (ex <= clipped_sx || ey <= clipped_sy)
+    Rectangle area;
+    if (!clip_placement(dest, &bounds, x, y, w, h, area))
         return;
-    x_start += (clipped_sx - sx) * dx;
-    y_start += (clipped_sy - sy) * dy;
-    sx = clipped_sx;
-    sy = clipped_sy;
+    if (priority != nullptr && !priority_covers(priority, area, 0, "pdrawgfxzoom"))
+        return;
+    x_start += int((area.min_x - x) * dx);
+    y_start += int((area.min_y - y) * dy);
 
     const bool with_priority = priority != nullptr;
     with_pixel_type(dest->depth, [&]<class D>() {
         // Nothing blends into 8-bit pens.
         if (sizeof(D) == 1 && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA))
             return;
-        zoom_depth<D>(dest, gfx, row_base, z, transparency, with_priority, sx, ex, sy, ey, x_start, dx, y_start, dy);
+        zoom_depth<D>(dest, gfx, element, z, transparency, with_priority, area.min_x, area.max_x + 1, area.min_y,
+                      area.max_y + 1, x_start, dx, y_start, dy);
     });
 }
 

@@ -1,5 +1,6 @@
 // Decoding graphics sets into elements, raw sets used in place, and per-element pen usage.
 #include "video/gfx.h"
+#include "video/palette.h"
 
 #include "machine.h"
 #include "osdepend.h"
@@ -257,10 +258,22 @@ int gfx_decode_machine()
             return 1;
         }
         Machine->gfx_elements[i] = element;
-        if (Machine->colortable_pens != nullptr) {
+        // Colours that start outside the remapped colour table leave the set without colours (nothing is
+        // drawn through them); codes that run past its end are dropped at each draw.
+        const int64_t table_length = colortable_pens_length();
+        if (Machine->colortable_pens != nullptr && row.color_codes_start >= 0 &&
+            row.color_codes_start < table_length) {
             element->colortable = Machine->colortable_pens + row.color_codes_start;
             element->total_colors = uint32_t(row.total_color_codes);
+        } else if (Machine->colortable_pens != nullptr && row.total_color_codes > 0) {
+            error_log_printf("gfx decode row %d: colour codes start at %d, outside the colour table of %lld\n", i,
+                             row.color_codes_start, static_cast<long long>(table_length));
         }
+        if (element->colortable != nullptr &&
+            uint64_t(row.color_codes_start) + uint64_t(element->total_colors) * uint64_t(element->color_granularity) >
+                uint64_t(table_length))
+            error_log_printf("gfx decode row %d: colour codes run past the colour table of %lld; those are not drawn\n",
+                             i, static_cast<long long>(table_length));
     }
     return 0;
 }

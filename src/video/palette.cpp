@@ -2,6 +2,7 @@
 
 #include "machine.h"
 #include "osdepend.h"
+#include "video/gfx.h"
 #include "video/video_globals.h"
 
 #include <cstdlib>
@@ -141,8 +142,9 @@ int64_t colortable_pens_index(const uint32_t* pens)
     return index < colortable_pens_length() ? int64_t(index) : -1;
 }
 
-bool colortable_slice_fits(const uint32_t* pens, uint32_t count)
+bool colortable_slice_fits(const GfxElement* gfx, uint32_t color)
 {
-    const int64_t index = colortable_pens_index(pens);
-    return index < 0 || uint64_t(index) + count <= colortable_pens_length();
+    const int64_t index = colortable_pens_index(gfx->colortable);
+    const uint64_t granularity = uint64_t(gfx->color_granularity);
+    return index < 0 || uint64_t(index) + (uint64_t(color) + 1) * granularity <= colortable_pens_length();
 }

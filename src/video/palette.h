@@ -23,6 +23,8 @@ constexpr int DEBUGGER_PEN_COUNT = 16;
 uint32_t colortable_pens_length();
 // Index of a pen slice inside the remapped colour table, or -1 when it lies elsewhere.
 int64_t colortable_pens_index(const uint32_t* pens);
-// False when a colour slice of `count` pens starting at `pens` lies in the remapped colour table but
-// runs past its end (a draw through it would read beyond the table).
-bool colortable_slice_fits(const uint32_t* pens, uint32_t count);
+struct GfxElement;
+// False when the pens of colour code `color` of an element whose colours lie in the remapped colour table
+// run past its end (a draw through them would read beyond the table). An element with pens of its own
+// (such as the user interface's font) is its owner's to bound.
+bool colortable_slice_fits(const GfxElement* gfx, uint32_t color);

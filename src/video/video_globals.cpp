@@ -16,11 +16,6 @@ const uint8_t* alpha_source_row;
 const uint8_t* alpha_dest_row;
 int direct_color_active;
 
-int pen_mode_is_raw(int mode)
-{
-    return mode >= 0 && mode < PEN_MODE_COUNT ? pen_mode_raw_flags[mode] : 0;
-}
-
 void alpha_table_init()
 {
     for (int level = 0; level < ALPHA_LEVELS; level++)

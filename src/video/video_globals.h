@@ -33,7 +33,10 @@ constexpr int ALPHA_LEVELS = 257;
 // 1 for the modes that take a pen base and need no colour table (set by select_pixel_functions).
 extern uint8_t pen_mode_raw_flags[PEN_MODE_COUNT];
 // The mode's entry of pen_mode_raw_flags; 0 for a mode outside 0-12.
-int pen_mode_is_raw(int mode);
+inline int pen_mode_is_raw(int mode)
+{
+    return unsigned(mode) < unsigned(PEN_MODE_COUNT) ? pen_mode_raw_flags[mode] : 0;
+}
 
 // 8-bit priority bitmap of the screen's size; null before tilemap_system_start.
 extern Bitmap* priority_layer_bitmap;

@@ -70,6 +70,28 @@ TEST(FlatMachine, EachTypeGetsItsBusLayout)
     }
 }
 
+// CPUs side by side: each on RAM of its own with its own bus layout; undo reaches every RAM.
+TEST(FlatMachine, CpusSideBySideKeepTheirOwnRam)
+{
+    FakeRows rows;
+    FlatMachine machine;
+    std::string error;
+    ASSERT_TRUE(machine.start_side_by_side({CPU_68000, CPU_68020}, error)) << error;
+    EXPECT_EQ(machine.cpu_type(1), CPU_68020);
+    EXPECT_EQ(machine.host_offset(0x123457, 0), 0x123456u);
+    EXPECT_EQ(machine.host_offset(0x123457, 1), 0x123454u);
+    // Both addresses lie at host offset 0x1234 of their RAM.
+    machine.poke(0x1235, 0xa5, 0);
+    machine.poke(0x1237, 0x5a, 1);
+    EXPECT_EQ(cpunum_read_byte(0, 0x1235), 0xa5);
+    EXPECT_EQ(cpunum_read_byte(1, 0x1237), 0x5a);
+    machine.clear_touched();
+    EXPECT_EQ(machine.peek(0x1235, 0), 0);
+    EXPECT_EQ(machine.peek(0x1237, 1), 0);
+    EXPECT_FALSE(machine.start_side_by_side({}, error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(FlatMachine, Z80PortsReachTheCallbacks)
 {
     FakeRows rows;

@@ -131,8 +131,8 @@ TEST_F(M68kovik020, LongMultiplyAndDivide)
          [](auto& t) { EXPECT_EQ(t.d(0), 14u); }},
         {"DIVS.L 64-bit negative dividend", {0x4c41, 0x0c02}, [](auto& t) { t.d(2) = 0xffffffff; t.d(0) = 0xfffffff9; t.d(1) = 2; },
          [](auto& t) { EXPECT_EQ(t.d(0), 0xfffffffdu); EXPECT_EQ(t.d(2), 0xffffffffu); }},
-        {"DIVS.L 0x80000000 by -1", {0x4c41, 0x0802}, [](auto& t) { t.d(0) = 0x80000000; t.d(1) = 0xffffffff; },
-         [](auto& t) { EXPECT_EQ(t.d(0), 0x80000000u); EXPECT_EQ(t.d(2), 0u); EXPECT_TRUE(n_set()); EXPECT_FALSE(v_set()); }},
+        {"DIVS.L 0x80000000 by -1 overflows", {0x4c41, 0x0802}, [](auto& t) { t.d(0) = 0x80000000; t.d(1) = 0xffffffff; t.d(2) = 7; },
+         [](auto& t) { EXPECT_TRUE(v_set()); EXPECT_EQ(t.d(0), 0x80000000u); EXPECT_EQ(t.d(2), 7u); }},
         {"DIVU.L 64-bit overflow leaves the registers", {0x4c41, 0x0402}, [](auto& t) { t.d(2) = 2; t.d(0) = 0; t.d(1) = 2; },
          [](auto& t) { EXPECT_TRUE(v_set()); EXPECT_EQ(t.d(2), 2u); EXPECT_EQ(t.d(0), 0u); }},
         {"DIVS.L 64-bit of -2^31 by 1 overflows", {0x4c41, 0x0c02}, [](auto& t) { t.d(2) = 0xffffffff; t.d(0) = 0x80000000; t.d(1) = 1; },
@@ -143,8 +143,8 @@ TEST_F(M68kovik020, LongMultiplyAndDivide)
          [](auto& t) { EXPECT_TRUE(v_set()); EXPECT_EQ(t.d(0), 0x80000000u); EXPECT_EQ(t.d(2), 0xffffffffu); }},
         {"DIVU.L by zero traps", {0x4c41, 0x0000}, [](auto& t) { t.d(0) = 5; t.d(1) = 0; },
          [](auto& t) { EXPECT_EQ(m68k_cpu.pc, 0x4000u + 4 * 5); EXPECT_EQ(t.d(0), 5u); }},
-        {"DIVS.W 0x80000000 by -1", {0x81c1}, [](auto& t) { t.d(0) = 0x80000000; t.d(1) = 0xffff; },
-         [](auto& t) { EXPECT_EQ(t.d(0), 0u); EXPECT_TRUE(z_set()); EXPECT_FALSE(v_set()); }},
+        {"DIVS.W 0x80000000 by -1 overflows", {0x81c1}, [](auto& t) { t.d(0) = 0x80000000; t.d(1) = 0xffff; },
+         [](auto& t) { EXPECT_EQ(t.d(0), 0x80000000u); EXPECT_TRUE(v_set()); }},
     });
 }
 

@@ -2,6 +2,8 @@
 // priority-byte rule, on buffers whose border must come through untouched.
 #include "video/blit_loops.h"
 
+#include "pixel_model.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,7 +13,6 @@
 namespace {
 
 // The pen-mode stem and pen-base columns of a loop row, as values.
-enum class BlitStem { solid, keypen, keymask, keycolor, drawmode, or_, alpha_pen, alpha };
 constexpr bool blit_based = false, blit_based_base = true;
 constexpr BlitStem blit_stem_solid = BlitStem::solid, blit_stem_keypen = BlitStem::keypen,
                    blit_stem_keymask = BlitStem::keymask, blit_stem_keycolor = BlitStem::keycolor,
@@ -101,28 +102,6 @@ const std::vector<LoopUnderTest>& all_loops()
     return loops;
 }
 
-uint32_t truncate_to(int depth, uint32_t v)
-{
-    return depth == 8 ? (v & 0xff) : depth == 16 ? (v & 0xffff) : v;
-}
-
-uint32_t model_shadow(uint32_t v)
-{
-    return v < 65536 ? palette_shadow_table[v] : v;
-}
-
-uint32_t model_blend(int depth, uint32_t c, uint32_t d, int source_level, int dest_level)
-{
-    const int bits = depth == 16 ? 5 : 8;
-    const uint32_t channel_mask = (1u << bits) - 1;
-    uint32_t s = 0, t = 0;
-    for (int ch = 0; ch < 3; ch++) {
-        s |= ((((c >> (ch * bits)) & channel_mask) * uint32_t(source_level)) >> 8) << (ch * bits);
-        t |= ((((d >> (ch * bits)) & channel_mask) * uint32_t(dest_level)) >> 8) << (ch * bits);
-    }
-    return s + t;
-}
-
 constexpr int SOURCE_LEVEL = 192, DEST_LEVEL = 64;
 
 // The element pixel that lands on visible-rectangle pixel (i, j).
@@ -143,66 +122,13 @@ uint32_t model_source_pixel(const LoopUnderTest& loop, const LoopCase& c, const 
 void model_loop(const LoopUnderTest& loop, const LoopCase& c, const LoopBuffers& b, std::vector<uint32_t>& dest,
                 std::vector<uint8_t>& priority, int offset, int modulo)
 {
-    for (int j = 0; j < c.height; j++) {
-        for (int i = 0; i < c.width; i++) {
-            const uint32_t v = model_source_pixel(loop, c, b, i, j);
-            uint32_t& d = dest[size_t(offset + j * modulo + i)];
-            uint8_t& p = priority[size_t(offset + j * modulo + i)];
-            auto pen = [&](uint32_t value) { return loop.base ? c.pen_base + value : b.pens[value]; };
-            bool drawn = true;
-            bool shadow_pixel = false;
-            uint32_t value = 0;
-            switch (loop.stem) {
-            case BlitStem::solid: value = pen(v); break;
-            case BlitStem::keypen: drawn = v != c.transparent; value = drawn ? pen(v) : 0; break;
-            case BlitStem::keymask:
-                drawn = !((c.transparent_mask >> (v & 31)) & 1);
-                value = drawn ? pen(v) : 0;
-                break;
-            case BlitStem::keycolor:
-                drawn = b.driver_colors[v] != c.transparent;
-                value = drawn ? pen(v) : 0;
-                break;
-            case BlitStem::or_: drawn = v != c.transparent; value = drawn ? (d | pen(v)) : 0; break;
-            case BlitStem::alpha_pen:
-                drawn = v != c.transparent;
-                if (drawn)
-                    value = v == c.alpha_pen ? model_blend(loop.depth, pen(c.alpha_pen), d, SOURCE_LEVEL, DEST_LEVEL)
-                                             : pen(v);
-                break;
-            case BlitStem::alpha:
-                drawn = v != c.transparent;
-                if (drawn)
-                    value = model_blend(loop.depth, pen(v), d, SOURCE_LEVEL, DEST_LEVEL);
-                break;
-            case BlitStem::drawmode:
-                drawn = v != c.transparent && (pen_draw_modes[v] == 1 || pen_draw_modes[v] == 2);
-                shadow_pixel = drawn && pen_draw_modes[v] == 2;
-                value = drawn && !shadow_pixel ? pen(v) : 0;
-                break;
-            }
-            if (!drawn)
-                continue;
-            if (!loop.priority) {
-                d = truncate_to(loop.depth, shadow_pixel ? model_shadow(d) : value);
-                continue;
-            }
-            const bool allowed = !((c.priority_mask >> (p & 31)) & 1);
-            if (shadow_pixel) {
-                if (allowed) {
-                    uint32_t s = model_shadow(d);
-                    if (p & 0x80)
-                        s = model_shadow(s);
-                    d = truncate_to(loop.depth, s);
-                }
-                p = uint8_t((p & 0x7f) | (shadow_priority_flag == 0 ? 0x80 : 0));
-            } else {
-                if (allowed)
-                    d = truncate_to(loop.depth, (p & 0x80) ? model_shadow(value) : value);
-                p = uint8_t((p & 0x7f) | 31);
-            }
-        }
-    }
+    const PixelRule rule{loop.stem,          loop.depth, c.transparent, c.transparent_mask, c.alpha_pen,
+                         b.driver_colors.data(), SOURCE_LEVEL, DEST_LEVEL, false};
+    auto pen = [&](uint32_t value) { return loop.base ? c.pen_base + value : b.pens[value]; };
+    for (int j = 0; j < c.height; j++)
+        for (int i = 0; i < c.width; i++)
+            model_pixel(rule, loop.priority, c.priority_mask, model_source_pixel(loop, c, b, i, j), pen,
+                        dest[size_t(offset + j * modulo + i)], priority[size_t(offset + j * modulo + i)]);
 }
 
 class BlitLoopTest : public ::testing::Test {
@@ -294,7 +220,7 @@ TEST_F(BlitLoopTest, EveryNamedLoopMatchesThePerPixelModel)
             std::vector<uint32_t> dest(size_t(rows * modulo));
             std::vector<uint8_t> priority(dest.size());
             for (size_t k = 0; k < dest.size(); k++) {
-                dest[k] = truncate_to(loop.depth, rng());
+                dest[k] = model_truncate(loop.depth, rng());
                 priority[k] = uint8_t(rng());
             }
             std::vector<uint32_t> expected_dest = dest;

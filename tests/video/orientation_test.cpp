@@ -115,13 +115,8 @@ protected:
     // Pixel (x, y) of the game picture in a bitmap stored under an orientation.
     static uint32_t game_pixel(const Bitmap* b, int orientation, int x, int y)
     {
-        if (orientation & ORIENT_SWAP_XY)
-            std::swap(x, y);
-        if (orientation & ORIENT_FLIP_X)
-            x = b->width - 1 - x;
-        if (orientation & ORIENT_FLIP_Y)
-            y = b->height - 1 - y;
-        return pixel_at(b, x, y);
+        const auto [bx, by] = oriented_point(orientation, b, x, y);
+        return pixel_at(b, bx, by);
     }
 
     Bitmap* track(Bitmap* b)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr uint8_t SENTINEL = 0xa5;
@@ -82,6 +83,30 @@ inline std::vector<uint32_t> pixels_of(const Bitmap* b)
         for (int x = 0; x < b->width; x++)
             v.push_back(pixel_at(b, x, y));
     return v;
+}
+
+// The test's model of the display orientation: the bitmap position, under an orientation, of game point
+// (x, y) (swap axes, then mirror against the stored extents), and the game point of a bitmap position.
+inline std::pair<int, int> oriented_point(int orientation, const Bitmap* b, int x, int y)
+{
+    if (orientation & ORIENT_SWAP_XY)
+        std::swap(x, y);
+    if (orientation & ORIENT_FLIP_X)
+        x = b->width - 1 - x;
+    if (orientation & ORIENT_FLIP_Y)
+        y = b->height - 1 - y;
+    return {x, y};
+}
+
+inline std::pair<int, int> unoriented_point(int orientation, const Bitmap* b, int x, int y)
+{
+    if (orientation & ORIENT_FLIP_Y)
+        y = b->height - 1 - y;
+    if (orientation & ORIENT_FLIP_X)
+        x = b->width - 1 - x;
+    if (orientation & ORIENT_SWAP_XY)
+        std::swap(x, y);
+    return {x, y};
 }
 
 // A decoded 8-bit element set built in place: pixel (x, y) of element c is pixels[c][y * width + x].

@@ -51,66 +51,91 @@ MachineDefinition flat_definition;
 
 } // namespace
 
-bool FlatMachine::start(int cpu_type, std::string& error)
+bool FlatMachine::flat_cpu(int cpu_type, FlatCpu& flat, std::string& error)
 {
     switch (cpu_type) {
     case CPU_Z80:
-        return start_mapped({.cpu_type = CPU_Z80 | CPU_FLAG_PORTS16, .cpu_clock = 4000000, .memory_read = z80_read,
-                             .memory_write = z80_write, .port_read = z80_port_read, .port_write = z80_port_write},
-                            0x10000, 0xffff, 0, error);
+        flat = {{.cpu_type = CPU_Z80 | CPU_FLAG_PORTS16, .cpu_clock = 4000000, .memory_read = z80_read,
+                 .memory_write = z80_write, .port_read = z80_port_read, .port_write = z80_port_write},
+                0x10000, 0xffff, 0};
+        return true;
     case CPU_68000:
-        return start_mapped({.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = m68000_read,
-                             .memory_write = m68000_write},
-                            0x1000000, 0xffffff, 1, error);
+        flat = {{.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = m68000_read,
+                 .memory_write = m68000_write},
+                0x1000000, 0xffffff, 1};
+        return true;
     case CPU_68020:
-        return start_mapped({.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = m68020_read,
-                             .memory_write = m68020_write},
-                            0x1000000, 0xffffff, 3, error);
+        flat = {{.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = m68020_read,
+                 .memory_write = m68020_write},
+                0x1000000, 0xffffff, 3};
+        return true;
     default:
-        stop();
         error = "no flat machine for CPU type " + std::to_string(cpu_type);
         return false;
     }
 }
 
+bool FlatMachine::start(int cpu_type, std::string& error) { return start_side_by_side({cpu_type}, error); }
+
+bool FlatMachine::start_side_by_side(std::initializer_list<int> cpu_types, std::string& error)
+{
+    stop();
+    FlatCpu cpus[MAX_CPU];
+    if (cpu_types.size() == 0 || cpu_types.size() > MAX_CPU) {
+        error = "a flat machine holds 1 to " + std::to_string(MAX_CPU) + " CPUs";
+        return false;
+    }
+    int count = 0;
+    for (int type : cpu_types)
+        if (!flat_cpu(type, cpus[count++], error))
+            return false;
+    return start_cpus(cpus, count, error);
+}
+
 bool FlatMachine::start_mapped(const MachineCpu& cpu, uint32_t ram_size, uint32_t address_mask, uint32_t byte_xor,
                                std::string& error)
 {
+    const FlatCpu flat{cpu, ram_size, address_mask, byte_xor};
+    return start_cpus(&flat, 1, error);
+}
+
+bool FlatMachine::start_cpus(const FlatCpu* cpus, int count, std::string& error)
+{
     stop();
-    const int cpu_type = cpu.cpu_type & ~0xff00;
-    ram_size_ = ram_size;
-    address_mask_ = address_mask;
-    byte_xor_ = byte_xor;
     flat_definition = MachineDefinition{};
-    flat_definition.cpu[0] = cpu;
+    for (int n = 0; n < count; n++)
+        flat_definition.cpu[n] = cpus[n].cpu;
     flat_definition.frames_per_second = 60;
     flat_definition.cpu_slices_per_frame = 1;
     *Machine = RunningMachine{};
     Machine->machine_definition = &flat_definition;
     state_save_reset();
-
-    if (new_memory_region(REGION_CPU1, ram_size_, 0) != 0) {
-        error = "cannot allocate the RAM";
-        return false;
-    }
-    ram_ = memory_region(REGION_CPU1);
-    memset(ram_, 0, ram_size_);
     cpuintrf_setup();
-    if (cpunum_init_core(0, cpu.cpu_type) != 0) {
-        error = std::string("the ") + cputype_name(cpu_type) + " core cannot start (is it built?)";
-        free_memory_region(REGION_CPU1);
-        ram_ = nullptr;
+
+    auto unwind = [&](int started, const std::string& reason) {
+        for (int n = 0; n < started; n++)
+            cpunum_exit_core(n);
+        for (int n = 0; n < count; n++)
+            free_memory_region(REGION_CPU1 + n);
+        for (FlatRam& ram : rams_)
+            ram = FlatRam{};
+        error = reason;
         return false;
+    };
+    for (int n = 0; n < count; n++) {
+        if (new_memory_region(REGION_CPU1 + n, cpus[n].size, 0) != 0)
+            return unwind(n, "cannot allocate the RAM");
+        rams_[n] = {cpus[n].cpu.cpu_type & ~0xff00, memory_region(REGION_CPU1 + n), cpus[n].size,
+                    cpus[n].address_mask, cpus[n].byte_xor};
+        memset(rams_[n].base, 0, rams_[n].size);
+        if (cpunum_init_core(n, cpus[n].cpu.cpu_type) != 0)
+            return unwind(n, std::string("the ") + cputype_name(rams_[n].cpu_type) + " core cannot start (is it built?)");
     }
     if (!memory_init()) {
-        error = "memory_init failed";
-        cpunum_exit_core(0);
         memory_shutdown();
-        free_memory_region(REGION_CPU1);
-        ram_ = nullptr;
-        return false;
+        return unwind(count, "memory_init failed");
     }
-    cpu_type_ = cpu_type;
+    cpu_count_ = count;
     current_machine = this;
     started_ = true;
     return true;
@@ -120,39 +145,47 @@ void FlatMachine::stop()
 {
     if (!started_)
         return;
-    cpunum_exit_core(0);
+    for (int n = 0; n < cpu_count_; n++)
+        cpunum_exit_core(n);
     memory_shutdown();
-    free_memory_region(REGION_CPU1);
+    for (int n = 0; n < cpu_count_; n++) {
+        free_memory_region(REGION_CPU1 + n);
+        rams_[n] = FlatRam{};
+    }
     state_save_reset();
     if (current_machine == this)
         current_machine = nullptr;
-    ram_ = nullptr;
     touched_.clear();
+    cpu_count_ = 0;
     started_ = false;
 }
 
-void FlatMachine::poke(uint32_t address, uint8_t value)
+void FlatMachine::poke(uint32_t address, uint8_t value, int cpu)
 {
-    uint32_t at = host_offset(address);
-    ram_[at] = value;
+    uint8_t* at = rams_[cpu].base + host_offset(address, cpu);
+    *at = value;
     touched_.push_back(at);
 }
 
-void FlatMachine::touch(uint32_t address) { touched_.push_back(host_offset(address)); }
+void FlatMachine::touch(uint32_t address, int cpu) { touched_.push_back(rams_[cpu].base + host_offset(address, cpu)); }
 
 void FlatMachine::clear_touched()
 {
-    for (uint32_t at : touched_)
-        ram_[at] = 0;
+    for (uint8_t* at : touched_)
+        *at = 0;
     touched_.clear();
 }
 
 void FlatMachine::clear_all()
 {
-    memset(ram_, 0, ram_size_);
+    for (int n = 0; n < cpu_count_; n++)
+        memset(rams_[n].base, 0, rams_[n].size);
     touched_.clear();
 }
 
-void FlatMachine::reset(void* reset_param, IrqAckCallback irq_callback) { cpunum_reset(0, reset_param, irq_callback); }
+void FlatMachine::reset(void* reset_param, IrqAckCallback irq_callback, int cpu)
+{
+    cpunum_reset(cpu, reset_param, irq_callback);
+}
 
-int FlatMachine::run(int cycles) { return cpunum_execute(0, cycles); }
+int FlatMachine::run(int cycles, int cpu) { return cpunum_execute(cpu, cycles); }

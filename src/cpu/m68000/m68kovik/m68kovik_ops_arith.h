@@ -366,11 +366,8 @@ template <bool Signed, Ea M> void op_div_w()
     }
     if constexpr (Signed) {
         int32_t divisor = int16_t(s);
-        if (dn == 0x80000000u && divisor == -1) {
-            c.flag_not_z = c.flag_n = c.flag_v = c.flag_c = 0;
-            dn = 0;
-            return;
-        }
+        // The quotient 2^31 does not fit, as on the chip; settled first because the host division traps on it.
+        if (dn == 0x80000000u && divisor == -1) { c.flag_v = 0x80; return; }
         int32_t dividend = int32_t(dn);
         int32_t q = dividend / divisor, r = dividend % divisor;
         if (q < -32768 || q > 32767) { c.flag_v = 0x80; return; }
@@ -401,8 +398,10 @@ template <Ea M> void op_div_l()
     }
     unsigned dq = (ext >> 12) & 7, dr = ext & 7;
     bool is_signed = ext & 0x800, wide = ext & 0x400;
-    // 0x80000000 by -1, as a 32-bit dividend or with a zero high long, is settled before any division.
-    if (is_signed && divisor == 0xffffffffu && dreg(dq) == 0x80000000u && (!wide || dreg(dr) == 0)) {
+    // 0x80000000 by -1 is settled before any division (the host division traps on it): as a 32-bit dividend
+    // the quotient 2^31 does not fit, as on the chip; with a zero high long it is -2^31, which does.
+    if (is_signed && divisor == 0xffffffffu && dreg(dq) == 0x80000000u && !wide) { c.flag_v = 0x80; return; }
+    if (is_signed && divisor == 0xffffffffu && dreg(dq) == 0x80000000u && dreg(dr) == 0) {
         dreg(dr) = 0;
         dreg(dq) = 0x80000000u;
         c.flag_n = 0x80;
