@@ -816,8 +816,8 @@ void memory_set_context(int cpu)
     active_memory.ram_length = record.ram_length;
     active_memory.opcode_distance =
         static_cast<intptr_t>(reinterpret_cast<uintptr_t>(record.opcode_base) - reinterpret_cast<uintptr_t>(record.ram_base));
-    active_memory.encrypted_start = record.encrypted_start;
-    active_memory.encrypted_end = record.encrypted_end;
+    active_memory.encrypted_opcode_start = record.encrypted_opcode_start;
+    active_memory.encrypted_opcode_end = record.encrypted_opcode_end;
     memory_direct_select(cpu);
 }
 
@@ -867,8 +867,8 @@ void memory_set_encrypted_opcode_range(int cpu, uint32_t start, uint32_t end)
 {
     if (!cpu_index_valid(cpu, "memory_set_encrypted_opcode_range"))
         return;
-    cpu_memory[cpu].encrypted_start = start;
-    cpu_memory[cpu].encrypted_end = end;
+    cpu_memory[cpu].encrypted_opcode_start = start;
+    cpu_memory[cpu].encrypted_opcode_end = end;
 }
 
 const uint8_t* memory_get_opcode_image(int cpu)
@@ -880,7 +880,7 @@ bool memory_in_encrypted_opcode_range(int cpu, uint32_t address)
 {
     if (cpu < 0 || cpu >= MAX_CPU)
         return false;
-    return address >= cpu_memory[cpu].encrypted_start && address < cpu_memory[cpu].encrypted_end;
+    return address >= cpu_memory[cpu].encrypted_opcode_start && address < cpu_memory[cpu].encrypted_opcode_end;
 }
 
 OpBaseHandler memory_set_opbase_handler(int cpu, OpBaseHandler handler)

@@ -265,7 +265,7 @@ void set_op_base(uint32_t address)
                                               : B::handlers().read32.offset;
     uint8_t* arg_base = offset_pointer(base, -static_cast<intptr_t>(offsets[e]));
     intptr_t distance = active_memory.opcode_distance;
-    uint32_t start = active_memory.encrypted_start, end = active_memory.encrypted_end;
+    uint32_t start = active_memory.encrypted_opcode_start, end = active_memory.encrypted_opcode_end;
     if (distance != 0 && end > start) {
         constexpr uint32_t block_bytes = 1u << (B::shift + B::l2);
         uint32_t block_first = a & ~(block_bytes - 1);

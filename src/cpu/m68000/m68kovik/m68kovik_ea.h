@@ -187,23 +187,32 @@ inline bool opcode_image_serves(uint32_t a)
     return is_memory_entry(slot) && slot == opcode_page.slot;
 }
 
-template <int S> inline uint32_t m68k_read_pcrel(uint32_t ea)
+// A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
+// instruction word; elsewhere it is an ordinary read, the address not masked.
+inline uint32_t m68k_read_pcrel_8(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) {
-        if constexpr (S == 1) return m68k_memory.read8(ea);
-        else if constexpr (S == 2) return m68k_memory.read16(ea);
-        else return m68k_memory.read32(ea);
-    }
-    if constexpr (S == 1) {
-        uint32_t w = opcode_word(ea & ~1u);
-        return (ea & 1) ? w & 0xff : w >> 8;
-    } else if constexpr (S == 2) {
-        return opcode_word(ea);
-    } else {
-        // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
-        uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : m68k_memory.read16(ea + 2) & 0xffff;
-        return opcode_word(ea) << 16 | low;
-    }
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read8(ea);
+    uint32_t w = opcode_word(ea & ~1u);
+    return (ea & 1) ? w & 0xff : w >> 8;
+}
+inline uint32_t m68k_read_pcrel_16(uint32_t ea)
+{
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read16(ea);
+    return opcode_word(ea);
+}
+inline uint32_t m68k_read_pcrel_32(uint32_t ea)
+{
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read32(ea);
+    // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
+    uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : m68k_memory.read16(ea + 2) & 0xffff;
+    return opcode_word(ea) << 16 | low;
+}
+
+template <int S> inline uint32_t read_pcrel_sized(uint32_t ea)
+{
+    if constexpr (S == 1) return m68k_read_pcrel_8(ea);
+    else if constexpr (S == 2) return m68k_read_pcrel_16(ea);
+    else return m68k_read_pcrel_32(ea);
 }
 
 inline void m68k_push_16(uint32_t v) { m68k_cpu.dar[15] -= 2; m68k_write_16(m68k_cpu.dar[15], v); }
@@ -276,7 +285,7 @@ template <Ea M, int S> inline uint32_t ea_read(unsigned reg)
     if constexpr (M == DREG) return dreg(reg) & size_mask(S);
     else if constexpr (M == AREG) return areg(reg) & size_mask(S);
     else if constexpr (M == IMM) return fetch_imm<S>();
-    else if constexpr (M == PCDISP || M == PCINDEX) return m68k_read_pcrel<S>(ea_address<M, S>(reg));
+    else if constexpr (M == PCDISP || M == PCINDEX) return read_pcrel_sized<S>(ea_address<M, S>(reg));
     else return read_sized<S>(ea_address<M, S>(reg));
 }
 

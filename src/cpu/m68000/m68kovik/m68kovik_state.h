@@ -27,9 +27,22 @@ enum M68kCpuTypeNumber : uint32_t {
 
 enum M68kCoreRegister : int {
     M68K_COREREG_D0 = 0,
-    M68K_COREREG_A0 = 8,
-    M68K_COREREG_A7 = 15,
-    M68K_COREREG_PC = 16,
+    M68K_COREREG_D1,
+    M68K_COREREG_D2,
+    M68K_COREREG_D3,
+    M68K_COREREG_D4,
+    M68K_COREREG_D5,
+    M68K_COREREG_D6,
+    M68K_COREREG_D7,
+    M68K_COREREG_A0,
+    M68K_COREREG_A1,
+    M68K_COREREG_A2,
+    M68K_COREREG_A3,
+    M68K_COREREG_A4,
+    M68K_COREREG_A5,
+    M68K_COREREG_A6,
+    M68K_COREREG_A7,
+    M68K_COREREG_PC,
     M68K_COREREG_SR,
     M68K_COREREG_SP,
     M68K_COREREG_USP,
@@ -46,6 +59,7 @@ enum M68kCoreRegister : int {
     M68K_COREREG_IR,
     M68K_COREREG_CPU_TYPE,
 };
+static_assert(M68K_COREREG_PC == 16 && M68K_COREREG_CPU_TYPE == 31, "register ids are part of the interface");
 
 struct M68kCpuState {
     uint32_t cpu_model;
