@@ -15,9 +15,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <malloc.h>
 #include <map>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -365,7 +367,12 @@ TEST_P(RomLoadRegionSize, SpaceNoFileFillsIsZeroWithoutTheEraseFlag)
     EXPECT_EQ(std::count(base + 0x100, base + length, 0), std::ptrdiff_t(length - 0x100));
 }
 
-INSTANTIATE_TEST_SUITE_P(RomLoad, RomLoadRegionSize, testing::Values(0x400000u, 0x400001u, 0x800000u));
+INSTANTIATE_TEST_SUITE_P(RomLoad, RomLoadRegionSize, testing::Values(0x400000u, 0x400001u, 0x800000u),
+    [](const testing::TestParamInfo<uint32_t>& info) {
+        char name[24];
+        std::snprintf(name, sizeof name, "Length0x%X", unsigned(info.param));
+        return std::string(name);
+    });
 
 TEST(RomCount, CountsOnlyFileEntries)
 {

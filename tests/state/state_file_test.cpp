@@ -1,5 +1,6 @@
 #include "machine.h"
 #include "state.h"
+#include "support/case_name.h"
 #include "support/memory_state_file.h"
 #include "support/state_items.h"
 #include "ui_popup.h"
@@ -147,8 +148,7 @@ const RefusalCase refusal_cases[] = {
     {"Version2", [](std::vector<uint8_t>& b) { b[8] = 2; }, "Error: Wrong version in save file (2, 1 expected)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(State, StateFileRefusal, ::testing::ValuesIn(refusal_cases),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(State, StateFileRefusal, ::testing::ValuesIn(refusal_cases), NamedBy<&RefusalCase::name>());
 
 TEST_F(StateFileTest, SignatureMismatchNamesBothSignatures)
 {
@@ -203,7 +203,7 @@ TEST_P(StateFileShortWrite, IsReportedToTheCaller)
 
 INSTANTIATE_TEST_SUITE_P(State, StateFileShortWrite,
     ::testing::Values(ShortWriteCase{"Nothing", 0}, ShortWriteCase{"Half", 36}),
-    [](const ::testing::TestParamInfo<ShortWriteCase>& info) { return std::string(info.param.name); });
+    NamedBy<&ShortWriteCase::name>());
 
 TEST_F(StateFileTest, CompleteWriteIsReportedAsDone)
 {
