@@ -7,3 +7,6 @@ add_test(NAME docs_path_check_reports_faults
 set_tests_properties(docs_path_check_reports_faults PROPERTIES
   PASS_REGULAR_EXPRESSION "memory_absent\\.h.*tests/\\*\\.absent.*without its folder: memory\\.cpp.*missing file: \\.\\./nothing\\.md.*\n4 missing paths"
   FAIL_REGULAR_EXPRESSION "src/memory\\.h|src/cpu/z80/|tests/\\*\\.cmake|README|CMakeLists|ovik_bench")
+# The README links the guide.
+add_test(NAME docs_architecture_linked_from_readme
+         COMMAND grep -q "](docs/architecture.md)" ${CMAKE_SOURCE_DIR}/README.md)
