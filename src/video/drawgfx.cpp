@@ -12,9 +12,11 @@
 
 namespace {
 
-void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
-                   int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
-                   uint32_t priority_mask)
+// Inlined into each entry point, so that a draw passes its arguments on once.
+[[gnu::always_inline]] inline void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color,
+                                                int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                                                int transparency, int transparent_color, Bitmap* priority,
+                                                uint32_t priority_mask)
 {
     if (gfx == nullptr) {
         ui_show_popup_message("drawgfx() gfx == 0");
