@@ -294,10 +294,11 @@ struct AlphaPenRule {
 // --- The walk ----------------------------------------------------------------------------------------
 
 // One run of n pixels read forwards from a stored row, starting at inner index u0, stored with `step`
-// pixels between destination pixels (the priority pointer moves alike).
+// pixels between destination pixels (the priority pointer moves alike). Inlined always, so that the step
+// of a row is the constant its caller has.
 template <bool Packed, bool Pri, class D, class Rule>
-inline void blit_run(const uint8_t* row, int u0, int n, D* d, uint8_t* p, ptrdiff_t step, uint32_t mask,
-                     const Rule& rule)
+[[gnu::always_inline]] inline void blit_run(const uint8_t* row, int u0, int n, D* d, uint8_t* p, ptrdiff_t step,
+                                            uint32_t mask, const Rule& rule)
 {
     auto pixel = [&](uint32_t v) {
         rule.template draw<Pri>(d, p, mask, v);
