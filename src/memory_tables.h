@@ -92,8 +92,8 @@ struct CpuMemoryRecord {
     OpBaseHandler opbase_handler;
     AddressSpaceTable memory;
     AddressSpaceTable ports;
-    uint32_t encrypted_start;   // end exclusive; 0, 0 = no range
-    uint32_t encrypted_end;
+    uint32_t encrypted_opcode_start;   // end exclusive; 0, 0 = no range
+    uint32_t encrypted_opcode_end;
 };
 
 struct BankRecord {
@@ -121,7 +121,7 @@ struct ActiveMemoryState {
     int address_bits;               // of its memory table: unmapped accesses of narrow CPUs reach RAM
     uint32_t ram_length;
     intptr_t opcode_distance;       // opcode image - RAM base, as integers
-    uint32_t encrypted_start, encrypted_end;
+    uint32_t encrypted_opcode_start, encrypted_opcode_end;
 };
 extern ActiveMemoryState active_memory;
 

@@ -2,6 +2,7 @@
 // extras, the fixed multiply and divide times, DBcc's three paths, and the handlers that end a slice when
 // the counter reaches exactly zero.
 #include "m68000_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"ADDA.W #1,A1", {0xD2FC, 0x0001}, 0, 0, 0x2700, 0, 4},
         ChargeCase{"MOVEP.L d16(A0),D0", {0x0148, 0x0000}, 0, 0, 0x2700, 0, 36},
         ChargeCase{"MOVE #$2700,SR", {0x46FC, 0x2700}, 0, 0, 0x2700, 0, 12}),
-    [](const ::testing::TestParamInfo<ChargeCase>& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&ChargeCase::instruction>());
 
 struct SliceEndCase {
     const char* instruction;
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SliceEndCase{"CHK.W D1,D0 trapping", {0x4181}, 9, 7, 54, false},
                       SliceEndCase{"MULU.W D1,D0", {0xC0C1}, 3, 3, 70, false},
                       SliceEndCase{"NOP", {0x4E71}, 0, 0, 4, false}),
-    [](const ::testing::TestParamInfo<SliceEndCase>& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&SliceEndCase::instruction>());
 
 TEST_F(M68000Test, DbccLoopRunsItsRoundsAndFallsThroughWhenTheCounterExpires)
 {

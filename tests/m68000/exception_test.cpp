@@ -1,5 +1,6 @@
 // Exceptions and interrupts of the fast 68000 core: frames, vectors, cycles, privilege, STOP and RESET.
 #include "m68000_fixture.h"
+#include "support/case_name.h"
 
 #include "memory.h"
 
@@ -130,8 +131,7 @@ TEST_P(M68000TrapFrame, OddVectorLeavesOnlyTheEntryCharge)
     EXPECT_EQ(read_long(m68000_get_reg(M68K_IFREG_ISP) + 2), 0x000FFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases),
-                         [](const ::testing::TestParamInfo<TrapCase>& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Frames, M68000TrapFrame, ::testing::ValuesIn(trap_cases), NamedBy<&TrapCase::instruction>());
 
 TEST_F(M68000Exceptions, TrapOnOverflowWithVClearGoesOn)
 {
@@ -249,7 +249,8 @@ TEST_P(M68000UnmaskingWrite, TakesThePendingInterruptBeforeTheNextInstruction)
 INSTANTIATE_TEST_SUITE_P(Writes, M68000UnmaskingWrite,
                          ::testing::Values(UnmaskCase{"MOVE #$2000,SR", {0x46FC, 0x2000}, 4, 12},
                                            UnmaskCase{"ANDI #$F8FF,SR", {0x027C, 0xF8FF}, 4, 20},
-                                           UnmaskCase{"EORI #$0700,SR", {0x0A7C, 0x0700}, 4, 20}));
+                                           UnmaskCase{"EORI #$0700,SR", {0x0A7C, 0x0700}, 4, 20}),
+                         NamedBy<&UnmaskCase::instruction>());
 
 TEST_F(M68000Exceptions, UnmaskingWriteThatEndsTheSliceLeavesTheInterruptForTheNextOne)
 {

@@ -1,5 +1,6 @@
 // Dispatch, cycle counting and slices of the fast 68000 core on small programs in RAM.
 #include "m68000_fixture.h"
+#include "support/case_name.h"
 
 using M68000Execution = M68000Test;
 
@@ -76,7 +77,8 @@ TEST_P(M68000BranchWrap, TargetIsMaskedToTheAddressBus)
 INSTANTIATE_TEST_SUITE_P(Branches, M68000BranchWrap,
                          ::testing::Values(WrapCase{"DBF D0", {0x51C8, 0xFFE0}, 10}, WrapCase{"BRA.W", {0x6000, 0xFFE0}, 10},
                                            WrapCase{"BSR.W", {0x6100, 0xFFE0}, 18},
-                                           WrapCase{"JMP d16(PC)", {0x4EFA, 0xFFE0}, 22}));
+                                           WrapCase{"JMP d16(PC)", {0x4EFA, 0xFFE0}, 22}),
+                         NamedBy<&WrapCase::instruction>());
 
 TEST_F(M68000Execution, BranchToSubroutineCarriesTheTopByteOfTheLastJump)
 {
@@ -148,6 +150,7 @@ TEST_F(M68000Execution, StackEntriesAreReadFromTheSupervisorStackUpToTheEndOfThe
 }
 
 struct NegateDecimalCase {
+    const char* name;
     uint8_t operand;
     uint16_t sr;         // before: X in bit 4, Z in bit 2
     uint8_t result;
@@ -171,11 +174,12 @@ TEST_P(M68000NegateDecimal, SetsNFromTheResultAndCFromTheBorrow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Operands, M68000NegateDecimal,
-                         ::testing::Values(NegateDecimalCase{0x50, 0x2700, 0x50, 0x2711},    // borrow, bit 7 clear
-                                           NegateDecimalCase{0x01, 0x2704, 0x99, 0x2719},    // borrow, bit 7 set
-                                           NegateDecimalCase{0x00, 0x2704, 0x00, 0x2704},    // nothing: Z kept
-                                           NegateDecimalCase{0x00, 0x2710, 0x99, 0x2719},    // X in
-                                           NegateDecimalCase{0x79, 0x2700, 0x21, 0x2711}));  // 0x21, N clear
+                         ::testing::Values(NegateDecimalCase{"BorrowBit7Clear", 0x50, 0x2700, 0x50, 0x2711},
+                                           NegateDecimalCase{"BorrowBit7Set", 0x01, 0x2704, 0x99, 0x2719},
+                                           NegateDecimalCase{"NothingZKept", 0x00, 0x2704, 0x00, 0x2704},
+                                           NegateDecimalCase{"XIn", 0x00, 0x2710, 0x99, 0x2719},
+                                           NegateDecimalCase{"NClear", 0x79, 0x2700, 0x21, 0x2711}),
+                         NamedBy<&NegateDecimalCase::name>());
 
 TEST_F(M68000Execution, LinkPushesTheRegisterAndLinkA7PushesTheDecrementedStackPointer)
 {
@@ -235,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviousPcCase{"SWAP D0", {0x4840}, false}, PreviousPcCase{"MOVE USP,A0", {0x4E68}, false},
                       PreviousPcCase{"MOVE.W (A1),SR", {0x46D1}, true}, PreviousPcCase{"LSL.W (A1)", {0xE3D1}, true},
                       PreviousPcCase{"MOVEP.W 0(A1),D0", {0x0109, 0x0000}, true}, PreviousPcCase{"ST (A7)+", {0x50DF}, false}),
-    [](const ::testing::TestParamInfo<PreviousPcCase>& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&PreviousPcCase::instruction>());
 
 TEST_F(M68000Execution, InfoNamesTheInterfaceSourceByItsFixedText)
 {

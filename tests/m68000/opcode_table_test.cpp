@@ -1,6 +1,7 @@
 // The jump table built from the opcode rows: every word served once, the illegal-instruction handler where
 // the 68000 defines nothing, and the charges of a sample of rows.
 #include "cpu/m68000/m68000_dispatch.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +86,5 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{0x4EBB, "JSR d8(PC,Xn)", 32}, RowCase{0x4CD8, "MOVEM.L (A0)+", 0},
                       RowCase{0x48E7, "MOVEM.L -(A7)", 8}, RowCase{0x4E56, "LINK A6", 16},
                       RowCase{0xE380, "ASL.L #1,D0", 8}, RowCase{0xE5D0, "ROXL (A0)", 12},
-                      RowCase{0x6700, "BEQ.W", 8}, RowCase{0x6100, "BSR.W", 18}));
+                      RowCase{0x6700, "BEQ.W", 8}, RowCase{0x6100, "BSR.W", 18}),
+    NamedBy<&RowCase::instruction>());

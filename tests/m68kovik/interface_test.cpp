@@ -3,7 +3,9 @@
 
 #include "memory.h"
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 extern const CpuInterface m68020_cpu_interface;
@@ -35,6 +37,40 @@ TEST_F(M68kovikInterface, StackEntriesAndRegistersThroughTheRow)
     EXPECT_EQ(d(3), 0x1234u);
     EXPECT_EQ(row.get_reg(22 + 7), a(7));             // A7
     EXPECT_EQ(row.get_reg(30), 0u);
+}
+
+TEST_F(M68kovikInterface, EveryRegisterIdReachesItsCoreRegister)
+{
+    reset(M68K_TYPE_68020);
+    m68k_set_sr(0x3700);   // master state: A7, ISP, USP and MSP are three different places
+    M68kCpuState& c = m68k_cpu;
+    for (uint32_t i = 0; i < 16; ++i) c.dar[i] = 0x1000 + i;
+    c.sp_slots[0] = 0x2000;
+    c.sp_slots[4] = 0x2004;
+    c.ppc = 0x3000;
+    c.pc = 0x3002;
+    c.vbr = 0x4000;
+    c.sfc = 5;
+    c.dfc = 6;
+    c.cacr = 0x5000;
+    c.caar = 0x5004;
+    c.pref_addr = 0x6000;
+    c.pref_data = 0x6004;
+    struct IdCase {
+        int id;
+        int core;
+    };
+    const IdCase cases[] = {
+        {1, M68K_COREREG_PC}, {2, M68K_COREREG_SP}, {3, M68K_COREREG_ISP}, {4, M68K_COREREG_USP},
+        {5, M68K_COREREG_MSP}, {6, M68K_COREREG_SR}, {7, M68K_COREREG_VBR}, {8, M68K_COREREG_SFC},
+        {9, M68K_COREREG_DFC}, {10, M68K_COREREG_CACR}, {11, M68K_COREREG_CAAR}, {12, M68K_COREREG_PREF_ADDR},
+        {13, M68K_COREREG_PREF_DATA}, {CPUREG_PREV_PC, M68K_COREREG_PPC}, {CPUREG_PC, M68K_COREREG_PC},
+        {CPUREG_SP, M68K_COREREG_SP},
+    };
+    const CpuInterface& row = m68020_cpu_interface;
+    for (const IdCase& k : cases) EXPECT_EQ(row.get_reg(k.id), m68k_get_reg(nullptr, k.core)) << "id " << k.id;
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(row.get_reg(14 + n), 0x1000u + n) << "id " << 14 + n;
+    EXPECT_EQ(row.get_reg(0), 0u);
 }
 
 TEST_F(M68kovikInterface, ClearingAnyLineDropsTheLevel)
@@ -75,6 +111,16 @@ TEST_F(M68kovikInterface, InfoStrings)
     EXPECT_STREQ(row.info(nullptr, 16), "D2 :DEADBEEF");
     EXPECT_STREQ(row.info(nullptr, CORE_INFO_NAME), "68020");
     EXPECT_STREQ(row.info(nullptr, 999), "");
+    const std::pair<int, const char*> formats[] = {
+        {1, "PC :%08X"}, {2, "SP :%08X"}, {3, "ISP:%08X"}, {4, "USP:%08X"}, {5, "MSP:%08X"}, {6, "SR :%04X"},
+        {7, "VBR:%08X"}, {8, "SFC:%X"}, {9, "DFC:%X"}, {10, "CCR:%08X"}, {11, "CAR:%08X"}, {12, "PAR:%08X"},
+        {13, "PDA:%08X"}, {22 + 5, "A5 :%08X"},
+    };
+    for (const auto& [id, format] : formats) {
+        char expected[48];
+        std::snprintf(expected, sizeof expected, format, row.get_reg(id));
+        EXPECT_STREQ(row.info(nullptr, id), expected) << "id " << id;
+    }
     // Results stay valid while later calls are made.
     const char* first = row.info(nullptr, 6);
     row.info(nullptr, 1);

@@ -2,6 +2,7 @@
 #include "timer.h"
 
 #include "support/log_capture.h"
+#include "support/case_name.h"
 #include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ void run_machine_until(double seconds)
 }
 
 struct SliceCase {
+    const char* name;
     int first_count, second_count;
 };
 
@@ -92,9 +94,12 @@ TEST_P(FrameSlices, InterruptFunctionsRunAtTheirShareOfTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, FrameSlices,
-    ::testing::Values(SliceCase{1, 4}, SliceCase{3, 4}, SliceCase{2, 0}, SliceCase{0, 0}));
+    ::testing::Values(SliceCase{"OnceAndFourTimes", 1, 4}, SliceCase{"ThreeAndFourTimes", 3, 4},
+        SliceCase{"TwiceAndNever", 2, 0}, SliceCase{"Never", 0, 0}),
+    NamedBy<&SliceCase::name>());
 
 struct UpdateCase {
+    const char* name;
     uint32_t video_attributes;
     double offset; // where the screen update lies against the frame boundary
 };
@@ -116,7 +121,9 @@ TEST_P(ScreenUpdate, DrawnAtTheEndOfTheFrameOrOfTheBlank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, ScreenUpdate,
-    ::testing::Values(UpdateCase{0, -400e-6}, UpdateCase{0x10 /* VIDEO_UPDATE_AT_VBLANK */, 0}));
+    ::testing::Values(UpdateCase{"AtTheFrameEnd", 0, -400e-6},
+        UpdateCase{"AtTheBlankEnd", 0x10 /* VIDEO_UPDATE_AT_VBLANK */, 0}),
+    NamedBy<&UpdateCase::name>());
 
 TEST(Frame, LongBlankRunsCatchUpTicksFirst)
 {
@@ -141,6 +148,7 @@ int record_timed()
 }
 
 struct TimedCase {
+    const char* name;
     int rate;
     double period;
 };
@@ -162,7 +170,9 @@ TEST_P(TimedInterrupt, RateIsAFrequencyOrNanoseconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, TimedInterrupt,
-    ::testing::Values(TimedCase{250, 0.004}, TimedCase{50000, 50e-6}, TimedCase{49999, 1.0 / 49999}));
+    ::testing::Values(TimedCase{"Frequency250", 250, 0.004}, TimedCase{"Nanoseconds50000", 50000, 50e-6},
+        TimedCase{"Frequency49999", 49999, 1.0 / 49999}),
+    NamedBy<&TimedCase::name>());
 
 int level_two()
 {
@@ -380,6 +390,7 @@ TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
 }
 
 struct TimesliceCase {
+    const char* name;
     bool yield;
     double resumed_at;
 };
@@ -406,6 +417,7 @@ TEST_P(TimesliceWait, EndsAtTheNextTimeslice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, TimesliceWait,
-    ::testing::Values(TimesliceCase{false, 1 / 256.0}, TimesliceCase{true, 0.0}));
+    ::testing::Values(TimesliceCase{"Spin", false, 1 / 256.0}, TimesliceCase{"Yield", true, 0.0}),
+    NamedBy<&TimesliceCase::name>());
 
 } // namespace

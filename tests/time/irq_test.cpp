@@ -1,6 +1,7 @@
 #include "cpuexec.h"
 #include "timer.h"
 
+#include "support/case_name.h"
 #include "support/log_capture.h"
 #include "time/fake_machine.h"
 
@@ -90,9 +91,11 @@ TEST_P(LineChange, RequestDuringASliceTakesEffectAfterTheInstruction)
 INSTANTIATE_TEST_SUITE_P(Irq, LineChange,
     ::testing::Values(LineChangeCase{"OwnClearAtOnce", 0, IRQSTATE_CLEAR, false},
         LineChangeCase{"OtherCpuClearDeferred", 1, IRQSTATE_CLEAR, true},
-        LineChangeCase{"OwnAssertDeferred", 0, IRQSTATE_ASSERT, true}));
+        LineChangeCase{"OwnAssertDeferred", 0, IRQSTATE_ASSERT, true}),
+    NamedBy<&LineChangeCase::name>());
 
 struct AcknowledgeCase {
+    const char* name;
     int state;
     int stored_after; // line state after the CPU took the interrupt
 };
@@ -116,7 +119,9 @@ TEST_P(Acknowledge, HoldIsClearedWhenTakenAssertStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Irq, Acknowledge,
-    ::testing::Values(AcknowledgeCase{IRQSTATE_HOLD, IRQSTATE_CLEAR}, AcknowledgeCase{IRQSTATE_ASSERT, IRQSTATE_ASSERT}));
+    ::testing::Values(AcknowledgeCase{"Hold", IRQSTATE_HOLD, IRQSTATE_CLEAR},
+        AcknowledgeCase{"Assert", IRQSTATE_ASSERT, IRQSTATE_ASSERT}),
+    NamedBy<&AcknowledgeCase::name>());
 
 int hooked_vector(int)
 {
@@ -285,8 +290,7 @@ const WaitCase wait_cases[] = {
     {"YieldDuration", [] { cpu_yielduntil_duration(1000 * CYCLE); }, nullptr, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Irq, Wait, ::testing::ValuesIn(wait_cases),
-    [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Irq, Wait, ::testing::ValuesIn(wait_cases), NamedBy<&WaitCase::name>());
 
 TEST(Irq, TimedWaitIdsRotateThrough256)
 {
@@ -348,7 +352,8 @@ INSTANTIATE_TEST_SUITE_P(Irq, ResetLine,
         ResetLineCase{"AssertThenClear", {IRQSTATE_ASSERT, IRQSTATE_CLEAR}, 1, true},
         ResetLineCase{"ClearWithoutAssert", {IRQSTATE_CLEAR}, 0, true},
         ResetLineCase{"Pulse", {IRQSTATE_PULSE}, 1, true},
-        ResetLineCase{"AssertThenHoldReleasesWithoutReset", {IRQSTATE_ASSERT, IRQSTATE_HOLD}, 0, true}));
+        ResetLineCase{"AssertThenHoldReleasesWithoutReset", {IRQSTATE_ASSERT, IRQSTATE_HOLD}, 0, true}),
+    NamedBy<&ResetLineCase::name>());
 
 TEST(Irq, HaltLineStopsAndReleases)
 {

@@ -1,6 +1,7 @@
 #include "cpuexec.h"
 #include "timer.h"
 
+#include "support/case_name.h"
 #include "support/log_capture.h"
 #include "time/fake_machine.h"
 
@@ -38,6 +39,7 @@ FakeMachine::BoardLayout board_of(int cpus)
 }
 
 struct OrderCase {
+    const char* name;
     double second_offset; // expiry of B relative to A, created after A
     const char* order;
 };
@@ -58,7 +60,9 @@ TEST_P(TimerOrder, CloseExpiriesKeepInsertionOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Timer, TimerOrder,
-    ::testing::Values(OrderCase{0, "AB"}, OrderCase{-0.5e-9, "AB"}, OrderCase{-2e-9, "BA"}, OrderCase{1e-3, "AB"}));
+    ::testing::Values(OrderCase{"SameExpiry", 0, "AB"}, OrderCase{"HalfANanosecondEarlier", -0.5e-9, "AB"},
+        OrderCase{"TwoNanosecondsEarlier", -2e-9, "BA"}, OrderCase{"AMillisecondLater", 1e-3, "AB"}),
+    NamedBy<&OrderCase::name>());
 
 TEST(TimerPool, ExhaustedPoolIsAClearError)
 {
@@ -136,6 +140,7 @@ TEST(TimerPool, PeriodicTimerRestartedByItsCallbackFollowsTheRestart)
 }
 
 struct CutCase {
+    const char* name;
     int timer_cycles; // the new timer's distance from the running CPU's present, in cycles
     int cycles_left;  // what the running CPU has left afterwards
     int cycles_run;   // where the CPU stands when its slice ends (4-cycle instructions)
@@ -166,7 +171,8 @@ TEST_P(SliceCut, TimerDueInsideTheSliceShortensIt)
     EXPECT_EQ(timer_cpu_state(0).local_time, GetParam().cycles_run * CYCLE);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timer, SliceCut, ::testing::Values(CutCase{0, 0, 44}, CutCase{10, 11, 52}));
+INSTANTIATE_TEST_SUITE_P(Timer, SliceCut,
+    ::testing::Values(CutCase{"DueAtOnce", 0, 0, 44}, CutCase{"DueIn10Cycles", 10, 11, 52}), NamedBy<&CutCase::name>());
 
 TEST(TimerSchedule, CpusRunInTurnUpToEachTimer)
 {

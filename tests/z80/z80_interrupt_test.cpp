@@ -1,5 +1,6 @@
 // Execution loop, interrupt entries, NMI, HALT, EI and the daisy chain: what single-step vectors cannot show.
 #include "z80/z80_test_machine.h"
+#include "support/case_name.h"
 
 #include "cpuexec.h"
 
@@ -58,6 +59,7 @@ TEST_F(Z80Interrupts, EntryCostIsChargedToTheNextSlice)
 }
 
 struct ModeCase {
+    const char* name;
     int mode;
     int vector;
     uint8_t i;
@@ -89,18 +91,19 @@ TEST_P(Z80InterruptModes, EntryTargetPushAndCost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Z80InterruptModes,
-                         ::testing::Values(ModeCase{1, 0x00, 0, 0x38, true, 13},
-                                           ModeCase{2, 0x34, 0x12, 0xABCD, true, 17},
-                                           ModeCase{0, 0xC7, 0, 0x00, true, 13},
-                                           ModeCase{0, 0xCF, 0, 0x08, true, 13},
-                                           ModeCase{0, 0xD7, 0, 0x10, true, 13},
-                                           ModeCase{0, 0xDF, 0, 0x18, true, 13},
-                                           ModeCase{0, 0xE7, 0, 0x20, true, 13},
-                                           ModeCase{0, 0xEF, 0, 0x28, true, 13},
-                                           ModeCase{0, 0xF7, 0, 0x30, true, 13},
-                                           ModeCase{0, 0xFF, 0, 0x38, true, 13},
-                                           ModeCase{0, 0xC32000, 0, 0x2000, false, 12},
-                                           ModeCase{0, 0xCD2000, 0, 0x2000, true, 19}));
+                         ::testing::Values(ModeCase{"Im1", 1, 0x00, 0, 0x38, true, 13},
+                                           ModeCase{"Im2", 2, 0x34, 0x12, 0xABCD, true, 17},
+                                           ModeCase{"Im0Rst00", 0, 0xC7, 0, 0x00, true, 13},
+                                           ModeCase{"Im0Rst08", 0, 0xCF, 0, 0x08, true, 13},
+                                           ModeCase{"Im0Rst10", 0, 0xD7, 0, 0x10, true, 13},
+                                           ModeCase{"Im0Rst18", 0, 0xDF, 0, 0x18, true, 13},
+                                           ModeCase{"Im0Rst20", 0, 0xE7, 0, 0x20, true, 13},
+                                           ModeCase{"Im0Rst28", 0, 0xEF, 0, 0x28, true, 13},
+                                           ModeCase{"Im0Rst30", 0, 0xF7, 0, 0x30, true, 13},
+                                           ModeCase{"Im0Rst38", 0, 0xFF, 0, 0x38, true, 13},
+                                           ModeCase{"Im0Jp", 0, 0xC32000, 0, 0x2000, false, 12},
+                                           ModeCase{"Im0Call", 0, 0xCD2000, 0, 0x2000, true, 19}),
+                         NamedBy<&ModeCase::name>());
 
 TEST_F(Z80Interrupts, NmiTakesTheRisingEdgeOnlyAndKeepsIff2)
 {

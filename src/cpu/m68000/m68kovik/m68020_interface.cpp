@@ -1,8 +1,10 @@
 // The CPU_68020 row: the general 68000-family core in its 68020 setting, and its 32-bit-bus memory interfaces.
 #include "cpu/m68000/m68kovik/m68kovik_ea.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
+#include "cpu/m68000/m68k_interface_registers.h"
 #include "cpuintrf.h"
 #include "memory.h"
+#include "memory_tables.h"
 
 #include <cstdio>
 #include <cstring>
@@ -81,20 +83,62 @@ const M68kMemoryInterface m68020_memory_interface_bus24 = {
     m68020_write16_bus24, m68020_write32_bus24, m68020_change_pc_bus24, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
+int m68k_direct_page_shift(const M68kMemoryInterface& memory)
+{
+    const auto same_data_slots = [&memory](const M68kMemoryInterface& bus) {
+        return memory.read8 == bus.read8 && memory.read16 == bus.read16 && memory.read32 == bus.read32 &&
+               memory.write8 == bus.write8 && memory.write16 == bus.write16 && memory.write32 == bus.write32;
+    };
+    if (same_data_slots(m68020_memory_interface_bus32)) return table_geometry(32, 32).l2_bits + 2;
+    if (same_data_slots(m68020_memory_interface_bus24)) return table_geometry(24, 32).l2_bits + 2;
+    return 0;
+}
+
 namespace {
 
-// Interface register ids and the core registers they reach.
+// The named interface registers: the core register each id reaches and its info string.
+struct InterfaceRegister {
+    int id;
+    int core;
+    const char* format;
+};
+constexpr InterfaceRegister interface_registers[] = {
+    {M68K_IFREG_PC, M68K_COREREG_PC, "PC :%08X"},
+    {M68K_IFREG_SP, M68K_COREREG_SP, "SP :%08X"},
+    {M68K_IFREG_ISP, M68K_COREREG_ISP, "ISP:%08X"},
+    {M68K_IFREG_USP, M68K_COREREG_USP, "USP:%08X"},
+    {M68K_IFREG_MSP, M68K_COREREG_MSP, "MSP:%08X"},
+    {M68K_IFREG_SR, M68K_COREREG_SR, "SR :%04X"},
+    {M68K_IFREG_VBR, M68K_COREREG_VBR, "VBR:%08X"},
+    {M68K_IFREG_SFC, M68K_COREREG_SFC, "SFC:%X"},
+    {M68K_IFREG_DFC, M68K_COREREG_DFC, "DFC:%X"},
+    {M68K_IFREG_CACR, M68K_COREREG_CACR, "CCR:%08X"},
+    {M68K_IFREG_CAAR, M68K_COREREG_CAAR, "CAR:%08X"},
+    {M68K_IFREG_PREF_ADDR, M68K_COREREG_PREF_ADDR, "PAR:%08X"},
+    {M68K_IFREG_PREF_DATA, M68K_COREREG_PREF_DATA, "PDA:%08X"},
+};
+
+const InterfaceRegister* interface_register(int id)
+{
+    for (const InterfaceRegister& r : interface_registers)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+bool is_data_or_address_register(int id) { return id >= M68K_IFREG_D0 && id <= M68K_IFREG_A7; }
+
+// Interface register ids and the core registers they reach; -1 for none.
 int core_register_of(int id)
 {
-    static const int map[30] = {-1, M68K_COREREG_PC, M68K_COREREG_SP, M68K_COREREG_ISP, M68K_COREREG_USP,
-                                M68K_COREREG_MSP, M68K_COREREG_SR, M68K_COREREG_VBR, M68K_COREREG_SFC,
-                                M68K_COREREG_DFC, M68K_COREREG_CACR, M68K_COREREG_CAAR, M68K_COREREG_PREF_ADDR,
-                                M68K_COREREG_PREF_DATA, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    if (id == CPUREG_PREV_PC) return M68K_COREREG_PPC;
-    if (id == CPUREG_PC) return M68K_COREREG_PC;
-    if (id == CPUREG_SP) return M68K_COREREG_SP;
-    if (id >= 1 && id < 30) return map[id];
-    return -1;
+    switch (id) {
+    case CPUREG_PREV_PC: return M68K_COREREG_PPC;
+    case CPUREG_PC: return M68K_COREREG_PC;
+    case CPUREG_SP: return M68K_COREREG_SP;
+    default: break;
+    }
+    if (is_data_or_address_register(id)) return M68K_COREREG_D0 + (id - M68K_IFREG_D0);
+    const InterfaceRegister* r = interface_register(id);
+    return r ? r->core : -1;
 }
 
 // Address of stack entry k = -4 - id above A7, counted without wrapping round the 32 bits: false past the last
@@ -166,24 +210,15 @@ const char* m68020_info(void* context, int code)
     auto reg = [context](int id) { return unsigned(m68k_get_reg(context, id)); };
     static const char* const names[16] = {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7",
                                           "A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7"};
-    if (code >= 14 && code <= 29) {
-        std::snprintf(out, 48, "%s :%08X", names[code - 14], reg(code - 14));
+    if (is_data_or_address_register(code)) {
+        std::snprintf(out, 48, "%s :%08X", names[code - M68K_IFREG_D0], reg(core_register_of(code)));
+        return out;
+    }
+    if (const InterfaceRegister* r = interface_register(code)) {
+        std::snprintf(out, 48, r->format, reg(r->core));
         return out;
     }
     switch (code) {
-    case 1: std::snprintf(out, 48, "PC :%08X", reg(M68K_COREREG_PC)); break;
-    case 2: std::snprintf(out, 48, "SP :%08X", reg(M68K_COREREG_SP)); break;
-    case 3: std::snprintf(out, 48, "ISP:%08X", reg(M68K_COREREG_ISP)); break;
-    case 4: std::snprintf(out, 48, "USP:%08X", reg(M68K_COREREG_USP)); break;
-    case 5: std::snprintf(out, 48, "MSP:%08X", reg(M68K_COREREG_MSP)); break;
-    case 6: std::snprintf(out, 48, "SR :%04X", reg(M68K_COREREG_SR)); break;
-    case 7: std::snprintf(out, 48, "VBR:%08X", reg(M68K_COREREG_VBR)); break;
-    case 8: std::snprintf(out, 48, "SFC:%X", reg(M68K_COREREG_SFC)); break;
-    case 9: std::snprintf(out, 48, "DFC:%X", reg(M68K_COREREG_DFC)); break;
-    case 10: std::snprintf(out, 48, "CCR:%08X", reg(M68K_COREREG_CACR)); break;
-    case 11: std::snprintf(out, 48, "CAR:%08X", reg(M68K_COREREG_CAAR)); break;
-    case 12: std::snprintf(out, 48, "PAR:%08X", reg(M68K_COREREG_PREF_ADDR)); break;
-    case 13: std::snprintf(out, 48, "PDA:%08X", reg(M68K_COREREG_PREF_DATA)); break;
     case CORE_INFO_FLAGS: {
         unsigned sr = reg(M68K_COREREG_SR);
         static const char letters[] = "TtSM?III???XNZVC";

@@ -206,6 +206,7 @@ void m68k_install_default_hooks()
     m68k_set_spare_hook_4(nullptr);
 }
 
+// Global, so prefixed; also known as saved_sr_image, saved_stopped and saved_halted.
 uint16_t m68k_saved_sr_image = 0;
 int m68k_saved_stopped = 0;
 int m68k_saved_halted = 0;

@@ -104,7 +104,7 @@ template <BitOp Op, bool Dynamic, Ea M> void op_bit()
     } else {
         uint32_t mask = 1u << (b & 7);
         uint32_t a = ea_address<M, 1>(ry());
-        uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel<1>(a) : m68k_read_8(a);
+        uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel_8(a) : m68k_read_8(a);
         m68k_cpu.flag_not_z = v & mask;
         if constexpr (Op == BCHG) m68k_write_8(a, v ^ mask);
         else if constexpr (Op == BCLR) m68k_write_8(a, v & ~mask);

@@ -206,8 +206,8 @@ template <int S, Ea M> void op_chk2()
     uint32_t value = c.dar[ext >> 12] & size_mask(S);
     uint32_t a = ea_address<M, S>(ry());
     constexpr bool pcrel = M == PCDISP || M == PCINDEX;
-    uint32_t lower = pcrel ? m68k_read_pcrel<S>(a) : read_sized<S>(a);
-    uint32_t upper = pcrel ? m68k_read_pcrel<S>(a + S) : read_sized<S>(a + S);
+    uint32_t lower = pcrel ? read_pcrel_sized<S>(a) : read_sized<S>(a);
+    uint32_t upper = pcrel ? read_pcrel_sized<S>(a + S) : read_sized<S>(a + S);
     c.flag_not_z = (value != lower && value != upper) ? 1 : 0;
     bool is_signed = S != 4 && !address_register;
     uint32_t v = is_signed ? sign_extend(S, value) : value;

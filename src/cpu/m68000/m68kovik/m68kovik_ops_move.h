@@ -138,7 +138,7 @@ template <int S, Ea M> void op_movem_mr()
     uint32_t a = M == POSTINC ? areg(ry()) : ea_address<M, S>(ry());
     for (int i = 0; i < 16; ++i)
         if (list & (1u << i)) {
-            uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel<S>(a) : read_sized<S>(a);
+            uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel_sized<S>(a) : read_sized<S>(a);
             m68k_cpu.dar[i] = sign_extend(S, v);
             a += S;
             ++count;

@@ -27,9 +27,22 @@ enum M68kCpuTypeNumber : uint32_t {
 
 enum M68kCoreRegister : int {
     M68K_COREREG_D0 = 0,
-    M68K_COREREG_A0 = 8,
-    M68K_COREREG_A7 = 15,
-    M68K_COREREG_PC = 16,
+    M68K_COREREG_D1,
+    M68K_COREREG_D2,
+    M68K_COREREG_D3,
+    M68K_COREREG_D4,
+    M68K_COREREG_D5,
+    M68K_COREREG_D6,
+    M68K_COREREG_D7,
+    M68K_COREREG_A0,
+    M68K_COREREG_A1,
+    M68K_COREREG_A2,
+    M68K_COREREG_A3,
+    M68K_COREREG_A4,
+    M68K_COREREG_A5,
+    M68K_COREREG_A6,
+    M68K_COREREG_A7,
+    M68K_COREREG_PC,
     M68K_COREREG_SR,
     M68K_COREREG_SP,
     M68K_COREREG_USP,
@@ -46,6 +59,7 @@ enum M68kCoreRegister : int {
     M68K_COREREG_IR,
     M68K_COREREG_CPU_TYPE,
 };
+static_assert(M68K_COREREG_PC == 16 && M68K_COREREG_CPU_TYPE == 31, "register ids are part of the interface");
 
 struct M68kCpuState {
     uint32_t cpu_model;
@@ -99,6 +113,10 @@ inline unsigned m68k_sp_slot(uint32_t flag_s, uint32_t flag_m) { return flag_s |
 
 extern M68kCpuState m68k_cpu;
 extern M68kMemoryInterface m68k_memory;   // the live memory interface
+// The direct-page shift of the bus whose own functions fill an interface's data slots (a 32-bit bus with 32 or 24
+// address bits), 0 for any other interface; the execute loop reads direct pages inline while it is non-zero.
+int m68k_direct_page_shift(const M68kMemoryInterface& memory);
+extern int m68k_data_page_shift;
 extern int m68k_initial_cycles;
 
 // SR and CCR

@@ -1,0 +1,35 @@
+// The register ids that the CPU-interface rows of both 68000 cores take in get_reg and set_reg.
+#pragma once
+
+enum M68kInterfaceRegister : int {
+    M68K_IFREG_PC = 1,
+    M68K_IFREG_SP,
+    M68K_IFREG_ISP,
+    M68K_IFREG_USP,
+    M68K_IFREG_MSP,
+    M68K_IFREG_SR,
+    M68K_IFREG_VBR,
+    M68K_IFREG_SFC,
+    M68K_IFREG_DFC,
+    M68K_IFREG_CACR,
+    M68K_IFREG_CAAR,
+    M68K_IFREG_PREF_ADDR,
+    M68K_IFREG_PREF_DATA,
+    M68K_IFREG_D0,
+    M68K_IFREG_D1,
+    M68K_IFREG_D2,
+    M68K_IFREG_D3,
+    M68K_IFREG_D4,
+    M68K_IFREG_D5,
+    M68K_IFREG_D6,
+    M68K_IFREG_D7,
+    M68K_IFREG_A0,
+    M68K_IFREG_A1,
+    M68K_IFREG_A2,
+    M68K_IFREG_A3,
+    M68K_IFREG_A4,
+    M68K_IFREG_A5,
+    M68K_IFREG_A6,
+    M68K_IFREG_A7,
+};
+static_assert(M68K_IFREG_D0 == 14 && M68K_IFREG_A7 == 29, "register ids are part of the interface");
