@@ -3,7 +3,7 @@ BUILD ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-slow bench clean
+.PHONY: all deps configure build run test test-slow bench fuzz clean
 
 all: build
 
@@ -25,8 +25,12 @@ test: build
 test-slow: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L slow
 
+# Every fuzz target for FUZZ_SECONDS (default 60) each, FUZZ_JOBS (default 4) at once; see scripts/fuzz.
+fuzz:
+	@scripts/fuzz
+
 bench: build
 	@$(BUILD)/bench/ovik_bench
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) build-fuzz

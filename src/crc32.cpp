@@ -4,15 +4,20 @@
 
 #include <algorithm>
 
-uint32_t crc32_of(const uint8_t* data, size_t length)
+uint32_t crc32_update(uint32_t crc, const uint8_t* data, size_t length)
 {
-    uLong crc = crc32(0L, Z_NULL, 0);
+    uLong value = crc;
     // zlib takes a 32-bit length per call; a longer buffer is fed in chunks that fit.
     while (length > 0) {
         uInt chunk = static_cast<uInt>(std::min<size_t>(length, size_t{1} << 30));
-        crc = crc32(crc, data, chunk);
+        value = crc32(value, data, chunk);
         data += chunk;
         length -= chunk;
     }
-    return static_cast<uint32_t>(crc);
+    return static_cast<uint32_t>(value);
+}
+
+uint32_t crc32_of(const uint8_t* data, size_t length)
+{
+    return crc32_update(0, data, length);
 }

@@ -3,6 +3,7 @@
 #include "memory.h"
 
 #include "cpuintrf.h"
+#include "memory_direct.h"
 #include "machine.h"
 #include "memory_tables.h"
 #include "osdepend.h"
@@ -420,7 +421,9 @@ bool allocate_external_blocks(int cpu, const MachineCpu& slot, int& block_count)
             return false;
         }
         uint64_t size = static_cast<uint64_t>(end) - lowest + 1;
-        uint8_t* data = size <= SIZE_MAX ? static_cast<uint8_t*>(calloc(1, size)) : nullptr;
+        uint8_t* data = memory_block_alloc(size);
+        if (data)
+            std::memset(data, 0, size_t(size));
         if (!data) {
             printf("malloc(%d) failed (lowest: %x - end: %x)\n", static_cast<int>(size), lowest, end);
             return false;
@@ -722,6 +725,7 @@ bool lookup_fill_range(AddressSpaceTable& space, LookupTable& table, bool is_wri
 
 int memory_init()
 {
+    memory_direct_release();
     memory_fill_fixed_slots();
     for (CpuMemoryRecord& record : cpu_memory)
         record = CpuMemoryRecord{};
@@ -786,6 +790,7 @@ int memory_init()
             return 0;
         refresh_current_lookups(cpu);
     }
+    memory_direct_rebuild();
 
     register_saved_state();
     return 1;
@@ -813,6 +818,7 @@ void memory_set_context(int cpu)
         static_cast<intptr_t>(reinterpret_cast<uintptr_t>(record.opcode_base) - reinterpret_cast<uintptr_t>(record.ram_base));
     active_memory.encrypted_opcode_start = record.encrypted_opcode_start;
     active_memory.encrypted_opcode_end = record.encrypted_opcode_end;
+    memory_direct_select(cpu);
 }
 
 uint8_t* memory_get_pointer(int cpu, uint32_t address)
@@ -846,6 +852,7 @@ void memory_shutdown()
     memory_bank_base[MEMSLOT_RAM] = nullptr;
     active_opbase_handler = nullptr;
     active_memory = ActiveMemoryState{};
+    memory_direct_release();
 }
 
 // ---- setters ----
@@ -894,6 +901,7 @@ void memory_set_bank_base(int bank, uint8_t* base)
         return;
     }
     memory_bank_base[bank] = base;
+    memory_direct_bank_moved(bank);
     if (activecpu < 0 || !memory_read_lookup)
         return;
     // The op-base entry need not name the bank under the PC (an encrypted range reaching into the bank
@@ -932,6 +940,7 @@ void memory_set_bank_read_handler(int bank, uint32_t offset, ReadHandlerWord han
         printf("memory_set_bank_read_handler(): bank %d redirected to a slot without a function\n", bank);
         exit(1);
     }
+    memory_direct_rebuild();
 }
 
 void memory_set_bank_write_handler(int bank, uint32_t offset, WriteHandlerWord handler)
@@ -958,6 +967,7 @@ void memory_set_bank_write_handler(int bank, uint32_t offset, WriteHandlerWord h
         printf("memory_set_bank_write_handler(): bank %d redirected to a slot without a function\n", bank);
         exit(1);
     }
+    memory_direct_rebuild();
 }
 
 // ---- run-time installation ----
@@ -975,7 +985,9 @@ uint8_t* install_memory(const char* name, int width, bool is_write, int cpu, uin
         printf("fatal: %s called on %d-bit cpu\n", name, space.data_bits);
         exit(1);
     }
-    if (!check_row(space, start, end, handler, name) || !memory_install_range(cpu, is_write, start, end, handler))
+    const bool installed = check_row(space, start, end, handler, name) && memory_install_range(cpu, is_write, start, end, handler);
+    memory_direct_rebuild();   // also after a failure: the range may have been written in part
+    if (!installed)
         return nullptr;
     refresh_current_lookups(cpu);
     return memory_get_pointer(cpu, start);

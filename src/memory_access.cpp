@@ -2,6 +2,7 @@
 // the functions of the fixed slots, and the op-base updates.
 #include "cpuintrf.h"
 #include "memory.h"
+#include "memory_direct.h"
 #include "memory_tables.h"
 #include "osdepend.h"
 
@@ -20,6 +21,8 @@ struct Bus {
     // Host-offset XOR of a byte and of a 16-bit item on this bus.
     static constexpr uint32_t byte_xor = BigEndian ? (BusBits == 16 ? 1 : BusBits == 32 ? 3 : 0) : 0;
     static constexpr uint32_t word_xor = BigEndian && BusBits == 32 ? 2 : 0;
+    static constexpr bool is_port = IsPort;
+    static constexpr int page_shift = shift + l2;
 
     static uint32_t mask() { return IsPort ? port_address_mask : memory_address_mask; }
     static const uint8_t* read_lookup() { return IsPort ? port_read_lookup : memory_read_lookup; }
@@ -58,10 +61,40 @@ inline void store_native(uint8_t* p, T value)
 
 constexpr bool inline_slot(uint8_t slot) { return slot <= MEMSLOT_RAM; }   // banks and RAM on wide buses
 
+// Pages that RAM, ROM or a bank serves whole are read and written through their direct pointer.
+template <typename B, typename T>
+inline bool direct_read(uint32_t a, uint32_t lane_xor, uint32_t& value)
+{
+    if constexpr (B::is_port) {
+        return false;
+    } else {
+        const uintptr_t page = direct_read_page<B::page_shift>(a);
+        if (!page)
+            return false;
+        value = direct_load<T>(direct_address(page, a ^ lane_xor));
+        return true;
+    }
+}
+template <typename B, typename T>
+inline bool direct_write(uint32_t a, uint32_t lane_xor, uint32_t data)
+{
+    if constexpr (B::is_port) {
+        return false;
+    } else {
+        const uintptr_t page = direct_write_page<B::page_shift>(a);
+        if (!page)
+            return false;
+        direct_store<T>(direct_address(page, a ^ lane_xor), static_cast<T>(data));
+        return true;
+    }
+}
+
 template <typename B>
 uint32_t read_byte(uint32_t address)
 {
     uint32_t a = address & B::mask();
+    if (uint32_t value; direct_read<B, uint8_t>(a, B::byte_xor, value))
+        return value;
     uint8_t e = B::read_slot(a);
     if constexpr (B::shift == 0) {
         if (e == MEMSLOT_RAM)
@@ -89,6 +122,8 @@ template <typename B>
 uint32_t read_word(uint32_t address)
 {
     uint32_t a = address & B::mask();
+    if (uint32_t value; direct_read<B, uint16_t>(a, B::word_xor, value))
+        return value;
     uint8_t e = B::read_slot(a);
     if constexpr (B::shift == 1) {
         auto& slots = B::handlers().read16;
@@ -110,6 +145,8 @@ template <typename B>
 uint32_t read_dword(uint32_t address)
 {
     uint32_t a = address & B::mask();
+    if (uint32_t value; direct_read<B, uint32_t>(a, 0, value))
+        return value;
     uint8_t e = B::read_slot(a);
     auto& slots = B::handlers().read32;
     uint32_t o = a - slots.offset[e];
@@ -122,6 +159,8 @@ template <typename B>
 void write_byte(uint32_t address, uint32_t data)
 {
     uint32_t a = address & B::mask();
+    if (direct_write<B, uint8_t>(a, B::byte_xor, data))
+        return;
     uint8_t e = B::write_slot(a);
     if constexpr (B::shift == 0) {
         if (e == MEMSLOT_RAM) {
@@ -155,6 +194,8 @@ template <typename B>
 void write_word(uint32_t address, uint32_t data)
 {
     uint32_t a = address & B::mask();
+    if (direct_write<B, uint16_t>(a, B::word_xor, data))
+        return;
     uint8_t e = B::write_slot(a);
     if constexpr (B::shift == 1) {
         auto& slots = B::handlers().write16;
@@ -180,6 +221,8 @@ template <typename B>
 void write_dword(uint32_t address, uint32_t data)
 {
     uint32_t a = address & B::mask();
+    if (direct_write<B, uint32_t>(a, 0, data))
+        return;
     uint8_t e = B::write_slot(a);
     auto& slots = B::handlers().write32;
     uint32_t o = a - slots.offset[e];

@@ -2,7 +2,9 @@
 
 #include "machine.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +21,16 @@ MemoryRegion* find_region(int n)
 }
 
 } // namespace
+
+uint8_t* memory_block_alloc(uint64_t length)
+{
+    if (length > SIZE_MAX - MEMORY_BLOCK_SPARE_BYTES)
+        return nullptr;
+    uint8_t* base = static_cast<uint8_t*>(malloc(size_t(length) + MEMORY_BLOCK_SPARE_BYTES));
+    if (base)
+        std::memset(base + length, 0, MEMORY_BLOCK_SPARE_BYTES);
+    return base;
+}
 
 uint8_t* memory_region(int n)
 {
@@ -49,8 +61,8 @@ int new_memory_region(int n, uint32_t length, uint32_t flags)
         if (!region)
             return 1;
     }
-    // A zero length still gets a distinct allocation, so the slot reads as taken.
-    uint8_t* base = static_cast<uint8_t*>(malloc(length ? length : 1));
+    // A zero length still gets a distinct allocation (its spare bytes), so the slot reads as taken.
+    uint8_t* base = memory_block_alloc(length);
     if (!base)
         return 1;
     free(region->base);

@@ -5,6 +5,14 @@
 
 constexpr int MAX_MEMORY_REGIONS = 32;
 
+// Zeroed bytes past the end of every region and external memory block: the access functions do not align, so
+// a word or dword access at a block's last bytes (and a 68000 fetch there) touches up to three bytes beyond
+// it. They are not part of the block: never counted in its length, never saved.
+constexpr uint32_t MEMORY_BLOCK_SPARE_BYTES = 4;
+
+// Block memory of `length` bytes plus the zeroed spare bytes; freed with free(). Null when memory is short.
+uint8_t* memory_block_alloc(uint64_t length);
+
 // Region ids (a number below 32 names a slot directly).
 enum RegionId : int {
     REGION_INVALID = 0x80,

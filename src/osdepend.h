@@ -26,7 +26,13 @@ enum FileKind : int {
     FILEKIND_SCREENSHOT = 11,
 };
 
-FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int write);
+// ROM and sample files hold only their first max_read bytes in memory (their size and CRC are the whole
+// file's): a reader that uses no more than that costs no more memory whatever the file declares.
+FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int write,
+                          uint64_t max_read = UINT64_MAX);
+// Why the last osd_fopen that returned null could not use the file it found ("Permission denied", "not a
+// regular file"); empty when it found none. The reason is in the log as well.
+const char* osd_fopen_failure();
 uint32_t osd_fread(FakeFileHandle* file, void* buffer, uint32_t length);
 uint32_t osd_fwrite(FakeFileHandle* file, const void* buffer, uint32_t length);
 int osd_fseek(FakeFileHandle* file, int64_t offset, int whence);

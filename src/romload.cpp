@@ -6,7 +6,9 @@
 #include "machine.h"
 #include "osdepend.h"
 #include "romdefs.h"
+#include "zip.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -42,29 +44,49 @@ void append_message(RomLoadState& st, const char* format, ...)
     st.messages += line;
 }
 
-// Tries the name along the clone chain: the game's own set, then its parent's, and so on.
-FakeFileHandle* open_along_clone_chain(const char* name)
+// The most bytes the loader reads from a file: its own chunks, or a ROM_RELOAD's, whichever reach further
+// (each reload starts again at the file's start).
+uint64_t bytes_read_from_file(const RomModule* file_entry)
+{
+    uint64_t most = 0, run = 0;
+    for (const RomModule* entry = file_entry;; ++entry) {
+        if (entry != file_entry && !rom_is_continue(entry) && !rom_is_reload(entry))
+            return std::max(most, run);
+        if (rom_is_reload(entry)) {
+            most = std::max(most, run);
+            run = 0;
+        }
+        run += rom_length(entry);
+    }
+}
+
+// Tries the name along the clone chain: the game's own set, then its parent's, and so on. The first reason
+// a file that was there could not be read is kept for the report.
+FakeFileHandle* open_along_clone_chain(const char* name, uint64_t max_read, std::string& failure)
 {
     for (const GameDefinition* g = Machine->game_definition; g; g = g->clone_of) {
         if (!g->name || !g->name[0])
             continue;
-        if (FakeFileHandle* f = osd_fopen(g->name, name, FILEKIND_ROM, 0))
+        if (FakeFileHandle* f = osd_fopen(g->name, name, FILEKIND_ROM, 0, max_read))
             return f;
+        if (failure.empty())
+            failure = osd_fopen_failure();
     }
     return nullptr;
 }
 
-void rom_open_file(RomLoadState& st, const RomModule* entry)
+void rom_open_file(RomLoadState& st, const RomModule* entry, std::string& failure)
 {
     ++st.roms_loaded;
     st.file = nullptr;
     if (osd_show_loading(entry->file_name, st.roms_loaded, st.roms_total) != 0)
         return;
-    st.file = open_along_clone_chain(entry->file_name);
+    const uint64_t max_read = bytes_read_from_file(entry);
+    st.file = open_along_clone_chain(entry->file_name, max_read, failure);
     if (!st.file) {
         char crc_text[9];
         std::snprintf(crc_text, sizeof crc_text, "%08x", entry->crc);
-        st.file = open_along_clone_chain(crc_text);
+        st.file = open_along_clone_chain(crc_text, max_read, failure);
     }
 }
 
@@ -179,16 +201,21 @@ void verify_file(RomLoadState& st, const RomModule* file_entry, uint32_t expecte
 const RomModule* load_file(RomLoadState& st, const RomModule* entry, uint32_t& last_flags)
 {
     const RomModule* file_entry = entry;
-    rom_open_file(st, file_entry);
+    std::string failure;
+    rom_open_file(st, file_entry, failure);
     if (!st.file) {
+        const char* name = file_entry->file_name;
+        // A file that is there but cannot be read says why instead of NOT FOUND; it counts the same.
+        const std::string unreadable = "CANNOT BE READ (" + failure + ")";
+        const char* what = failure.empty() ? "NOT FOUND" : unreadable.c_str();
         if (rom_is_optional(file_entry)) {
-            append_message(st, "OPTIONAL %-12s NOT FOUND\n", file_entry->file_name);
+            append_message(st, "OPTIONAL %-12s %s\n", name, what);
             ++st.warnings;
         } else if (file_entry->crc == 0) {
-            append_message(st, "%-12s NOT FOUND (NO GOOD DUMP KNOWN)\n", file_entry->file_name);
+            append_message(st, "%-12s %s (NO GOOD DUMP KNOWN)\n", name, what);
             ++st.warnings;
         } else {
-            append_message(st, "%-12s NOT FOUND\n", file_entry->file_name);
+            append_message(st, "%-12s %s\n", name, what);
             ++st.errors;
         }
     }
@@ -332,6 +359,7 @@ int rom_load_all_regions(const RomModule* rom)
 {
     RomLoadState st;
     const RomModule* region_list[MAX_REGION_NUMBER + 1] = {};
+    zip_cache_forget_failures();   // an archive that failed to open is tried once per load
     st.roms_total = rom_count_files(rom);
     if (rom) {
         for (const RomModule* header = rom; !rom_is_end(header);) {

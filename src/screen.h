@@ -21,5 +21,6 @@ void coin_lockout_all_w(int value);
 
 void print_disclaimer();
 
-void save_screen_snapshot(Bitmap* bitmap);
-void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap);
+// Both 0 on success, non-zero when the snapshot file cannot be made or written.
+int save_screen_snapshot(Bitmap* bitmap);
+int save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap);

@@ -13,13 +13,11 @@
 
 int snapshot_counter = 0;
 
-void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
+int save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
 {
     const uint32_t attributes = Machine->machine_definition->video_attributes;
-    if (attributes & VIDEO_VECTOR) {
-        png_save_snapshot(file, bitmap);
-        return;
-    }
+    if (attributes & VIDEO_VECTOR)
+        return png_save_snapshot(file, bitmap) ? 0 : 1;
     int scale_x = (attributes & VIDEO_DOUBLE_COLUMNS) ? 2 : 1;
     int scale_y = (attributes & VIDEO_DOUBLE_ROWS) ? 2 : 1;
     if (Machine->orientation & ORIENT_SWAP_XY)
@@ -31,11 +29,11 @@ void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
     area.max_x = std::min(area.max_x, bitmap->width - 1);
     area.max_y = std::min(area.max_y, bitmap->height - 1);
     if (area.max_x < area.min_x || area.max_y < area.min_y)
-        return;
+        return 1;
     Bitmap* copy = osd_alloc_bitmap((area.max_x - area.min_x + 1) * scale_x, (area.max_y - area.min_y + 1) * scale_y,
                                     -bitmap->depth);
     if (!copy)
-        return;
+        return 1;
     const int pixel_size = bitmap_pixel_size(bitmap->depth);
     for (int y = 0; y < copy->height; ++y) {
         const uint8_t* src = bitmap->line[area.min_y + y / scale_y];
@@ -43,11 +41,12 @@ void save_screen_snapshot_to_file(FakeFileHandle* file, Bitmap* bitmap)
         for (int x = 0; x < copy->width; ++x)
             std::memcpy(dst + x * pixel_size, src + (area.min_x + x / scale_x) * pixel_size, size_t(pixel_size));
     }
-    png_save_snapshot(file, copy);
+    const int written = png_save_snapshot(file, copy);
     bitmap_free(copy);
+    return written ? 0 : 1;
 }
 
-void save_screen_snapshot(Bitmap* bitmap)
+int save_screen_snapshot(Bitmap* bitmap)
 {
     const char* game = Machine->game_definition->name;
     char name[32];
@@ -56,8 +55,10 @@ void save_screen_snapshot(Bitmap* bitmap)
         std::snprintf(name, sizeof name, "%.4s%04d", game, snapshot_counter);
         ++snapshot_counter;
     }
-    if (FakeFileHandle* f = osd_fopen(game, name, FILEKIND_SCREENSHOT, 1)) {
-        save_screen_snapshot_to_file(f, bitmap);
-        osd_fclose(f);
-    }
+    FakeFileHandle* f = osd_fopen(game, name, FILEKIND_SCREENSHOT, 1);
+    if (!f)
+        return 1;
+    const int result = save_screen_snapshot_to_file(f, bitmap);
+    // Closing flushes the image: a failure there is a failed snapshot as well.
+    return osd_fcommit(f) != 0 ? 1 : result;
 }

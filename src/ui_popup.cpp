@@ -3,6 +3,7 @@
 #include "osdepend.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 // About two seconds at the usual frame rates.
@@ -36,4 +37,27 @@ void ui_popup_message_frame()
 {
     if (popup_frames_left > 0 && --popup_frames_left == 0)
         popup_text[0] = 0;
+}
+
+std::vector<std::string> ui_popup_wrap(const char* text, int columns)
+{
+    std::vector<std::string> lines;
+    const size_t width = size_t(columns > 0 ? columns : 1);
+    const std::string all(text);
+    size_t line_start = 0;
+    while (line_start <= all.size()) {
+        size_t line_end = all.find('\n', line_start);
+        if (line_end == std::string::npos)
+            line_end = all.size();
+        size_t at = line_start;
+        while (line_end - at > width) {
+            const size_t space = all.rfind(' ', at + width);
+            const bool breaks = space != std::string::npos && space > at;
+            lines.push_back(all.substr(at, (breaks ? space : at + width) - at));
+            at = breaks ? space + 1 : at + width;
+        }
+        lines.push_back(all.substr(at, line_end - at));
+        line_start = line_end + 1;
+    }
+    return lines;
 }

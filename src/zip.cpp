@@ -1,6 +1,7 @@
 #include "zip.h"
 
 #include "osdepend.h"
+#include "regular_file.h"
 
 #include <zlib.h>
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <cstring>
 #include <new>
+#include <set>
 
 namespace {
 
@@ -16,6 +18,9 @@ constexpr unsigned ECD_FIXED_SIZE = 22;
 constexpr unsigned CD_ENTRY_FIXED_SIZE = 46;
 constexpr unsigned LOCAL_HEADER_SIZE = 30;
 constexpr unsigned ECD_FIRST_WINDOW = 1024;
+constexpr uint64_t ECD_LAST_WINDOW = ECD_FIXED_SIZE + 0xffff;   // the record plus the longest comment
+// Deflate writes at most 1032 bytes for each byte of its stream: a larger declared size is a damaged entry.
+constexpr uint64_t DEFLATE_MAX_RATIO = 1032;
 constexpr unsigned INFLATE_INPUT_SIZE = 16384;
 constexpr int ZIP_CACHE_SLOTS = 5;
 
@@ -24,6 +29,8 @@ const char* const ERROR_CORRUPT = "The zipfile seems to be corrupt, please check
 const char* const ERROR_UNSUPPORTED = "The format of this zipfile is not supported, please recompress it";
 
 ZipFile* zip_cache[ZIP_CACHE_SLOTS];
+// Archives that failed to open since the last zip_cache_forget_failures: not tried (nor reported) again.
+std::set<std::string> failed_archives;
 
 uint16_t read_u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t read_u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
@@ -39,10 +46,12 @@ bool seek_to(std::FILE* stream, uint64_t offset)
     return fseeko(stream, off_t(offset), SEEK_SET) == 0;
 }
 
-// The end record lies in the last 22 + 65535 bytes; the window grows until it holds it or the whole file.
+// The end record lies in the last 22 + 65535 bytes; the window grows until it holds it, that much or the
+// whole file.
 bool zip_read_ecd(ZipFile* zip)
 {
-    uint64_t window = std::min<uint64_t>(ECD_FIRST_WINDOW, zip->length);
+    const uint64_t search_limit = std::min(ECD_LAST_WINDOW, zip->length);
+    uint64_t window = std::min<uint64_t>(ECD_FIRST_WINDOW, search_limit);
     for (;;) {
         if (!seek_to(zip->stream, zip->length - window))
             return false;
@@ -62,9 +71,9 @@ bool zip_read_ecd(ZipFile* zip)
                 }
             }
         }
-        if (window >= zip->length)
+        if (window >= search_limit)
             return false;
-        window = std::min<uint64_t>(window * 2, zip->length);
+        window = std::min<uint64_t>(window * 2, search_limit);
         error_log_printf("Retry reading of zip ecd for %d bytes\n", int(window));
     }
 }
@@ -96,7 +105,8 @@ int zip_seek_to_data(ZipFile* zip, const ZipEntry* entry, uint64_t data_length)
 {
     const char* path = zip->path.c_str();
     if (!zip->stream) {
-        zip->stream = std::fopen(path, "rb");
+        std::string reason;
+        zip->stream = open_regular_file(path, "rb", reason);
         if (!zip->stream)
             return -1;
     }
@@ -118,8 +128,12 @@ int zip_seek_to_data(ZipFile* zip, const ZipEntry* entry, uint64_t data_length)
     return 0;
 }
 
-int zip_inflate_member(std::FILE* stream, uint32_t compressed_size, uint8_t* buffer, uint32_t uncompressed_size)
+// Inflates into a buffer of output_size bytes: the whole member, or only its first bytes when the buffer is
+// smaller than the member.
+int zip_inflate_member(std::FILE* stream, uint32_t compressed_size, uint8_t* buffer, uint32_t output_size,
+                       uint32_t uncompressed_size)
 {
+    const bool prefix = output_size < uncompressed_size;
     z_stream d{};
     int err = inflateInit2(&d, -MAX_WBITS);
     if (err != Z_OK) {
@@ -130,8 +144,12 @@ int zip_inflate_member(std::FILE* stream, uint32_t compressed_size, uint8_t* buf
     std::vector<uint8_t> input(INFLATE_INPUT_SIZE + 1, 0);
     uint32_t remaining = compressed_size;
     d.next_out = buffer;
-    d.avail_out = uncompressed_size;
+    d.avail_out = output_size;
     for (;;) {
+        if (prefix && d.avail_out == 0) {
+            inflateEnd(&d);
+            return 0;
+        }
         if (remaining == 0) {
             error_log_printf("inflate error: compressed size too small\n");
             inflateEnd(&d);
@@ -150,7 +168,7 @@ int zip_inflate_member(std::FILE* stream, uint32_t compressed_size, uint8_t* buf
         err = inflate(&d, Z_NO_FLUSH);
         if (err == Z_STREAM_END)
             break;
-        if (err != Z_OK) {
+        if (err != Z_OK && !(prefix && err == Z_BUF_ERROR && d.avail_out == 0)) {
             error_log_printf("inflate error: %d\n", err);
             inflateEnd(&d);
             return -1;
@@ -202,9 +220,12 @@ ZipFile* zip_open(const char* path)
     if (!zip)
         return nullptr;
     zip->path = path;
-    zip->stream = std::fopen(path, "rb");
-    if (!zip->stream)
-        return fail_open(zip, "Opening for reading", ERROR_FILESYSTEM, path);
+    std::string reason;
+    zip->stream = open_regular_file(path, "rb", reason);
+    if (!zip->stream) {
+        const std::string text = "The zipfile cannot be opened: " + (reason.empty() ? std::string("not found") : reason);
+        return fail_open(zip, "Opening for reading", text.c_str(), path);
+    }
     if (fseeko(zip->stream, 0, SEEK_END) != 0)
         return fail_open(zip, "Seeking to end", ERROR_FILESYSTEM, path);
     off_t size = ftello(zip->stream);
@@ -216,8 +237,9 @@ ZipFile* zip_open(const char* path)
     if (!zip_read_ecd(zip))
         return fail_open(zip, "Reading ECD (end of central directory)", ERROR_CORRUPT, path);
     decode_ecd(zip);
+    // An archive without entries is a valid one in which nothing is found.
     if (zip->number_of_this_disk != zip->number_of_disk_start_cent_dir
-        || zip->total_entries_cent_dir_this_disk != zip->total_entries_cent_dir || zip->total_entries_cent_dir == 0)
+        || zip->total_entries_cent_dir_this_disk != zip->total_entries_cent_dir)
         return fail_open(zip, "Cannot span disks", ERROR_UNSUPPORTED, path);
     uint64_t cd_end = uint64_t(zip->offset_to_start_of_cent_dir) + zip->size_of_cent_dir;
     if (zip->offset_to_start_of_cent_dir > zip->length || !seek_to(zip->stream, zip->offset_to_start_of_cent_dir))
@@ -293,7 +315,7 @@ void zip_close(ZipFile* zip)
     delete zip;
 }
 
-int zip_read_member(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer)
+int zip_check_member(const ZipFile* zip, const ZipEntry* entry)
 {
     const char* path = zip->path.c_str();
     switch (entry->compression_method) {
@@ -302,7 +324,7 @@ int zip_read_member(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer)
             zip_report_error("Wrong uncompressed size in store compression", ERROR_CORRUPT, path);
             return -3;
         }
-        return zip_read_compressed(zip, entry, buffer);
+        break;
     case 8:
         if (entry->version_needed_to_extract > 0x14) {
             zip_report_error("Version too new", ERROR_UNSUPPORTED, path);
@@ -316,17 +338,53 @@ int zip_read_member(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer)
             zip_report_error("Cannot span disks", ERROR_UNSUPPORTED, path);
             return -2;
         }
-        if (zip_seek_to_data(zip, entry, entry->compressed_size) != 0)
-            return -1;
-        if (zip_inflate_member(zip->stream, entry->compressed_size, buffer, entry->uncompressed_size) != 0) {
-            zip_report_error("Inflating compressed data", ERROR_CORRUPT, path);
+        if (entry->uncompressed_size > uint64_t(entry->compressed_size) * DEFLATE_MAX_RATIO + DEFLATE_MAX_RATIO) {
+            zip_report_error("Uncompressed size impossible for the compressed size", ERROR_CORRUPT, path);
             return -3;
         }
-        return 0;
+        break;
     default:
         zip_report_error("Compression method unsupported", ERROR_UNSUPPORTED, path);
         return -2;
     }
+    // The data lies past the local header: neither may reach beyond the file.
+    const uint64_t header_end = uint64_t(entry->offset_lcl_hdr_frm_frst_disk) + LOCAL_HEADER_SIZE;
+    if (header_end > zip->length) {
+        zip_report_error("Seeking to header", ERROR_CORRUPT, path);
+        return -1;
+    }
+    if (header_end + entry->compressed_size > zip->length) {
+        zip_report_error("Seeking to compressed data", ERROR_CORRUPT, path);
+        return -1;
+    }
+    return 0;
+}
+
+int zip_read_member(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer)
+{
+    return zip_read_member_prefix(zip, entry, buffer, entry->uncompressed_size);
+}
+
+int zip_read_member_prefix(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer, uint32_t length)
+{
+    if (int err = zip_check_member(zip, entry))
+        return err;
+    length = std::min(length, entry->uncompressed_size);
+    if (zip_seek_to_data(zip, entry, entry->compressed_size) != 0)
+        return -1;
+    const char* path = zip->path.c_str();
+    if (entry->compression_method == 0) {
+        if (std::fread(buffer, 1, length, zip->stream) != length) {
+            zip_report_error("Reading compressed data", ERROR_CORRUPT, path);
+            return -1;
+        }
+        return 0;
+    }
+    if (zip_inflate_member(zip->stream, entry->compressed_size, buffer, length, entry->uncompressed_size) != 0) {
+        zip_report_error("Inflating compressed data", ERROR_CORRUPT, path);
+        return -3;
+    }
+    return 0;
 }
 
 int zip_read_compressed(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer)
@@ -351,9 +409,13 @@ ZipFile* zip_cache_open(const char* path)
             return zip;
         }
     }
-    ZipFile* zip = zip_open(path);
-    if (!zip)
+    if (failed_archives.count(path))
         return nullptr;
+    ZipFile* zip = zip_open(path);
+    if (!zip) {
+        failed_archives.insert(path);
+        return nullptr;
+    }
     zip_close(zip_cache[ZIP_CACHE_SLOTS - 1]);
     std::move_backward(zip_cache, zip_cache + ZIP_CACHE_SLOTS - 1, zip_cache + ZIP_CACHE_SLOTS);
     zip_cache[0] = zip;
@@ -368,15 +430,21 @@ void zip_cache_discard(ZipFile* zip)
     zip_close(zip);
 }
 
+void zip_cache_forget_failures()
+{
+    failed_archives.clear();
+}
+
 void zip_cache_clear()
 {
+    zip_cache_forget_failures();
     for (ZipFile*& slot : zip_cache) {
         zip_close(slot);
         slot = nullptr;
     }
 }
 
-int load_zipped_file(const char* zip_path, const char* file_name, uint8_t** buffer, uint32_t* length)
+int load_zipped_file(const char* zip_path, const char* file_name, ZipMemberData& out, uint32_t max_length)
 {
     ZipFile* zip = zip_cache_open(zip_path);
     if (!zip)
@@ -384,20 +452,27 @@ int load_zipped_file(const char* zip_path, const char* file_name, uint8_t** buff
     while (const ZipEntry* entry = zip_read_next_entry(zip)) {
         if (!equal_ignoring_case(base_name(entry->name), file_name) && !matches_crc_text(*entry, file_name))
             continue;
-        *length = entry->uncompressed_size;
-        uint8_t* data = new (std::nothrow) uint8_t[std::max<uint32_t>(entry->uncompressed_size, 1)];
-        if (!data) {
-            std::printf("load_zipped_file(): Unable to allocate %d bytes of RAM\n", int(entry->uncompressed_size));
+        // Nothing is allocated for a member until its sizes are known to be possible.
+        if (zip_check_member(zip, entry) != 0) {
             zip_cache_discard(zip);
             return -1;
         }
-        if (zip_read_member(zip, entry, data) != 0) {
-            delete[] data;
+        const uint32_t kept = std::min(entry->uncompressed_size, max_length);
+        try {
+            out.bytes.assign(kept, 0);
+        } catch (const std::bad_alloc&) {
+            std::printf("load_zipped_file(): Unable to allocate %d bytes of RAM\n", int(kept));
             zip_cache_discard(zip);
             return -1;
         }
+        if (zip_read_member_prefix(zip, entry, out.bytes.data(), kept) != 0) {
+            out.bytes.clear();
+            zip_cache_discard(zip);
+            return -1;
+        }
+        out.length = entry->uncompressed_size;
+        out.crc = entry->crc32;
         zip_suspend(zip);
-        *buffer = data;
         return 0;
     }
     zip_suspend(zip);

@@ -59,15 +59,29 @@ void zip_close(ZipFile* zip);
 // 0 success, -1 seek or read failure, -2 unsupported entry, -3 corrupt data.
 // The buffer holds the entry's uncompressed size.
 int zip_read_member(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer);
+// The same for only the member's first length bytes (all of it when it is shorter).
+int zip_read_member_prefix(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer, uint32_t length);
+// Whether the entry can be extracted (method, version, disk) and its sizes are possible in this archive;
+// 0, -1, -2 or -3 as zip_read_member, reported the same way. Nothing is read.
+int zip_check_member(const ZipFile* zip, const ZipEntry* entry);
 // Copies the compressed bytes as they are (buffer of the compressed size): 0 or -1.
 int zip_read_compressed(ZipFile* zip, const ZipEntry* entry, uint8_t* buffer);
 
-// A member found by base name (case ignored) or by the "%08x" text of its CRC; the caller frees the
-// buffer with delete[]. 0 or -1.
-int load_zipped_file(const char* zip_path, const char* file_name, uint8_t** buffer, uint32_t* length);
+struct ZipMemberData {
+    std::vector<uint8_t> bytes;   // the member, or only its first bytes (see load_zipped_file)
+    uint32_t length = 0;          // the member's uncompressed size
+    uint32_t crc = 0;             // its CRC-32 as the directory gives it
+};
+// A member found by base name (case ignored) or by the "%08x" text of its CRC. Only its first max_length
+// bytes are extracted and held: a member that declares more than its reader can use costs no more memory.
+// 0 or -1.
+int load_zipped_file(const char* zip_path, const char* file_name, ZipMemberData& out,
+                     uint32_t max_length = UINT32_MAX);
 // Length and CRC of a member by base name, else by the given CRC when it is not 0. 0 or -1.
 int checksum_zipped_file(const char* zip_path, const char* file_name, uint32_t* length, uint32_t* crc);
 
 ZipFile* zip_cache_open(const char* path);
 void zip_cache_discard(ZipFile* zip);
 void zip_cache_clear();
+// An archive that fails to open is not opened (nor reported) again until this is called: once per load.
+void zip_cache_forget_failures();

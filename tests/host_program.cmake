@@ -5,3 +5,7 @@ add_test(NAME ovik_unknown_game
 add_test(NAME ovik_unknown_option
          COMMAND sh -c "out=$(\"$0\" game -nosuchoption); status=$?; echo \"$out\"; test $status -ne 0 && test \"$out\" = 'error: unknown option: -nosuchoption'"
                  $<TARGET_FILE:ovik>)
+# A final snapshot that cannot be written (its folder lies under a regular file) is an error, not a silent 0.
+add_test(NAME ovik_final_snapshot_unwritable
+         COMMAND sh -c "out=$(\"$0\" selftest -headless -nothrottle -frames 3 -final_snapshot -rompath \"$1\" -snapshot_directory /dev/null/snap); status=$?; echo \"$out\"; test $status -ne 0 && echo \"$out\" | grep -q 'error: cannot write the final snapshot into /dev/null/snap'"
+                 $<TARGET_FILE:ovik> ${CMAKE_BINARY_DIR}/roms)

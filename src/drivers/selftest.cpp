@@ -10,6 +10,8 @@
 #include "video/gfx.h"
 #include "video/video_globals.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -73,16 +75,99 @@ void init_palette(uint8_t* palette, uint16_t* colortable, const uint8_t*)
     }
 }
 
+constexpr int glyph_count = 128;
+constexpr int cell_size = 8;
+
+uint16_t text_cell(int row, int column)
+{
+    return work_ram_word(SELFTEST_TEXT_OFFSET + (row * SELFTEST_TEXT_COLUMNS + column) * 2);
+}
+uint32_t cell_glyph(uint16_t cell) { return cell & 0x7f; }
+uint32_t cell_ink(uint16_t cell) { return (cell >> 8) % colour_codes; }
+
+// Every glyph in every ink, drawn once by drawgfx into a strip (a row of cells per ink), so that a frame copies
+// each cell's rows from it instead of setting up a drawgfx call per cell. The strip is drawn again whenever the
+// font, the inks' pens or the screen depth change, and serves only where drawgfx would place every cell
+// unchanged and unclipped.
+struct GlyphStrip {
+    Bitmap* bitmap = nullptr;
+    const GfxElement* font = nullptr;
+    uint32_t pens[colour_codes * 2] = {};
+};
+GlyphStrip glyphs;
+
+bool font_fits_strip(const GfxElement* font)
+{
+    return font->width == cell_size && font->height == cell_size && font->total_elements == glyph_count &&
+           font->total_colors == colour_codes && font->color_granularity == 2 && font->colortable;
+}
+
+bool glyph_strip_current(const GfxElement* font, int depth)
+{
+    return glyphs.bitmap && glyphs.font == font && glyphs.bitmap->depth == depth &&
+           std::equal(std::begin(glyphs.pens), std::end(glyphs.pens), font->colortable);
+}
+
+bool draw_glyph_strip(const GfxElement* font, int depth)
+{
+    if (glyphs.bitmap && glyphs.bitmap->depth != depth) {
+        bitmap_free(glyphs.bitmap);
+        glyphs.bitmap = nullptr;
+    }
+    if (!glyphs.bitmap)
+        glyphs.bitmap = bitmap_alloc_depth(glyph_count * cell_size, colour_codes * cell_size, -depth);
+    if (!glyphs.bitmap)
+        return false;
+    const Rectangle whole = {0, glyph_count * cell_size - 1, 0, colour_codes * cell_size - 1};
+    for (uint32_t ink = 0; ink < colour_codes; ink++)
+        for (uint32_t glyph = 0; glyph < glyph_count; glyph++)
+            drawgfx(glyphs.bitmap, font, glyph, ink, 0, 0, int(glyph) * cell_size, int(ink) * cell_size, &whole,
+                    PEN_MODE_SOLID, 0);
+    glyphs.font = font;
+    std::copy(font->colortable, font->colortable + std::size(glyphs.pens), glyphs.pens);
+    return true;
+}
+
+// Unrotated, unflipped, and every cell inside the visible area and the bitmap: drawgfx would clip nothing.
+bool cells_drawn_unchanged(const Bitmap* bitmap, const Rectangle& visible)
+{
+    const int right = visible.min_x + SELFTEST_TEXT_COLUMNS * cell_size - 1;
+    const int bottom = visible.min_y + SELFTEST_TEXT_ROWS * cell_size - 1;
+    return Machine->orientation == 0 && visible.min_x >= 0 && visible.min_y >= 0 && right <= visible.max_x &&
+           bottom <= visible.max_y && right < bitmap->width && bottom < bitmap->height;
+}
+
+template <class Pixel>
+void copy_cells(Bitmap* bitmap, const Rectangle& visible)
+{
+    for (int row = 0; row < SELFTEST_TEXT_ROWS; row++)
+        for (int column = 0; column < SELFTEST_TEXT_COLUMNS; column++) {
+            const uint16_t cell = text_cell(row, column);
+            const int x = visible.min_x + column * cell_size, y = visible.min_y + row * cell_size;
+            const int strip_x = int(cell_glyph(cell)) * cell_size, strip_y = int(cell_ink(cell)) * cell_size;
+            for (int line = 0; line < cell_size; line++)
+                std::memcpy(reinterpret_cast<Pixel*>(bitmap->line[y + line]) + x,
+                            reinterpret_cast<const Pixel*>(glyphs.bitmap->line[strip_y + line]) + strip_x,
+                            cell_size * sizeof(Pixel));
+        }
+}
+
 void video_update(Bitmap* bitmap, int)
 {
     const Rectangle& visible = Machine->visible_rect;
     if (!text_screen_in_ram())
         return;
+    const GfxElement* font = Machine->gfx_elements[0];
+    if (cells_drawn_unchanged(bitmap, visible) && font_fits_strip(font) &&
+        (glyph_strip_current(font, bitmap->depth) || draw_glyph_strip(font, bitmap->depth))) {
+        with_pixel_type(bitmap->depth, [&]<class Pixel>() { copy_cells<Pixel>(bitmap, visible); });
+        return;
+    }
     for (int row = 0; row < SELFTEST_TEXT_ROWS; row++)
         for (int column = 0; column < SELFTEST_TEXT_COLUMNS; column++) {
-            uint16_t cell = work_ram_word(SELFTEST_TEXT_OFFSET + (row * SELFTEST_TEXT_COLUMNS + column) * 2);
-            drawgfx(bitmap, Machine->gfx_elements[0], cell & 0x7f, (cell >> 8) % colour_codes, 0, 0,
-                    visible.min_x + column * 8, visible.min_y + row * 8, &visible, PEN_MODE_SOLID, 0);
+            const uint16_t cell = text_cell(row, column);
+            drawgfx(bitmap, Machine->gfx_elements[0], cell_glyph(cell), cell_ink(cell), 0, 0,
+                    visible.min_x + column * cell_size, visible.min_y + row * cell_size, &visible, PEN_MODE_SOLID, 0);
         }
 }
 
@@ -92,8 +177,14 @@ int video_start()
     return 0;
 }
 
+void video_stop()
+{
+    bitmap_free(glyphs.bitmap);
+    glyphs = {};
+}
+
 constexpr Cps2Video selftest_video = {
-    gfx_decode, 5, colour_codes * 2, init_palette, read_results, video_start, nullptr, video_update,
+    gfx_decode, 5, colour_codes * 2, init_palette, read_results, video_start, video_stop, video_update,
 };
 
 constexpr MachineDefinition machine_driver_selftest = cps2_machine_definition(selftest_video);

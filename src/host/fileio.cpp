@@ -3,11 +3,14 @@
 #include "osdepend.h"
 
 #include "crc32.h"
+#include "regular_file.h"
 #include "host/host_options.h"
 #include "zip.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -18,15 +21,28 @@ namespace fs = std::filesystem;
 
 struct FakeFileHandle {
     std::FILE* file = nullptr;     // stdio file, or null for an in-memory file
-    std::vector<uint8_t> data;     // contents of an in-memory file
+    std::vector<uint8_t> data;     // contents of an in-memory file: all of it, or the first bytes its reader uses
+    uint64_t size = 0;             // the whole file's size
     uint64_t offset = 0;
-    uint32_t crc = 0;
+    uint32_t crc = 0;              // of the whole file
     // A replacing write goes to a file beside its target and becomes the target only when committed.
     fs::path target;
     fs::path written;
 };
 
 namespace {
+
+// Why the last osd_fopen found nothing it could use; empty when the file simply is not there.
+std::string open_failure;
+
+void note_failure(const fs::path& path, const std::string& reason)
+{
+    if (reason.empty())
+        return;
+    error_log_printf("%s: %s\n", path.c_str(), reason.c_str());
+    if (open_failure.empty() && reason != NOT_A_REGULAR_FILE)
+        open_failure = reason;
+}
 
 bool same_ignoring_case(const std::string& a, const std::string& b)
 {
@@ -36,7 +52,8 @@ bool same_ignoring_case(const std::string& a, const std::string& b)
            });
 }
 
-// The entry of a directory named like `name`, letter case ignored (an exact match wins).
+// The regular file of a directory named like `name`, letter case ignored (an exact match wins). Anything
+// else of that name (a FIFO, a device, a directory) is passed over with a log line: opening it could block.
 bool find_in_directory(const fs::path& dir, const std::string& name, fs::path& found)
 {
     std::error_code ec;
@@ -47,72 +64,90 @@ bool find_in_directory(const fs::path& dir, const std::string& name, fs::path& f
     if (!fs::is_directory(dir, ec))
         return false;
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
-        if (same_ignoring_case(e.path().filename().string(), name)) {
+        if (!same_ignoring_case(e.path().filename().string(), name))
+            continue;
+        if (e.is_regular_file(ec)) {
             found = e.path();
             return true;
         }
+        error_log_printf("%s: not a regular file\n", e.path().c_str());
     }
     return false;
 }
 
-FakeFileHandle* load_whole_file(const fs::path& path)
+// Holds the first max_read bytes of a file in memory; the CRC covers the whole file, read past that in pieces.
+FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+    std::string reason;
+    std::FILE* f = open_regular_file(path.c_str(), "rb", reason);
+    if (!f) {
+        note_failure(path, reason);
         return nullptr;
+    }
     FakeFileHandle* h = new (std::nothrow) FakeFileHandle;
     bool ok = h != nullptr;
     if (ok) {
         std::error_code ec;
         uintmax_t size = fs::file_size(path, ec);
-        try {
-            h->data.resize(ec ? 0 : size_t(size));
-        } catch (const std::bad_alloc&) {
-            ok = false;
+        ok = !ec;
+        if (ok) {
+            h->size = size;
+            try {
+                h->data.resize(size_t(std::min<uint64_t>(size, max_read)));
+            } catch (const std::bad_alloc&) {
+                ok = false;
+            }
         }
-        ok = ok && !ec && std::fread(h->data.data(), 1, h->data.size(), f) == h->data.size();
+        ok = ok && std::fread(h->data.data(), 1, h->data.size(), f) == h->data.size();
+        uint32_t crc = ok ? crc32_update(0, h->data.data(), h->data.size()) : 0;
+        std::vector<uint8_t> piece(ok && h->data.size() < h->size ? 65536 : 0);
+        for (uint64_t left = ok ? h->size - h->data.size() : 0; ok && left > 0;) {
+            size_t n = size_t(std::min<uint64_t>(left, piece.size()));
+            ok = std::fread(piece.data(), 1, n, f) == n;
+            crc = crc32_update(crc, piece.data(), n);
+            left -= n;
+        }
+        if (!ok && !ec)
+            reason = std::ferror(f) ? std::strerror(errno) : "shorter than its size";
+        h->crc = crc;
     }
     std::fclose(f);
     if (!ok) {
+        note_failure(path, reason.empty() ? "out of memory" : reason);
         delete h;
         return nullptr;
     }
-    h->crc = crc32_of(h->data.data(), h->data.size());
     return h;
 }
 
-FakeFileHandle* load_from_zip(const fs::path& zip_path, const char* filename)
+FakeFileHandle* load_from_zip(const fs::path& zip_path, const char* filename, uint64_t max_read)
 {
-    uint8_t* buffer = nullptr;
-    uint32_t length = 0;
-    if (load_zipped_file(zip_path.c_str(), filename, &buffer, &length) != 0)
+    ZipMemberData member;
+    const uint32_t limit = uint32_t(std::min<uint64_t>(max_read, UINT32_MAX));
+    if (load_zipped_file(zip_path.c_str(), filename, member, limit) != 0)
         return nullptr;
     FakeFileHandle* h = new (std::nothrow) FakeFileHandle;
-    if (h) {
-        try {
-            h->data.assign(buffer, buffer + length);
-            h->crc = crc32_of(h->data.data(), h->data.size());
-        } catch (const std::bad_alloc&) {
-            delete h;
-            h = nullptr;
-        }
-    }
-    delete[] buffer;
+    if (!h)
+        return nullptr;
+    h->data = std::move(member.bytes);
+    h->size = member.length;
+    // A member held whole has its CRC computed here; of one held in part only the directory knows it.
+    h->crc = h->data.size() == h->size ? crc32_of(h->data.data(), h->data.size()) : member.crc;
     return h;
 }
 
-FakeFileHandle* open_in_sets(const std::string& path_list, const char* set, const char* filename)
+FakeFileHandle* open_in_sets(const std::string& path_list, const char* set, const char* filename, uint64_t max_read)
 {
     if (!set || !filename)
         return nullptr;
     for (const std::string& dir : split_path_list(path_list)) {
         fs::path file;
         if (find_in_directory(fs::path(dir) / set, filename, file))
-            if (FakeFileHandle* h = load_whole_file(file))
+            if (FakeFileHandle* h = load_file(file, max_read))
                 return h;
         fs::path zip;
         if (find_in_directory(dir, std::string(set) + ".zip", zip))
-            if (FakeFileHandle* h = load_from_zip(zip, filename))
+            if (FakeFileHandle* h = load_from_zip(zip, filename, max_read))
                 return h;
     }
     return nullptr;
@@ -135,8 +170,10 @@ FakeFileHandle* open_stdio(const fs::path& path, WriteMode mode)
         opened += ".tmp";
         h->written = opened;
     }
-    h->file = std::fopen(opened.c_str(), mode == WriteMode::Read ? "rb" : "wb");
+    std::string reason;
+    h->file = open_regular_file(opened.c_str(), mode == WriteMode::Read ? "rb" : "wb", reason);
     if (!h->file) {
+        note_failure(opened, reason);
         delete h;
         return nullptr;
     }
@@ -163,13 +200,14 @@ fs::path nvram_path(const char* game)
 
 } // namespace
 
-FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int write)
+FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int write, uint64_t max_read)
 {
+    open_failure.clear();
     switch (kind) {
     case FILEKIND_ROM:
-        return write ? nullptr : open_in_sets(host_options.rompath, game, filename);
+        return write ? nullptr : open_in_sets(host_options.rompath, game, filename, max_read);
     case FILEKIND_SAMPLE:
-        return write ? nullptr : open_in_sets(host_options.samplepath, game, filename);
+        return write ? nullptr : open_in_sets(host_options.samplepath, game, filename, max_read);
     case FILEKIND_NVRAM:
         return game ? open_stdio(nvram_path(game), write_mode_of(kind, write)) : nullptr;
     case FILEKIND_STATE:
@@ -226,6 +264,11 @@ void osd_fclose(FakeFileHandle* file)
     delete file;
 }
 
+const char* osd_fopen_failure()
+{
+    return open_failure.c_str();
+}
+
 int osd_fcommit(FakeFileHandle* file)
 {
     if (!file)
@@ -252,7 +295,7 @@ int osd_fcommit(FakeFileHandle* file)
 uint64_t osd_fsize(FakeFileHandle* file)
 {
     if (!file->file)
-        return file->data.size();
+        return file->size;
     off_t here = ftello(file->file);
     fseeko(file->file, 0, SEEK_END);
     off_t size = ftello(file->file);

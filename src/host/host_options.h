@@ -27,3 +27,6 @@ struct CommandLine {
 bool parse_command_line(int argc, char** argv, CommandLine& out);
 // Splits a ';'-separated path list; empty entries are dropped.
 std::vector<std::string> split_path_list(const std::string& list);
+
+// True once the snapshot that -final_snapshot asks for could not be written: the run then ends in failure.
+bool host_final_snapshot_failed();

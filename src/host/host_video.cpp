@@ -24,8 +24,14 @@ Clock::time_point first_frame_time;
 OsdUiRequests pending{};
 bool run_finished = false;
 bool display_open = false;
+bool final_snapshot_failed = false;
 
 } // namespace
+
+bool host_final_snapshot_failed()
+{
+    return final_snapshot_failed;
+}
 
 int osd_init()
 {
@@ -109,8 +115,10 @@ void osd_update_video_and_audio(Bitmap* bitmap, Bitmap*, uint32_t leds)
     display->poll(pending);
     if (host_options.frames > 0 && frames_shown >= host_options.frames) {
         run_finished = true;
-        if (host_options.final_snapshot && bitmap)
-            save_screen_snapshot(bitmap);
+        if (host_options.final_snapshot && bitmap && save_screen_snapshot(bitmap) != 0) {
+            std::printf("error: cannot write the final snapshot into %s\n", host_options.snapshot_directory.c_str());
+            final_snapshot_failed = true;
+        }
     }
 }
 

@@ -38,6 +38,8 @@ int main(int argc, char** argv)
         return 1;
     }
     int result = game_run_by_index(index);
+    if (result == 0 && host_final_snapshot_failed())
+        result = 1;
     error_log_close();
     return result;
 }

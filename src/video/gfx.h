@@ -48,6 +48,7 @@ struct GfxElement {
     uint8_t flags;
 };
 
+// Null when memory is short or the layout has no 1 to 8 planes or (decoded) more than 64 pixels a side.
 GfxElement* decode_gfx_element(const uint8_t* source, const GfxLayout* layout);
 void decode_gfx_tile(GfxElement* element, uint32_t code, const uint8_t* source, const GfxLayout* layout);
 void calc_pen_usage(GfxElement* element, uint32_t code);

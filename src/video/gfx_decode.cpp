@@ -29,6 +29,15 @@ bool is_raw(const GfxLayout& layout)
     return layout.planeoffset[0] == GFX_RAW;
 }
 
+// 1 to 8 planes; a decoded layout is at most 64 pixels each way (its offset tables). Checked before
+// anything is derived from them: 1 << planes and width * height.
+bool layout_shape_ok(const GfxLayout& layout)
+{
+    if (layout.planes < 1 || layout.planes > MAX_GFX_PLANES)
+        return false;
+    return is_raw(layout) || (layout.width <= MAX_GFX_SIZE && layout.height <= MAX_GFX_SIZE);
+}
+
 }  // namespace
 
 void calc_pen_usage(GfxElement* element, uint32_t code)
@@ -36,11 +45,15 @@ void calc_pen_usage(GfxElement* element, uint32_t code)
     if (element->pen_usage == nullptr)
         return;
     uint32_t usage = 0;
-    const uint8_t* row = element->gfxdata + size_t(code) * size_t(element->char_modulo);
     // Stored rows follow the storage order: with swapped axes a stored row is a destination column.
     const bool swapped = element->flags & GFX_FLAG_SWAPXY;
     const int rows = swapped ? element->width : element->height;
     const int pixels = swapped ? element->height : element->width;
+    if (rows <= 0 || pixels <= 0) {
+        element->pen_usage[code] = 0;   // no pixels, and no bytes of its own to point at
+        return;
+    }
+    const uint8_t* row = element->gfxdata + size_t(code) * size_t(element->char_modulo);
     for (int r = 0; r < rows; r++, row += element->line_modulo) {
         if (element->flags & GFX_FLAG_PACKED) {
             for (int i = 0; i < pixels / 2; i++)
@@ -91,6 +104,11 @@ void decode_gfx_tile(GfxElement* element, uint32_t code, const uint8_t* source, 
 
 GfxElement* decode_gfx_element(const uint8_t* source, const GfxLayout* layout)
 {
+    if (!layout_shape_ok(*layout)) {
+        error_log_printf("gfx layout: %d planes of %dx%d cannot be decoded\n", layout->planes, layout->width,
+                         layout->height);
+        return nullptr;
+    }
     GfxElement* element = static_cast<GfxElement*>(std::calloc(1, sizeof(GfxElement)));
     if (element == nullptr)
         return nullptr;
@@ -176,20 +194,23 @@ bool gfx_layout_resolve(GfxLayout* layout, uint32_t region_bytes)
 
 bool gfx_layout_fits(const GfxLayout& layout, uint64_t available_bytes)
 {
+    if (!layout_shape_ok(layout))
+        return false;
+    // A raw element set points into its source: at a place inside it, even with no elements or pixels.
+    if (is_raw(layout) && layout.xoffset[0] / 8 > available_bytes)
+        return false;
     if (layout.total == 0)
         return true;
     const uint64_t last = layout.total - 1;
     if (is_raw(layout)) {
-        if (layout.width == 0 || layout.height == 0)
-            return true;
-        const uint64_t row_bytes = layout.planes <= 4 ? (layout.width + 1u) / 2u : layout.width;
-        const uint64_t end = layout.xoffset[0] / 8 + last * (layout.charincrement / 8) +
-                             uint64_t(layout.height - 1) * (layout.yoffset[0] / 8) + row_bytes;
+        uint64_t end = layout.xoffset[0] / 8 + last * (layout.charincrement / 8);
+        if (layout.width > 0 && layout.height > 0) {
+            const uint64_t row_bytes = layout.planes <= 4 ? (layout.width + 1u) / 2u : layout.width;
+            end += uint64_t(layout.height - 1) * (layout.yoffset[0] / 8) + row_bytes;
+        }
         return end <= available_bytes;
     }
-    if (layout.width > MAX_GFX_SIZE || layout.height > MAX_GFX_SIZE || layout.planes > MAX_GFX_PLANES)
-        return false;
-    if (layout.width == 0 || layout.height == 0 || layout.planes == 0)
+    if (layout.width == 0 || layout.height == 0)
         return true;
     uint64_t max_plane = 0, max_x = 0, max_y = 0;
     for (int p = 0; p < layout.planes; p++)

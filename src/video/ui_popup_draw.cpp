@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -78,18 +80,24 @@ void ui_draw_popup_message(Bitmap* bitmap)
     const Rectangle area = unorient(Machine->orientation, shown, bitmap);
     const int char_w = Machine->ui_char_width > 0 ? Machine->ui_char_width : 8;
     const int char_h = Machine->ui_char_height > 0 ? Machine->ui_char_height : 8;
-    const int area_w = area.max_x - area.min_x + 1;
+    const int area_w = area.max_x - area.min_x + 1, area_h = area.max_y - area.min_y + 1;
     const int columns = std::max(1, area_w / char_w - 2);
-    const int length = std::min(int(std::strlen(text)), columns);
-    const int box_w = (length + 2) * char_w, box_h = 2 * char_h;
+    // A message longer than a line wraps; the box grows upwards, at most to the screen's height.
+    std::vector<std::string> lines = ui_popup_wrap(text, columns);
+    lines.resize(std::min(lines.size(), size_t(std::max(1, area_h / char_h - 1))));
+    size_t longest = 0;
+    for (const std::string& line : lines)
+        longest = std::max(longest, line.size());
+    const int box_w = (int(longest) + 2) * char_w, box_h = (int(lines.size()) + 1) * char_h;
     const int box_x = area.min_x + (area_w - box_w) / 2;
     const int box_y = area.max_y + 1 - box_h - char_h / 2;
     const Rectangle box{box_x, box_x + box_w - 1, box_y, box_y + box_h - 1};
     bitmap_fill_rect(bitmap, int(bright), &box);
     const Rectangle inside{box.min_x + 1, box.max_x - 1, box.min_y + 1, box.max_y - 1};
     bitmap_fill_rect(bitmap, int(dark), &inside);
-    for (int i = 0; i < length; i++)
-        drawgfx(bitmap, font, uint8_t(text[i]), 0, 0, 0, box_x + (i + 1) * char_w, box_y + char_h / 2, &area,
-                PEN_MODE_SOLID, 0);
+    for (size_t row = 0; row < lines.size(); row++)
+        for (size_t i = 0; i < lines[row].size(); i++)
+            drawgfx(bitmap, font, uint8_t(lines[row][i]), 0, 0, 0, box_x + int(i + 1) * char_w,
+                    box_y + char_h / 2 + int(row) * char_h, &area, PEN_MODE_SOLID, 0);
     ui_orientation_leave();
 }

@@ -208,6 +208,25 @@ TEST_F(BoardMemory, SoundCpuServesMirrorsNoOpsAndUnmappedRam)
     EXPECT_EQ(region(1)[0xc123], 0x5a);
 }
 
+// Both sound CPUs have RAM at 0xc000, each in its own region: every switch between them serves the new one's,
+// also after a handler was installed while the other was active.
+TEST_F(BoardMemory, EachCpuReadsAndWritesItsOwnRamAcrossSwitches)
+{
+    region(1)[0xc010] = 0x11;
+    region(2)[0xc010] = 0x22;
+    activecpu_push(1);
+    install_mem_read_handler(1, 0xd200, 0xd200, sound_read);
+    EXPECT_EQ(mem_read_byte_a16_d8(0xc010), 0x11u);
+    activecpu_push(2);
+    EXPECT_EQ(mem_read_byte_a16_d8(0xc010), 0x22u);
+    mem_write_byte_a16_d8(0xc011, 0x33);
+    activecpu_pop();
+    EXPECT_EQ(mem_read_byte_a16_d8(0xc011), 0x00u);
+    activecpu_pop();
+    EXPECT_EQ(region(2)[0xc011], 0x33);
+    EXPECT_EQ(region(1)[0xc011], 0x00);
+}
+
 TEST_F(BoardMemory, PortsDecodeSixteenBitsOnlyWithTheFlag)
 {
     activecpu_push(1);

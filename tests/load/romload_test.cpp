@@ -6,6 +6,7 @@
 #include "machine.h"
 #include "osdepend.h"
 #include "romdefs.h"
+#include "support/unprivileged.h"
 #include "support/zip_writer.h"
 #include "zip.h"
 
@@ -19,6 +20,8 @@
 #include <malloc.h>
 #include <map>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -396,4 +399,66 @@ TEST_F(RomLoadTest, OneSetWithEveryKindOfDamageReportsEachFileInOrder)
                   crc_of(c), crc_of(bytes_from(3, 0x18)));
     EXPECT_EQ(text, std::string("a.bin        NOT FOUND\n") + wrong_crc + wrong_length
                         + "ERROR: required files are missing, the game cannot be run.\n");
+}
+
+TEST_F(RomLoadTest, ABrokenArchiveIsReportedOnceForTheWholeLoad)
+{
+    parent.name = "parentset";
+    game.clone_of = &parent;
+    write_file(dir / "testgame.zip", std::vector<uint8_t>(64, 0));
+    write_file(dir / "parentset.zip", std::vector<uint8_t>(64, 0));
+    rom = {region(0x60, REGION_CPU1), load("a.bin", 0, 0x20, 0x11111111), load("b.bin", 0x20, 0x20, 0x22222222),
+           load("c.bin", 0x40, 0x20, 0x33333333), end()};
+    std::string text;
+    EXPECT_EQ(run(text), 1);
+    for (const char* archive : {"testgame.zip\n", "parentset.zip\n"}) {
+        const std::string heading = std::string("Error in zipfile ") + (dir / archive).string();
+        EXPECT_NE(text.find(heading), std::string::npos) << text;
+        EXPECT_EQ(text.find(heading), text.rfind(heading)) << text;
+    }
+    // The next load tries the archives again.
+    EXPECT_EQ(run(text), 1);
+    EXPECT_NE(text.find("Error in zipfile"), std::string::npos) << text;
+    game.clone_of = nullptr;
+}
+
+TEST_F(RomLoadTest, AFileLongerThanItsEntryIsReadOnlyAsFarAsTheEntryUsesIt)
+{
+    const std::vector<uint8_t> long_file = bytes_from(3, 0x3000);
+    for (SetKind kind : {SetKind::directory, SetKind::stored_zip, SetKind::deflated_zip}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        write_set("testgame", kind, {{"a.bin", long_file}});
+        // The file's chunks reach 0x30 bytes, its reload 0x40.
+        rom = {region(0x100, REGION_CPU1), load("a.bin", 0, 0x20, crc_of(long_file)), cont(0x20, 0x10),
+               reload(0x40, 0x40), end()};
+        std::string text;
+        EXPECT_EQ(run(text), 0);
+        EXPECT_EQ(text, "a.bin        WRONG LENGTH (expected: 00000030 found: 00003000)\n"
+                        "WARNING: the game might not run correctly.\nPress any key to continue\n");
+        const std::vector<uint8_t> region = region_bytes(REGION_CPU1);
+        EXPECT_TRUE(std::equal(long_file.begin(), long_file.begin() + 0x30, region.begin()));
+        EXPECT_TRUE(std::equal(long_file.begin(), long_file.begin() + 0x40, region.begin() + 0x40));
+        for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
+            free_memory_region(slot);
+    }
+}
+
+TEST_F(RomLoadTest, AFileThatIsThereButCannotBeReadSaysWhy)
+{
+    const std::vector<uint8_t> a = bytes_from(5, 0x20);
+    write_set("testgame", SetKind::directory, {{"a.bin", a}, {"b.bin", a}});
+    chmod((dir / "testgame" / "a.bin").c_str(), 0);
+    chmod((dir / "testgame" / "b.bin").c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    rom = {region(0x40, REGION_CPU1), load("a.bin", 0, 0x20, crc_of(a)), load("b.bin", 0x20, 0x20, crc_of(a), ROMFLAG_OPTIONAL),
+           end()};
+    const std::string text = run_unprivileged([this] {
+        std::string report;
+        run(report);
+        return report;
+    });
+    EXPECT_NE(text.find("a.bin        CANNOT BE READ (Permission denied)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("OPTIONAL b.bin        CANNOT BE READ (Permission denied)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ERROR: required files are missing"), std::string::npos) << text;
 }

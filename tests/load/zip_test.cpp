@@ -2,11 +2,14 @@
 
 #include "osdepend.h"
 #include "support/log_capture.h"
+#include "support/unprivileged.h"
 #include "support/zip_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <zlib.h>
+
+#include <sys/stat.h>
 
 
 namespace fs = std::filesystem;
@@ -60,21 +63,20 @@ TEST_F(ZipTest, FindsMembersByNameIgnoringCaseAndByCrcText)
                  {"Big.Rom", &deflated}, {crc_text, &deflated}, {"other.bin", nullptr}};
     bool upper_differs = std::string(crc_text) != crc_upper;
     for (const Case& c : cases) {
-        uint8_t* data = nullptr;
-        uint32_t length = 0;
-        int result = load_zipped_file(path.c_str(), c.ask, &data, &length);
+        ZipMemberData member;
+        int result = load_zipped_file(path.c_str(), c.ask, member);
         if (!c.expect) {
             EXPECT_EQ(result, -1) << c.ask;
             continue;
         }
         ASSERT_EQ(result, 0) << c.ask;
-        EXPECT_EQ(std::vector<uint8_t>(data, data + length), *c.expect) << c.ask;
-        delete[] data;
+        EXPECT_EQ(member.bytes, *c.expect) << c.ask;
+        EXPECT_EQ(member.length, c.expect->size()) << c.ask;
+        EXPECT_EQ(member.crc, crc_of(*c.expect)) << c.ask;
     }
     if (upper_differs) {
-        uint8_t* data = nullptr;
-        uint32_t length = 0;
-        EXPECT_EQ(load_zipped_file(path.c_str(), crc_upper, &data, &length), -1);
+        ZipMemberData member;
+        EXPECT_EQ(load_zipped_file(path.c_str(), crc_upper, member), -1);
     }
 
     uint32_t length = 0, crc = 0;
@@ -91,11 +93,9 @@ TEST_F(ZipTest, FindsMembersByNameIgnoringCaseAndByCrcText)
 TEST_F(ZipTest, BackslashIsNoSeparator)
 {
     std::string path = write_zip("bs.zip", zip_build({{"dir\\x.bin", pattern(4, 0)}}).bytes);
-    uint8_t* data = nullptr;
-    uint32_t length = 0;
-    EXPECT_EQ(load_zipped_file(path.c_str(), "x.bin", &data, &length), -1);
-    ASSERT_EQ(load_zipped_file(path.c_str(), "DIR\\X.BIN", &data, &length), 0);
-    delete[] data;
+    ZipMemberData member;
+    EXPECT_EQ(load_zipped_file(path.c_str(), "x.bin", member), -1);
+    EXPECT_EQ(load_zipped_file(path.c_str(), "DIR\\X.BIN", member), 0);
 }
 
 TEST_F(ZipTest, EndRecordBehindLongCommentIsFound)
@@ -215,10 +215,9 @@ TEST_F(ZipTest, LocalDataPastTheEndIsRefused)
     // The local header's name length pushes the data beyond the file.
     put_u16(z.bytes, z.local_header_offsets[0] + 26, 0xffff);
     std::string path = write_zip("l.zip", z.bytes);
-    uint8_t* buffer = nullptr;
-    uint32_t length = 0;
+    ZipMemberData member;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(load_zipped_file(path.c_str(), "s.bin", &buffer, &length), -1);
+    EXPECT_EQ(load_zipped_file(path.c_str(), "s.bin", member), -1);
     testing::internal::GetCapturedStdout();
     EXPECT_NE(log.text().find("Seeking to compressed data"), std::string::npos);
 }
@@ -245,15 +244,13 @@ TEST_F(ZipTest, FailedExtractionDropsTheArchiveFromTheCache)
     std::vector<uint8_t> bad = z.bytes;
     put_u32(bad, z.central_entry_offsets[0] + 24, 3001);
     std::string path = write_zip("d.zip", bad);
-    uint8_t* buffer = nullptr;
-    uint32_t length = 0;
+    ZipMemberData member;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(load_zipped_file(path.c_str(), "d.bin", &buffer, &length), -1);
+    EXPECT_EQ(load_zipped_file(path.c_str(), "d.bin", member), -1);
     testing::internal::GetCapturedStdout();
     write_file(path, z.bytes);  // a cached directory would still claim 3001 bytes
-    ASSERT_EQ(load_zipped_file(path.c_str(), "d.bin", &buffer, &length), 0);
-    EXPECT_EQ(std::vector<uint8_t>(buffer, buffer + length), data);
-    delete[] buffer;
+    ASSERT_EQ(load_zipped_file(path.c_str(), "d.bin", member), 0);
+    EXPECT_EQ(member.bytes, data);
 }
 
 TEST_F(ZipTest, CacheKeepsFiveMostRecentArchives)
@@ -275,4 +272,103 @@ TEST_F(ZipTest, CacheKeepsFiveMostRecentArchives)
     for (int i = 2; i < 6; ++i)
         EXPECT_EQ(zip_cache_open(paths[i].c_str()), opened[i]);
     EXPECT_EQ(zip_cache_open(paths[1].c_str()), second);
+}
+
+TEST_F(ZipTest, EndRecordIsSoughtOnlyWhereItCanLie)
+{
+    // A megabyte without a record: the window stops at the record's size plus the longest comment.
+    std::string path = write_zip("zeros.zip", std::vector<uint8_t>(1 << 20, 0));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(zip_open(path.c_str()), nullptr);
+    testing::internal::GetCapturedStdout();
+    const std::string text = log.text();
+    EXPECT_NE(text.find("Retry reading of zip ecd for 65557 bytes\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Retry reading of zip ecd for 131072 bytes\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Reading ECD (end of central directory)"), std::string::npos) << text;
+}
+
+TEST_F(ZipTest, AnArchiveWithoutEntriesOpensAndHoldsNothing)
+{
+    std::vector<uint8_t> record(22, 0);
+    put_u32(record, 0, 0x06054b50);
+    std::string path = write_zip("empty.zip", record);
+    testing::internal::CaptureStdout();
+    ZipFile* zip = zip_open(path.c_str());
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_NE(zip, nullptr) << out;
+    EXPECT_EQ(zip_read_next_entry(zip), nullptr);
+    zip_close(zip);
+    ZipMemberData member;
+    EXPECT_EQ(load_zipped_file(path.c_str(), "a.bin", member), -1);
+}
+
+TEST_F(ZipTest, AnArchiveThatCannotBeOpenedSaysWhy)
+{
+    fs::create_directories(dir / "folder.zip");
+    struct Case {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {(dir / "absent.zip").string(), "The zipfile cannot be opened: not found\n"},
+        {(dir / "folder.zip").string(), "The zipfile cannot be opened: not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(zip_open(c.path.c_str()), nullptr);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(out.find("filesystem seems to be corrupt"), std::string::npos) << out;
+    }
+    const std::string locked = write_zip("locked.zip", zip_build({{"a.bin", pattern(4, 0)}}).bytes);
+    chmod(locked.c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    const std::string out = run_unprivileged([&] {
+        testing::internal::CaptureStdout();
+        ZipFile* zip = zip_open(locked.c_str());
+        zip_close(zip);
+        return testing::internal::GetCapturedStdout();
+    });
+    EXPECT_NE(out.find("The zipfile cannot be opened: Permission denied\n"), std::string::npos) << out;
+}
+
+TEST_F(ZipTest, AFailedArchiveIsNotOpenedAgainUntilTheFailuresAreForgotten)
+{
+    std::string path = write_zip("bad.zip", std::vector<uint8_t>(100, 0));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(zip_cache_open(path.c_str()), nullptr);
+    EXPECT_EQ(zip_cache_open(path.c_str()), nullptr);
+    EXPECT_EQ(zip_cache_open(path.c_str()), nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("Error in zipfile"), out.rfind("Error in zipfile")) << out;
+    write_file(path, zip_build({{"a.bin", pattern(4, 0)}}).bytes);
+    EXPECT_EQ(zip_cache_open(path.c_str()), nullptr);   // still remembered as failed
+    zip_cache_forget_failures();
+    EXPECT_NE(zip_cache_open(path.c_str()), nullptr);
+}
+
+TEST_F(ZipTest, MembersAreExtractedOnlyAsFarAsAskedAndImpossibleSizesAllocateNothing)
+{
+    const std::vector<uint8_t> data = pattern(70000, 9);
+    for (ZipMethod method : {ZipMethod::stored, ZipMethod::deflated}) {
+        std::string path = write_zip("p.zip", zip_build({{"p.bin", data, method}}).bytes);
+        zip_cache_clear();
+        for (uint32_t max_length : {0u, 1u, 4096u, 69999u, 70000u, 80000u}) {
+            SCOPED_TRACE(max_length);
+            ZipMemberData member;
+            ASSERT_EQ(load_zipped_file(path.c_str(), "p.bin", member, max_length), 0);
+            EXPECT_EQ(member.length, data.size());
+            EXPECT_EQ(member.crc, crc_of(data));
+            ASSERT_EQ(member.bytes.size(), std::min<size_t>(max_length, data.size()));
+            EXPECT_TRUE(std::equal(member.bytes.begin(), member.bytes.end(), data.begin()));
+        }
+    }
+    // A deflated member cannot grow more than 1032 times: 4 GiB from a few bytes is a damaged entry.
+    ZipLayout z = zip_build({{"big.bin", pattern(100, 1), ZipMethod::deflated}});
+    put_u32(z.bytes, z.central_entry_offsets[0] + 24, 0xffffffff);
+    std::string path = write_zip("bomb.zip", z.bytes);
+    ZipMemberData member;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(load_zipped_file(path.c_str(), "big.bin", member), -1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.text().find("Uncompressed size impossible for the compressed size"), std::string::npos) << log.text();
 }

@@ -4,6 +4,7 @@
 #include "m68k_image.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 using M68000Program = M68000Test;
@@ -68,9 +69,12 @@ TEST_F(M68000Program, SortRunsToTheEndWhileInterruptsArrive)
 
 TEST_F(M68000Program, Mix68kHundredFramesGivesTheKnownChecksum)
 {
+    const char* const path = OVIK_SOURCE_DIR "/../shared/bench/mix68k.bin";
+    if (!std::filesystem::exists(path))
+        GTEST_SKIP() << "needs " << path << " (see README.md)";
     std::string error;
     std::vector<uint8_t> image;
-    ASSERT_TRUE(read_mix68k_image(OVIK_SOURCE_DIR "/../shared/bench/mix68k.bin", 100, image, error)) << error;
+    ASSERT_TRUE(read_mix68k_image(path, 100, image, error)) << error;
     ASSERT_TRUE(load_image(machine, image, error)) << error;
     m68000_reset(nullptr);
     long long slices = 0;

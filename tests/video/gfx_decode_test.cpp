@@ -231,4 +231,38 @@ TEST_F(MachineDecodeTest, MissingOrShortRegionsFailTheDecodeWithoutReading)
     EXPECT_EQ(gfx_decode_machine(), 0);
 }
 
+TEST_F(GfxDecodeTest, LayoutsWithoutOneToEightPlanesOrTooLargeAreRefusedBeforeAnythingElse)
+{
+    static const uint8_t source[64] = {};
+    struct Case {
+        const char* what;
+        GfxLayout layout;
+    } cases[] = {
+        {"no planes", layout_of(2, 2, 1, 0, {0}, {0, 1}, {0, 2}, 4)},
+        {"nine planes", layout_of(2, 2, 1, 9, {0}, {0, 1}, {0, 2}, 4)},
+        {"31 planes", layout_of(2, 2, 1, 31, {0}, {0, 1}, {0, 2}, 4)},
+        {"32 planes", layout_of(2, 2, 1, 32, {0}, {0, 1}, {0, 2}, 4)},
+        {"raw, 31 planes", layout_of(2, 2, 1, 31, {GFX_RAW}, {0}, {8}, 16)},
+        {"raw, no planes", layout_of(2, 2, 1, 0, {GFX_RAW}, {0}, {8}, 16)},
+        {"65 wide", layout_of(65, 1, 1, 1, {0}, {}, {0}, 65)},
+        {"65535 by 65535", layout_of(65535, 65535, 1, 1, {0}, {}, {0}, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GfxLayout none = c.layout;
+        none.total = 0;
+        EXPECT_FALSE(gfx_layout_fits(c.layout, sizeof source));
+        EXPECT_FALSE(gfx_layout_fits(none, sizeof source));
+        EXPECT_EQ(decode_gfx_element(source, &c.layout), nullptr);
+    }
+    // A raw layout without pixels still has every element start inside its source.
+    EXPECT_FALSE(gfx_layout_fits(layout_of(0, 8, 4, 4, {GFX_RAW}, {8 * 100}, {32}, 64), 64));
+    EXPECT_FALSE(gfx_layout_fits(layout_of(8, 0, 4, 4, {GFX_RAW}, {0}, {32}, 8 * 32), 64));
+    EXPECT_TRUE(gfx_layout_fits(layout_of(0, 8, 4, 4, {GFX_RAW}, {0}, {32}, 64), 64));
+    EXPECT_FALSE(gfx_layout_fits(layout_of(8, 8, 0, 4, {GFX_RAW}, {8 * 65}, {32}, 64), 64));
+    // Wide raw layouts are used in place: only their planes are limited.
+    const GfxLayout wide_raw = layout_of(120, 1, 1, 8, {GFX_RAW}, {0}, {960}, 960);
+    EXPECT_TRUE(gfx_layout_fits(wide_raw, 120));
+}
+
 }  // namespace

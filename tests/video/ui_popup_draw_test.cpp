@@ -1,4 +1,5 @@
 #include "ui.h"
+#include "ui_popup.h"
 #include "video/gfx.h"
 #include "video_fixture.h"
 
@@ -53,6 +54,48 @@ TEST_F(PopupDrawTest, LowerCaseSharesTheCapitalsGlyphs)
     EXPECT_EQ(std::vector<uint8_t>(upper, upper + 64), std::vector<uint8_t>(lower, lower + 64));
     EXPECT_NE(font->pen_usage[uint8_t('Q')], 1u);
     EXPECT_EQ(font->pen_usage[uint8_t(' ')], 1u);
+}
+
+TEST(PopupWrap, LongMessagesBreakAtSpacesOrWithinOverlongWords)
+{
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        int columns;
+        Lines lines;
+    } cases[] = {
+        {"short", 10, {"short"}},
+        {"", 10, {""}},
+        {"state saved to slot 1", 10, {"state", "saved to", "slot 1"}},
+        {"abcdefghijklmnop", 6, {"abcdef", "ghijkl", "mnop"}},
+        {"ab cdefghijkl", 4, {"ab", "cdef", "ghij", "kl"}},
+        {"one\ntwo words", 5, {"one", "two", "words"}},
+        {"exactly10!", 10, {"exactly10!"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui_popup_wrap(c.text, c.columns), c.lines) << c.text;
+}
+
+TEST_F(PopupDrawTest, AMessageLongerThanTheScreenWrapsOntoMoreRows)
+{
+    Bitmap* b = bitmap(64, 48, 16, 9);
+    // Six columns fit between the box's side cells: "ABCDEF" then "GH" on a second row.
+    ui_show_popup_message("ABCDEF GH");
+    ui_draw_popup_message(b);
+    // A box of three cell rows at the bottom (y 20-43) across the whole width.
+    EXPECT_EQ(pixel_at(b, 0, 20), 5u);
+    EXPECT_EQ(pixel_at(b, 0, 19), 9u);
+    EXPECT_EQ(pixel_at(b, 63, 43), 5u);
+    // 'G' starts the second row in cell 1 (x 8, y 32); 'A' its first row (y 24).
+    bool g_drawn = false, a_drawn = false;
+    for (int x = 8; x < 16; x++)
+        for (int y = 0; y < 8; y++) {
+            g_drawn |= pixel_at(b, x, 32 + y) == 5u;
+            a_drawn |= pixel_at(b, x, 24 + y) == 5u;
+        }
+    EXPECT_TRUE(g_drawn);
+    EXPECT_TRUE(a_drawn);
+    EXPECT_TRUE(border_intact(b));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "json.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,65 @@ const JsonValue* JsonValue::find(std::string_view key) const
         if (name == key)
             return &value;
     return nullptr;
+}
+
+namespace {
+
+const char* kind_name(JsonValue::Kind kind)
+{
+    static const char* const names[] = {"null", "boolean", "number", "string", "array", "object"};
+    return names[static_cast<int>(kind)];
+}
+
+// The number as an integer of [low, high], if it is one.
+int64_t integral_in(double number, double low, double high, const char* type)
+{
+    // high + 1 is a power of two, exact in a double: the comparison is exact where a cast would not be.
+    if (!(number >= low && number < high + 1.0) || std::trunc(number) != number)
+        throw JsonError("number " + std::to_string(number) + " is no " + type);
+    return static_cast<int64_t>(number);
+}
+
+} // namespace
+
+bool JsonValue::as_bool() const
+{
+    if (kind_ != Kind::Bool && kind_ != Kind::Null)
+        throw JsonError(std::string("expected a boolean, found a ") + kind_name(kind_));
+    return boolean_;
+}
+
+double JsonValue::as_number() const
+{
+    if (kind_ != Kind::Number)
+        throw JsonError(std::string("expected a number, found a ") + kind_name(kind_));
+    return number_;
+}
+
+int64_t JsonValue::as_int() const
+{
+    return integral_in(as_number(), -9223372036854775808.0, 9223372036854775807.0, "64-bit integer");
+}
+
+uint32_t JsonValue::as_u32() const
+{
+    return static_cast<uint32_t>(integral_in(as_number(), 0, 4294967295.0, "unsigned 32-bit integer"));
+}
+
+const std::string& JsonValue::as_string() const
+{
+    if (kind_ != Kind::String && kind_ != Kind::Null)
+        throw JsonError(std::string("expected a string, found a ") + kind_name(kind_));
+    return string_;
+}
+
+const JsonValue& JsonValue::operator[](size_t index) const
+{
+    if (kind_ != Kind::Array)
+        throw JsonError(std::string("expected an array, found a ") + kind_name(kind_));
+    if (index >= items_.size())
+        throw JsonError("item " + std::to_string(index) + " of an array of " + std::to_string(items_.size()));
+    return items_[index];
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const

@@ -4,9 +4,17 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// A value read as something it is not (a missing member, a number out of the type's range, an index past an
+// array's end): the document does not have the shape its reader expects.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class JsonValue {
 public:
@@ -15,11 +23,14 @@ public:
     Kind kind() const { return kind_; }
     bool is_null() const { return kind_ == Kind::Null; }
 
-    bool as_bool() const { return boolean_; }
-    double as_number() const { return number_; }
-    int64_t as_int() const { return static_cast<int64_t>(number_); }
-    uint32_t as_u32() const { return static_cast<uint32_t>(static_cast<int64_t>(number_)); }
-    const std::string& as_string() const { return string_; }
+    // The checked readers throw JsonError when the value is not of their kind; a null (missing) value reads
+    // as false for as_bool and as "" for as_string.
+    bool as_bool() const;
+    double as_number() const;
+    // Integral numbers within the type's range only.
+    int64_t as_int() const;
+    uint32_t as_u32() const;
+    const std::string& as_string() const;
     const std::vector<JsonValue>& items() const { return items_; }
     const std::vector<std::pair<std::string, JsonValue>>& members() const { return members_; }
 
@@ -27,7 +38,8 @@ public:
     const JsonValue* find(std::string_view key) const;
     // Member lookup that yields a shared null value when absent.
     const JsonValue& operator[](std::string_view key) const;
-    const JsonValue& operator[](size_t index) const { return items_[index]; }
+    // Array item; JsonError when this is no array or the index lies past its end.
+    const JsonValue& operator[](size_t index) const;
     size_t size() const { return kind_ == Kind::Array ? items_.size() : members_.size(); }
 
 private:

@@ -87,14 +87,24 @@ int main(int argc, char** argv)
         }
         Tally tally;
         for (const JsonValue& test : tests.items()) {
-            VectorResult result = cpu->run(test);
+            const JsonValue* name = test.find("name");
+            const std::string label = name && name->kind() == JsonValue::Kind::String ? name->as_string() : "(unnamed)";
+            VectorResult result;
+            try {
+                result = cpu->run(test);
+            } catch (const JsonError& error) {
+                // A test without the shape the runner reads is reported as malformed and counts as failed.
+                std::printf("  %s: malformed test: %s\n", label.c_str(), error.what());
+                ++tally.failed;
+                continue;
+            }
             switch (result.verdict) {
             case VectorVerdict::Passed: ++tally.passed; break;
             case VectorVerdict::Skipped: ++tally.skipped; break;
             case VectorVerdict::Failed:
                 ++tally.failed;
                 if (verbose)
-                    std::printf("  %s: %s\n", test["name"].as_string().c_str(), result.difference.c_str());
+                    std::printf("  %s: %s\n", label.c_str(), result.difference.c_str());
                 break;
             }
             if (result.cycles_compared) {

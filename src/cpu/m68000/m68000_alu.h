@@ -9,7 +9,7 @@ namespace m68000 {
 enum class AluOp { Or, And, Sub, Add, Eor, Cmp };
 
 // dst op src at size S; sets the condition codes (X too for ADD and SUB) and returns the result.
-template <AluOp Op, class S> inline uint32_t alu(uint32_t dst, uint32_t src)
+template <AluOp Op, class S> [[gnu::always_inline]] inline uint32_t alu(uint32_t dst, uint32_t src)
 {
     dst &= S::mask;
     src &= S::mask;
@@ -19,11 +19,11 @@ template <AluOp Op, class S> inline uint32_t alu(uint32_t dst, uint32_t src)
         return result;
     } else if constexpr (Op == AluOp::Add) {
         const uint32_t result = (dst + src) & S::mask;
-        ctx.ccr_flags = ctx.x_flag = add_flags<S>(dst, src, result);
+        ctx.ccr_flags = ctx.x_flag = add_flags_no_carry_in<S>(dst, src, result);
         return result;
     } else {
         const uint32_t result = (dst - src) & S::mask;
-        const uint32_t flags = sub_flags<S>(dst, src, result);
+        const uint32_t flags = sub_flags_no_borrow_in<S>(dst, src, result);
         ctx.ccr_flags = flags;
         if constexpr (Op == AluOp::Sub)
             ctx.x_flag = flags;

@@ -11,6 +11,8 @@ namespace m68000 {
 
 uint32_t opcode_page = NO_OPCODE_PAGE;
 int slice_held_back = 0;
+bool data_slots_direct = false;
+int chain_left = 0;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -143,14 +145,19 @@ void m68000_run()
 {
     slice_held_back = 0;
     opcode_page = NO_OPCODE_PAGE;   // another CPU may have moved the opcode base since the last run
+    data_slots_direct = bus.read8 == mem_read_byte_a24_d16be && bus.read16 == mem_read_word_a24_d16be &&
+                        bus.read32 == m68000_read32 && bus.write8 == mem_write_byte_a24_d16be &&
+                        bus.write16 == mem_write_word_a24_d16be && bus.write32 == m68000_write32;
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
             check_irq();
         while (m68k_icount >= 0) {
-            const uint32_t opcode = fetch16();
-            m68000_jump_table[opcode](opcode);
+            chain_left = CHAIN_LENGTH;
+            dispatch();
         }
     }
+    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
+    chain_left = 0;
     m68k_icount += slice_held_back;
     if (supervisor())
         ctx.isp = A(7);

@@ -4,6 +4,7 @@
 
 #include "cpu/m68000/m68000.h"
 #include "memory.h"
+#include "memory_direct.h"
 
 #include <cstdint>
 #include <cstring>
@@ -61,10 +62,10 @@ uint32_t fetch16_slow();
 bool opcode_base_serves(uint32_t address);
 void refresh_opcode_page(uint32_t pc);
 
-inline uint32_t fetch16()
+[[gnu::always_inline]] inline uint32_t fetch16()
 {
     const uint32_t pc = ctx.pc;
-    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page)
+    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]]
         return fetch16_slow();
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
@@ -77,9 +78,49 @@ inline uint32_t fetch32()
     return (high << 16) | fetch16();
 }
 
-// ---- Data access through the live memory interface ---------------------------------------------------
-template <class S> inline uint32_t read(uint32_t address)
+// ---- Dispatch ----------------------------------------------------------------------------------------
+// Each handler goes on to the next instruction itself (one indirect jump per handler, which the host predicts
+// far better than one shared call site), for runs of up to CHAIN_LENGTH instructions; then it returns to
+// m68000_run. The run is bounded, so the stack stays flat also where the compiler keeps the calls. Outside a
+// run chain_left is 0 and a handler does its one instruction.
+constexpr int CHAIN_LENGTH = 128;
+extern int chain_left;
+[[gnu::always_inline]] inline void dispatch()
 {
+    const uint32_t opcode = fetch16();
+    m68000_jump_table[opcode](opcode);
+}
+[[gnu::always_inline]] inline void continue_run()
+{
+    if (chain_left > 1 && m68k_icount >= 0) [[likely]] {
+        --chain_left;
+        dispatch();
+    }
+}
+
+// ---- Data access through the live memory interface ---------------------------------------------------
+// While the interface's data slots are the bus's own functions (set by each run), pages that RAM, ROM or a
+// bank serves whole are read and written here, as those functions would; everything else goes through them.
+extern bool data_slots_direct;
+constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
+
+// A long at a lies in one page unless its second word starts the next.
+inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)) <= (1u << DATA_PAGE_SHIFT) - 4; }
+
+template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
+{
+    if (data_slots_direct) [[likely]] {
+        const uint32_t a = address & memory_address_mask;
+        if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
+            if constexpr (S::bytes == 1)
+                return *direct_address(page, a ^ 1);
+            else if constexpr (S::bytes == 2)
+                return direct_load<uint16_t>(direct_address(page, a));
+            else if (long_in_page(a))
+                return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
+                       direct_load<uint16_t>(direct_address(page, a + 2));
+        }
+    }
     if constexpr (S::bytes == 1) return bus.read8(address) & 0xFF;
     else if constexpr (S::bytes == 2) return bus.read16(address) & 0xFFFF;
     else return bus.read32(address);
@@ -90,8 +131,24 @@ template <class S> inline uint32_t read_pcrel(uint32_t address)
     else if constexpr (S::bytes == 2) return bus.read16_pcrel(address) & 0xFFFF;
     else return bus.read32_pcrel(address);
 }
-template <class S> inline void write(uint32_t address, uint32_t value)
+template <class S> [[gnu::always_inline]] inline void write(uint32_t address, uint32_t value)
 {
+    if (data_slots_direct) [[likely]] {
+        const uint32_t a = address & memory_address_mask;
+        if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
+            if constexpr (S::bytes == 1) {
+                *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
+                return;
+            } else if constexpr (S::bytes == 2) {
+                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
+                return;
+            } else if (long_in_page(a)) {
+                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value >> 16));
+                direct_store<uint16_t>(direct_address(page, a + 2), static_cast<uint16_t>(value));
+                return;
+            }
+        }
+    }
     if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
     else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
     else bus.write32(address, value);
@@ -142,6 +199,19 @@ template <class S> inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_
     const uint32_t borrow = ((src & ~dst) | (result & ~dst) | (src & result)) & S::msb;
     const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
     return (borrow ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+
+// The same flags when no carry comes in and dst and src lie within the size: the carry out of the top bit is the
+// wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst.
+template <class S> inline uint32_t add_flags_no_carry_in(uint32_t dst, uint32_t src, uint32_t result)
+{
+    const uint32_t overflow = (src ^ result) & (dst ^ result) & S::msb;
+    return (result < src ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t src, uint32_t result)
+{
+    const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
+    return (src > dst ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
 }
 
 // The sixteen conditions of Bcc, Scc and DBcc.

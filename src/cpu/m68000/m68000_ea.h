@@ -83,14 +83,14 @@ template <class S, int M> struct Operand {
         else if constexpr (M == EA_IMM) where = S::bytes == 4 ? fetch32() : (fetch16() & S::mask);
         else where = ea_address<S, M>(reg);
     }
-    uint32_t read() const
+    [[gnu::always_inline]] uint32_t read() const
     {
         if constexpr (M == EA_DN || M == EA_AN) return ctx.regs[where] & S::mask;
         else if constexpr (M == EA_IMM) return where;
         else if constexpr (ea_is_pc_relative(M)) return read_pcrel<S>(where);
         else return m68000::read<S>(where);
     }
-    void write(uint32_t value) const
+    [[gnu::always_inline]] void write(uint32_t value) const
     {
         if constexpr (M == EA_DN) write_data_reg<S>(where, value);
         else if constexpr (M == EA_AN) ctx.regs[where] = value;

@@ -27,6 +27,7 @@ template <class S, int Src, int Dst, int Cycles> void move_handler(uint32_t opco
     m68k_icount -= Cycles;
     if constexpr (Dst == EA_AN) movea_run<S, Src>(opcode);
     else move_run<S, Src, Dst>(opcode);
+    continue_run();
 }
 
 // 4 + source time (an immediate costs nothing) + destination time (-(An) at its full time).

@@ -50,13 +50,14 @@ template <class S, int M> inline bool byte_stack_step(uint32_t reg)
     return S::bytes == 1 && (M == EA_POSTINC || M == EA_PREDEC) && reg == 7;
 }
 
-// Handlers charge their row's cycles, then do the instruction's work.
+// Handlers charge their row's cycles, do the instruction's work and go on to the next.
 template <class F, int Cycles> void fixed_handler(uint32_t opcode)
 {
     if constexpr (fixed_records_ppc<F>())
         record_ppc();
     m68k_icount -= Cycles;
     F::run(opcode);
+    continue_run();
 }
 template <class F, class S, int M, int Cycles> void ea_handler(uint32_t opcode)
 {
@@ -66,6 +67,7 @@ template <class F, class S, int M, int Cycles> void ea_handler(uint32_t opcode)
     }
     m68k_icount -= Cycles;
     F::template run<S, M>(opcode);
+    continue_run();
 }
 
 template <class F, int Cycles> constexpr void add_fixed(OpcodeRows& rows, uint16_t mask, uint16_t match)

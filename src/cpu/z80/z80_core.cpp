@@ -13,21 +13,22 @@ const uint8_t* z80_cycle_tables[Z80_CYCLE_TABLE_COUNT] = {
 const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_table, cb_table, dd_table,
                                                                        ed_table,   fd_table, xycb_table};
 
+namespace z80 {
+int chain_left = 0;
+uint32_t pc_high = 0;
+int pass_start = 0;
+} // namespace z80
+
 int z80_execute(int cycles)
 {
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
+    pc_high = Z.pc.d & 0xFFFF0000u;
     do {
-        const int pass_start = z80_icount;
-        Z.prev_pc = Z.pc.d;
-        Z.r++;
-        const uint8_t op = fetch_opcode();
-        charge(Z80_CYCLES_MAIN, op);
-        main_table[op]();
-        // A replaced cycle table may hold 0 where a pass would cost nothing: a pass costs at least one cycle,
-        // so the slice always ends.
-        z80_icount -= z80_icount == pass_start;
+        chain_left = CHAIN_LENGTH;
+        run_step();
     } while (z80_icount > 0);
+    chain_left = 0;
     z80_icount -= Z.extra_cycles;
     Z.extra_cycles = 0;
     return cycles - z80_icount;

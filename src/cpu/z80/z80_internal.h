@@ -4,6 +4,7 @@
 #include "cpu/z80/z80.h"
 #include "cpuexec.h"
 #include "memory.h"
+#include "memory_direct.h"
 
 #include <cstdint>
 
@@ -19,8 +20,25 @@ inline uint8_t& F() { return Z.af.b.l; }
 
 inline uint8_t read_opcode(uint32_t address) { return opcode_base[address & memory_address_mask]; }
 inline uint8_t read_arg(uint32_t address) { return opcode_arg_base[address & memory_address_mask]; }
-inline uint8_t read_mem(uint32_t address) { return static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF)); }
-inline void write_mem(uint32_t address, uint8_t value) { mem_write_byte_a16_d8(address & 0xFFFF, value); }
+// Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
+// bus's access functions would; the rest goes through them.
+constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages
+[[gnu::always_inline]] inline uint8_t read_mem(uint32_t address)
+{
+    const uint32_t a = address & 0xFFFF & memory_address_mask;
+    if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a))
+        return *direct_address(page, a);
+    return static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
+}
+[[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value)
+{
+    const uint32_t a = address & 0xFFFF & memory_address_mask;
+    if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) {
+        *direct_address(page, a) = value;
+        return;
+    }
+    mem_write_byte_a16_d8(address & 0xFFFF, value);
+}
 inline uint8_t read_port(uint32_t port) { return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF)); }
 inline void write_port(uint32_t port, uint8_t value) { port_write_byte_a16_d8(port & 0xFFFF, value); }
 
@@ -56,7 +74,8 @@ inline uint8_t fetch_opcode()
 
 inline void change_pc()
 {
-    if (memory_read_lookup[(Z.pc.d & memory_address_mask) >> 4] != opcode_entry)
+    // The low half alone: the Z80's table has 16 address bits, and a 32-bit load would wait for the 16-bit store.
+    if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry)
         mem_set_op_base_a16_d8(Z.pc.d);
 }
 

@@ -21,6 +21,45 @@ extern const Z80OpHandler ed_table[256];
 extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
 
+// One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
+// Each unprefixed handler ends its pass itself and goes on to the next, for runs of up to CHAIN_LENGTH passes
+// (one indirect call per handler, which the host predicts far better than one shared call site); then it
+// returns to z80_execute, so the stack stays bounded. Outside a run, and for an unprefixed handler that another
+// instruction runs inside its own pass (the instruction after EI, an index prefix passed on), chain_left is 0:
+// the handler does its instruction alone.
+constexpr int CHAIN_LENGTH = 128;
+extern int chain_left;
+extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
+extern int pass_start;      // the counter when the current pass began
+[[gnu::always_inline]] inline void run_step()
+{
+    pass_start = z80_icount;
+    Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
+    Z.r++;
+    const uint8_t op = fetch_opcode();
+    charge(Z80_CYCLES_MAIN, op);
+    main_table[op]();
+}
+[[gnu::always_inline]] inline void continue_run()
+{
+    if (chain_left <= 0)
+        return;
+    // A replaced cycle table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
+    // slice always ends.
+    z80_icount -= z80_icount == pass_start;
+    if (chain_left > 1 && z80_icount > 0) [[likely]] {
+        --chain_left;
+        run_step();
+    }
+}
+inline void run_unprefixed_alone(uint8_t op)
+{
+    const int held_chain = chain_left;
+    chain_left = 0;
+    main_table[op]();
+    chain_left = held_chain;
+}
+
 void execute_halt();
 void execute_ei();
 void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or);

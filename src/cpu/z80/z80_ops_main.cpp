@@ -3,7 +3,12 @@
 
 using namespace z80;
 
-#define Z80_MAIN_HANDLER(h, l) void z80_op_main_##h##l() { main_instruction<USE_HL, 0x##h##l>(); }
+#define Z80_MAIN_HANDLER(h, l) \
+    void z80_op_main_##h##l() \
+    { \
+        main_instruction<USE_HL, 0x##h##l>(); \
+        continue_run(); \
+    }
 Z80_HEX_ALL(Z80_MAIN_HANDLER)
 #undef Z80_MAIN_HANDLER
 
@@ -38,13 +43,14 @@ void execute_ei()
     Z.r++;
     const uint8_t op = fetch_opcode();
     charge(Z80_CYCLES_MAIN, op);
+    // The instruction after EI runs alone: a pending interrupt is accepted right after it.
     if (Z.irq_state || Z.request_irq >= 0) {
         z80_after_ei = 1;
-        main_table[op]();
+        run_unprefixed_alone(op);
         z80_after_ei = 0;
         z80_accept_interrupt();
     } else {
-        main_table[op]();
+        run_unprefixed_alone(op);
     }
 }
 

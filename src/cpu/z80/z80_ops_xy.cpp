@@ -15,7 +15,7 @@ template <Index X, unsigned Op> inline void index_instruction()
 {
     if constexpr (!has_index_form(Op)) {
         log_illegal_index_opcode();
-        main_table[Op]();
+        run_unprefixed_alone(Op);
     } else if constexpr (X == USE_IX && (Op == 0x64 || Op == 0x6D)) {
         // LD IXh,IXh and LD IXl,IXl: nothing at all, not even the refresh count
     } else {

@@ -4,6 +4,7 @@
 #include "cpu/m68000/m68k_interface_registers.h"
 #include "cpuintrf.h"
 #include "memory.h"
+#include "memory_tables.h"
 
 #include <cstdio>
 #include <cstring>
@@ -81,6 +82,17 @@ const M68kMemoryInterface m68020_memory_interface_bus24 = {
     2, mem_read_byte_a24_d32be, m68020_read16_bus24, m68020_read32_bus24, mem_write_byte_a24_d32be,
     m68020_write16_bus24, m68020_write32_bus24, m68020_change_pc_bus24, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
+
+int m68k_direct_page_shift(const M68kMemoryInterface& memory)
+{
+    const auto same_data_slots = [&memory](const M68kMemoryInterface& bus) {
+        return memory.read8 == bus.read8 && memory.read16 == bus.read16 && memory.read32 == bus.read32 &&
+               memory.write8 == bus.write8 && memory.write16 == bus.write16 && memory.write32 == bus.write32;
+    };
+    if (same_data_slots(m68020_memory_interface_bus32)) return table_geometry(32, 32).l2_bits + 2;
+    if (same_data_slots(m68020_memory_interface_bus24)) return table_geometry(24, 32).l2_bits + 2;
+    return 0;
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 M68kCpuState m68k_cpu;
 M68kMemoryInterface m68k_memory;
+int m68k_data_page_shift;
 int m68k_initial_cycles = 0;
 
 namespace m68kovik {
@@ -275,6 +276,7 @@ int m68k_execute(int cycles)
     c.int_cycles = 0;
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
+    m68k_data_page_shift = m68k_direct_page_shift(m68k_memory);
     do {
         c.ppc = c.pc;
         c.ir = m68kovik::m68k_fetch_imm_16();
@@ -284,6 +286,7 @@ int m68k_execute(int cycles)
             m68k_take_deferred_interrupt();
     } while (m68k_icount > 0);
     m68k_in_instruction = false;
+    m68k_data_page_shift = 0;   // accesses from outside a run use the interface as it stands
     c.ppc = c.pc;
     m68k_icount -= int(c.int_cycles);
     c.int_cycles = 0;

@@ -4,6 +4,7 @@
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "cpuintrf.h"
 #include "memory.h"
+#include "memory_direct.h"
 #include "memory_tables.h"
 
 #include <cstring>
@@ -29,6 +30,15 @@ inline uint32_t opcode_word(uint32_t a)
     uint16_t w;
     std::memcpy(&w, opcode_base + ((a ^ m68k_memory.opcode_xor) & memory_address_mask), sizeof w);
     return w;
+}
+
+// The two words of the aligned block at a: on a 32-bit bus (words XORed by 2) the block is one host-order long.
+inline uint32_t opcode_long(uint32_t a)
+{
+    if (m68k_memory.opcode_xor != 2) return opcode_word(a) << 16 | opcode_word(a + 2);
+    uint32_t l;
+    std::memcpy(&l, opcode_base + (a & memory_address_mask), sizeof l);
+    return l;
 }
 
 // The level-1 page of the memory map that opcode_base was last found to serve with memory, and the memory slot
@@ -74,7 +84,7 @@ inline void prefetch_refill(uint32_t pc)
         m68k_cpu.pref_addr = block;
         uint32_t a = block & m68k_cpu.address_mask;
         if (opcode_page_holds(a) || opcode_page_refresh(a))
-            m68k_cpu.pref_data = opcode_word(a) << 16 | opcode_word(a + 2);
+            m68k_cpu.pref_data = opcode_long(a);
         else
             m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
     }
@@ -107,13 +117,50 @@ inline uint32_t m68k_fetch_imm_32()
     return t;
 }
 
-// Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
-inline uint32_t m68k_read_8(uint32_t a) { return m68k_memory.read8(a & m68k_cpu.address_mask) & 0xff; }
-inline uint32_t m68k_read_16(uint32_t a) { return m68k_memory.read16(a & m68k_cpu.address_mask) & 0xffff; }
-inline uint32_t m68k_read_32(uint32_t a) { return m68k_memory.read32(a & m68k_cpu.address_mask); }
-inline void m68k_write_8(uint32_t a, uint32_t v) { m68k_memory.write8(a & m68k_cpu.address_mask, v & 0xff); }
-inline void m68k_write_16(uint32_t a, uint32_t v) { m68k_memory.write16(a & m68k_cpu.address_mask, v & 0xffff); }
-inline void m68k_write_32(uint32_t a, uint32_t v) { m68k_memory.write32(a & m68k_cpu.address_mask, v); }
+// Data access. While a run has the 32-bit bus's own functions in the interface, aligned items of pages that RAM,
+// ROM or a bank serves whole are read and written here as those functions would (big-endian lanes of a host-order
+// 32-bit word); the rest, unaligned items included, go through the interface.
+template <int S> [[gnu::always_inline]] inline uint8_t* direct_data(uint32_t a, bool is_write)
+{
+    const int page_shift = m68k_data_page_shift;
+    if (!page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return nullptr;
+    const uint32_t masked = a & memory_address_mask;
+    const uintptr_t* pages = is_write ? memory_direct_write : memory_direct_read;
+    const uintptr_t page = pages[masked >> page_shift];
+    if (!page) return nullptr;
+    return direct_address(page, masked ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
+}
+template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
+{
+    if (const uint8_t* p = direct_data<S>(a, false)) {
+        if constexpr (S == 1) return *p;
+        else if constexpr (S == 2) return direct_load<uint16_t>(p);
+        else return direct_load<uint32_t>(p);
+    }
+    // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
+    if constexpr (S == 1) return m68k_memory.read8(a) & 0xff;
+    else if constexpr (S == 2) return m68k_memory.read16(a) & 0xffff;
+    else return m68k_memory.read32(a);
+}
+template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
+{
+    if (uint8_t* p = direct_data<S>(a, true)) {
+        if constexpr (S == 1) *p = uint8_t(v);
+        else if constexpr (S == 2) direct_store<uint16_t>(p, uint16_t(v));
+        else direct_store<uint32_t>(p, v);
+        return;
+    }
+    if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
+    else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
+    else m68k_memory.write32(a, v);
+}
+
+inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a & m68k_cpu.address_mask); }
+inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a & m68k_cpu.address_mask); }
+inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a & m68k_cpu.address_mask); }
+inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a & m68k_cpu.address_mask, v & 0xff); }
+inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a & m68k_cpu.address_mask, v & 0xffff); }
+inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a & m68k_cpu.address_mask, v); }
 
 template <int S> inline uint32_t read_sized(uint32_t a)
 {

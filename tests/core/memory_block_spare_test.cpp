@@ -1,0 +1,94 @@
+// Word accesses at the last byte of a memory block: the access functions do not align, so the native item
+// there reaches past the block. The block keeps spare bytes for it (the sanitizer build proves none of this
+// leaves the allocation); the values inside the block stay what the bus rules give.
+#include "cpu/m68000/m68000.h"
+#include "cpuintrf.h"
+#include "memory.h"
+#include "memory_region.h"
+#include "core/test_machine.h"
+#include "romdefs.h"
+#include "support/mapped_machine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint32_t RAM_SIZE = 0x8000;
+
+constexpr MemoryReadRange region_read[] = {
+    {MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_16}, {0x000000, RAM_SIZE - 1, MEMSLOT_RAM}, {MAP_MARKER, MAP_END}};
+constexpr MemoryWriteRange region_write[] = {
+    {MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_16}, {0x000000, RAM_SIZE - 1, MEMSLOT_RAM}, {MAP_MARKER, MAP_END}};
+
+class M68000BlockEdge : public MappedMachineTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(start({.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = region_read,
+                                       .memory_write = region_write},
+                                      RAM_SIZE, 1));
+    }
+};
+
+TEST_F(M68000BlockEdge, AGuestWordWriteAtTheLastByteOfItsRegion)
+{
+    write_long(0, 0x7000);   // SSP
+    write_long(4, 0x100);    // PC
+    const uint16_t code[] = {
+        0x31FC, 0x1234, 0x7FFF,   // move.w #$1234,($7FFF).w
+        0x3038, 0x7FFF,           // move.w ($7FFF).w,d0
+        0x60FE,                   // bra *
+    };
+    uint32_t address = 0x100;
+    for (uint16_t word : code) {
+        write_word(address, word);
+        address += 2;
+    }
+    m68000_reset(nullptr);
+    m68000_execute(60);
+    // The native word at host offset 0x7fff: its low byte is the region's last host byte.
+    EXPECT_EQ(ram[RAM_SIZE - 1], 0x34);
+    EXPECT_EQ(m68000_context.regs[0] & 0xffff, 0x1234u);
+}
+
+// A 68000 whose map has RAM past its region at the top of the space: an external block of a game with ROMs.
+constexpr MemoryReadRange block_read[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_16},
+                                          {0x000000, RAM_SIZE - 1, MEMSLOT_RAM},
+                                          {0xff0000, 0xffffff, MEMSLOT_RAM},
+                                          {MAP_MARKER, MAP_END}};
+constexpr MemoryWriteRange block_write[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_16},
+                                            {0x000000, RAM_SIZE - 1, MEMSLOT_RAM},
+                                            {0xff0000, 0xffffff, MEMSLOT_RAM},
+                                            {MAP_MARKER, MAP_END}};
+constexpr RomModule no_roms[] = {ROM_END()};
+const GameDefinition block_game = {.name = "block", .rom = no_roms};
+
+TEST(MemoryBlock, WordAccessesAtTheLastByteOfAnExternalBlock)
+{
+    MachineDefinition definition;
+    definition.cpu[0] = {.cpu_type = CPU_68000, .memory_read = block_read, .memory_write = block_write};
+    core_test::TestMachine machine(definition, {RAM_SIZE}, &block_game);
+    ASSERT_EQ(machine.memory_init_result(), 1);
+    activecpu_push(0);
+    mem_write_word_a24_d16be(0xffffff, 0x5678);
+    EXPECT_EQ(mem_read_word_a24_d16be(0xffffff), 0x5678u);
+    EXPECT_EQ(mem_read_byte_a24_d16be(0xfffffe), 0x78u);
+    mem_write_word_a24_d16be(RAM_SIZE - 1, 0x9abc);
+    EXPECT_EQ(machine.region(0)[RAM_SIZE - 1], 0xbc);
+    activecpu_pop();
+}
+
+TEST(MemoryBlock, SpareBytesPastARegionAreZeroAndNotItsLength)
+{
+    for (uint32_t length : {0u, 1u, 0x7fffu}) {
+        SCOPED_TRACE(length);
+        uint8_t* block = memory_block_alloc(length);
+        ASSERT_NE(block, nullptr);
+        for (uint32_t i = 0; i < MEMORY_BLOCK_SPARE_BYTES; i++)
+            EXPECT_EQ(block[length + i], 0);
+        free(block);
+    }
+    EXPECT_EQ(memory_block_alloc(UINT64_MAX), nullptr);
+}
+
+} // namespace
