@@ -9,7 +9,8 @@
 
 // Live CPU state. Copied whole by get/set_context, so the memory-interface copy travels with each CPU.
 struct M68000Context {
-    uint32_t regs[16];        // D0-D7 then A0-A7; A7 is the active stack pointer
+    uint32_t d[8];            // D0-D7
+    uint32_t a[8];            // A0-A7; A7 is the active stack pointer
     uint32_t isp;             // supervisor stack pointer while in user mode
     uint32_t sr_high;         // SR bits 15-8 as last loaded: T (0x80), S (0x20), mask (0x07)
     uint32_t ccr_flags;       // C bit 0, Z bit 6, N bit 7, V bit 11; other bits don't care

@@ -41,14 +41,16 @@ template <class S> inline uint32_t sign_extend(uint32_t v)
     else return v;
 }
 
-inline uint32_t& D(uint32_t n) { return ctx.regs[n]; }
-inline uint32_t& A(uint32_t n) { return ctx.regs[8 + n]; }
+inline uint32_t& D(uint32_t n) { return ctx.d[n]; }
+inline uint32_t& A(uint32_t n) { return ctx.a[n]; }
+// A register by the 4-bit number that index words and MOVEM masks give: 0-7 D0-D7, 8-15 A0-A7.
+inline uint32_t& data_or_address(uint32_t n) { return (n & 8) ? ctx.a[n & 7] : ctx.d[n & 7]; }
 inline bool supervisor() { return (ctx.sr_high & 0x20) != 0; }
 
 // Writes the low part of a data register, keeping the bits above the size.
 template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
 {
-    ctx.regs[n] = (ctx.regs[n] & ~S::mask) | (value & S::mask);
+    ctx.d[n] = (ctx.d[n] & ~S::mask) | (value & S::mask);
 }
 
 // ---- Opcode and extension words ----------------------------------------------------------------------
