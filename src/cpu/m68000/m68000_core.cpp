@@ -139,6 +139,23 @@ void load_sr(uint32_t sr)
 
 using namespace m68000;
 
+namespace {
+
+// The common exit of the threaded code: a slice held back is given back, and A7 goes to the stack pointer
+// of the current mode.
+void m68000_leave()
+{
+    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
+    chain_left = 0;
+    m68k_icount += slice_held_back;
+    if (supervisor())
+        ctx.isp = A(7);
+    else
+        ctx.usp = A(7);
+}
+
+} // namespace
+
 uint32_t m68000_get_sr() { return (ctx.sr_high << 8) | get_ccr(); }
 
 void m68000_run()
@@ -156,11 +173,5 @@ void m68000_run()
             dispatch();
         }
     }
-    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
-    chain_left = 0;
-    m68k_icount += slice_held_back;
-    if (supervisor())
-        ctx.isp = A(7);
-    else
-        ctx.usp = A(7);
+    m68000_leave();
 }
