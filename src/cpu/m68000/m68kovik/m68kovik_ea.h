@@ -78,7 +78,7 @@ bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
-[[gnu::noinline]] inline void prefetch_load(uint32_t block)
+[[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
     m68k_cpu.pref_addr = block;
     uint32_t a = block & m68k_cpu.address_mask;
@@ -145,14 +145,14 @@ template <int S> [[gnu::always_inline]] inline uint8_t* direct_item(uintptr_t pa
     return direct_address(page, (a & memory_address_mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
 }
 // The interface path, out of line so that the handlers inline only the direct one.
-template <int S> [[gnu::noinline]] uint32_t read_interface(uint32_t a)
+template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a)
 {
     // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
     if constexpr (S == 1) return m68k_memory.read8(a) & 0xff;
     else if constexpr (S == 2) return m68k_memory.read16(a) & 0xffff;
     else return m68k_memory.read32(a);
 }
-template <int S> [[gnu::noinline]] void write_interface(uint32_t a, uint32_t v)
+template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, uint32_t v)
 {
     if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
     else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
@@ -289,7 +289,7 @@ template <Ea M, int S> [[gnu::always_inline]] inline uint32_t ea_address(unsigne
     else if constexpr (M == POSTINC7) { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] = a + (S == 1 ? 2 : S); return a; }
     else if constexpr (M == PREDEC) { areg(reg) -= S; return areg(reg); }
     else if constexpr (M == PREDEC7) { m68k_cpu.dar[15] -= (S == 1 ? 2 : S); return m68k_cpu.dar[15]; }
-    else if constexpr (M == DISP) { uint32_t b = areg(reg); return b + uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); }
+    else if constexpr (M == DISP) { uint32_t d = uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); return areg(reg) + d; }
     else if constexpr (M == INDEX) return m68k_index_ea(areg(reg));
     else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
     else if constexpr (M == ABSL) return m68k_fetch_imm_32();
