@@ -120,9 +120,12 @@ struct KeyedRule {
     Pen pen;
     uint32_t transparent_pen;
     uint64_t skip_word;
-    bool transparent_in_range;
+    uint32_t key_lane;  // the pen, or 0x100 (no pixel's value) for a pen beyond 255
+    uint8_t key;        // the pen's 8 bits
+    uint8_t key_never;  // 1 for a pen beyond 255: ORed into every 8-bit comparison, so that none matches
     KeyedRule(typename Pen::Arg a, uint32_t tp)
-        : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)), transparent_in_range(tp <= 0xff)
+        : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)), key_lane(tp <= 0xff ? tp : 0x100),
+          key(uint8_t(tp)), key_never(tp > 0xff)
     {
     }
     template <class D>
@@ -135,12 +138,16 @@ struct KeyedRule {
         else
             return blit_blend<D>(pen(v), old);
     }
-    // Compared in the source pixel's 8 bits (a pen beyond 255 matches none), so that a vectorised row
-    // keeps narrow lanes.
+    // Compared branch-free in the destination's lanes (an 8-bit one in the pixel's 8 bits), so that a
+    // vectorised row keeps narrow lanes; a pen beyond 255 matches none.
     template <class D>
     D value(uint32_t v, D old) const
     {
-        const bool transparent = transparent_in_range && uint8_t(v) == uint8_t(transparent_pen);
+        bool transparent;
+        if constexpr (sizeof(D) == 1)
+            transparent = uint8_t((uint8_t(v) ^ key) | key_never) == 0;
+        else
+            transparent = D(v) == D(key_lane);
         if constexpr (S == KeyedStore::Pen)
             return transparent ? old : pen.template narrow<D>(v);
         else if constexpr (S == KeyedStore::Or)
@@ -287,10 +294,11 @@ struct AlphaPenRule {
 // --- The walk ----------------------------------------------------------------------------------------
 
 // One run of n pixels read forwards from a stored row, starting at inner index u0, stored with `step`
-// pixels between destination pixels (the priority pointer moves alike).
+// pixels between destination pixels (the priority pointer moves alike). Inlined always, so that the step
+// of a row is the constant its caller has.
 template <bool Packed, bool Pri, class D, class Rule>
-inline void blit_run(const uint8_t* row, int u0, int n, D* d, uint8_t* p, ptrdiff_t step, uint32_t mask,
-                     const Rule& rule)
+[[gnu::always_inline]] inline void blit_run(const uint8_t* row, int u0, int n, D* d, uint8_t* p, ptrdiff_t step,
+                                            uint32_t mask, const Rule& rule)
 {
     auto pixel = [&](uint32_t v) {
         rule.template draw<Pri>(d, p, mask, v);
@@ -339,64 +347,81 @@ inline void blit_run(const uint8_t* row, int u0, int n, D* d, uint8_t* p, ptrdif
     }
 }
 
+// Sixteen bytes in the opposite order, in steps every vector unit has (a lane shuffle of 32-bit words,
+// then shifts), for a vectorised row turned round.
+inline void blit_turn_round16(const uint8_t* from, uint8_t* to)
+{
+    using Words32 = uint32_t __attribute__((vector_size(16)));
+    using Words16 = uint16_t __attribute__((vector_size(16)));
+    Words32 q;
+    std::memcpy(&q, from, 16);
+    q = __builtin_shufflevector(q, q, 3, 2, 1, 0);
+    q = (q << 16) | (q >> 16);
+    Words16 w = std::bit_cast<Words16>(q);
+    w = Words16((w << 8) | (w >> 8));
+    std::memcpy(to, &w, 16);
+}
+
 // One destination row of n pixels without priority, read forwards from a stored row from inner index u0
 // and stored from its left end, or from its right end when Reverse. Every pixel is written (a transparent
-// one with the value it had), so the loop has no branch and the compiler can vectorise it.
-template <bool Packed, bool Reverse, class D, class Rule>
-inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n, D* __restrict d, const Rule& rule)
+// one with the value it had), so the loop has no branch and the compiler can vectorise it. A Width above 0
+// fixes n at compile time (any width forwards, 8 or 16 when Reverse), so that the row is unrolled whole.
+template <bool Packed, bool Reverse, int Width, class D, class Rule>
+inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D* __restrict d, const Rule& rule)
 {
+    static_assert(Width == 0 || Packed || !Reverse || Width == 8 || Width == 16, "no such turned row");
+    const int n = Width > 0 ? Width : n_given;
     if constexpr (Packed) {
         for (int i = 0; i < n; i++) {
             const int u = u0 + (Reverse ? n - 1 - i : i);
             const uint32_t v = uint32_t(row[u >> 1] >> ((u & 1) * 4)) & 15;
             d[i] = rule.template value<D>(v, d[i]);
         }
+    } else if constexpr (Width > 0 && !Reverse) {
+        // Read whole into a local first, so that no store can alias a later read and the row is formed in
+        // vector registers.
+        uint8_t pixels[Width];
+        std::memcpy(pixels, row + u0, Width);
+        for (int i = 0; i < Width; i++)
+            d[i] = rule.template value<D>(pixels[i], d[i]);
+    } else if constexpr (Width == 16) {
+        uint8_t turned[16];
+        blit_turn_round16(row + u0, turned);
+        for (int i = 0; i < 16; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
+    } else if constexpr (Width == 8) {
+        // Eight source pixels turned round in one word land forwards on the destination.
+        uint64_t word;
+        std::memcpy(&word, row + u0, 8);
+        word = __builtin_bswap64(word);
+        uint8_t turned[8];
+        std::memcpy(turned, &word, 8);
+        for (int i = 0; i < 8; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
     } else {
         const uint8_t* __restrict s = row + u0;
-        if constexpr (Reverse && Rule::step == BlitStep::Eight) {
-            // Eight source pixels a step, turned round in one word, land forwards on the destination.
-            int i = 0;
-            for (; i + 8 <= n; i += 8) {
-                uint64_t word;
-                std::memcpy(&word, s + i, 8);
-                word = __builtin_bswap64(word);
-                uint8_t turned[8];
-                std::memcpy(turned, &word, 8);
-                D* __restrict e = d + (n - 8 - i);
-                for (int j = 0; j < 8; j++)
-                    e[j] = rule.template value<D>(turned[j], e[j]);
-            }
-            for (; i < n; i++)
-                d[n - 1 - i] = rule.template value<D>(s[i], d[n - 1 - i]);
-        } else if constexpr (Reverse) {
-            // Chunks of the row turned round into a buffer (eight pixels a word), then stored forwards.
-            uint8_t turned[64];
-            for (int done = 0; done < n;) {
-                const int k = std::min(n - done, 64);
-                const uint8_t* from = s + done;
-                int j = 0;
-                for (; j + 8 <= k; j += 8) {
-                    uint64_t word;
-                    std::memcpy(&word, from + k - 8 - j, 8);
-                    word = __builtin_bswap64(word);
-                    std::memcpy(turned + j, &word, 8);
-                }
-                for (; j < k; j++)
-                    turned[j] = from[k - 1 - j];
-                D* __restrict e = d + (n - done - k);
-                for (int i = 0; i < k; i++)
-                    e[i] = rule.template value<D>(turned[i], e[i]);
-                done += k;
-            }
-        } else {
-            for (int i = 0; i < n; i++)
-                d[i] = rule.template value<D>(s[i], d[i]);
+        for (int i = 0; i < n; i++) {
+            const int at = Reverse ? n - 1 - i : i;
+            d[at] = rule.template value<D>(s[i], d[at]);
         }
     }
 }
 
+// The rows of a rectangle without priority, each Width pixels wide (0: width pixels). Kept out of line with
+// a local copy of the rule, so that the vectoriser sees one small loop nest whatever the caller around it
+// holds (a rule passed by value, or a large caller, leaves the rows unvectorised).
+template <bool Packed, bool Reverse, int Width, class D, class Rule>
+[[gnu::noinline]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                                       ptrdiff_t row_step, const Rule& given_rule)
+{
+    const Rule rule = given_rule;
+    for (int k = 0; k < height; k++, row += source_modulo, d += row_step)
+        blit_plain_row<Packed, Reverse, Width>(row, u0, width, d, rule);
+}
+
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
-// loop), the rows bottom to top under flip_y.
+// loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn in strips of
+// columns 16 and 8 wide, each a fixed-width row loop, then the columns left over.
 template <class D, bool Packed, bool Pri, bool Reverse, class Rule>
 void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority_row, uint32_t priority_mask,
                const Rule& rule)
@@ -404,17 +429,31 @@ void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority
     const ptrdiff_t row_step = g.flip_y ? -ptrdiff_t(g.dest_modulo) : ptrdiff_t(g.dest_modulo);
     const ptrdiff_t first_row = g.flip_y ? ptrdiff_t(g.height - 1) * g.dest_modulo : 0;
     D* d = dest + first_row;
-    uint8_t* p = Pri ? priority_row + first_row : nullptr;
     const uint8_t* row = g.source + ptrdiff_t(ys) * g.source_modulo;
-    for (int k = 0; k < g.height; k++, row += g.source_modulo, d += row_step) {
-        if constexpr (Pri) {
-            constexpr ptrdiff_t step = Reverse ? -1 : 1;
-            const ptrdiff_t start = Reverse ? g.width - 1 : 0;
+    if constexpr (Pri) {
+        uint8_t* p = priority_row + first_row;
+        constexpr ptrdiff_t step = Reverse ? -1 : 1;
+        const ptrdiff_t start = Reverse ? g.width - 1 : 0;
+        for (int k = 0; k < g.height; k++, row += g.source_modulo, d += row_step, p += row_step)
             blit_run<Packed, true>(row, xs, g.width, d + start, p + start, step, priority_mask, rule);
-            p += row_step;
-        } else {
-            blit_plain_row<Packed, Reverse>(row, xs, g.width, d, rule);
+    } else if constexpr (Packed) {
+        blit_plain_rows<true, Reverse, 0>(row, xs, g.source_modulo, g.width, g.height, d, row_step, rule);
+    } else {
+        // Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end
+        // when Reverse).
+        auto strip = [&]<int Width>(int j, int w) {
+            blit_plain_rows<false, Reverse, Width>(row, xs + j, g.source_modulo, w, g.height,
+                                                   d + (Reverse ? g.width - j - w : j), row_step, rule);
+        };
+        int j = 0;
+        for (; j + 16 <= g.width; j += 16)
+            strip.template operator()<16>(j, 16);
+        if (j + 8 <= g.width) {
+            strip.template operator()<8>(j, 8);
+            j += 8;
         }
+        if (j < g.width)
+            strip.template operator()<0>(j, g.width - j);
     }
 }
 

@@ -12,9 +12,11 @@
 
 namespace {
 
-void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
-                   int sy, const Rectangle* clip, int transparency, int transparent_color, Bitmap* priority,
-                   uint32_t priority_mask)
+// Inlined into each entry point, so that a draw passes its arguments on once.
+[[gnu::always_inline]] inline void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color,
+                                                int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                                                int transparency, int transparent_color, Bitmap* priority,
+                                                uint32_t priority_mask)
 {
     if (gfx == nullptr) {
         ui_show_popup_message("drawgfx() gfx == 0");
@@ -59,11 +61,14 @@ void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t 
             transparency = PEN_MODE_SOLID;
     }
 
+    // Unrotated, the place and clip pass as they are (the core clips in 64 bits).
     const int orientation = Machine->orientation;
     Rectangle clip_copy;
     int64_t x = sx, y = sy;
-    orient_placement(orientation, dest, gfx->width, gfx->height, true, x, y, flipx, flipy);
-    clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
+    if (orientation != ROT0) {
+        orient_placement(orientation, dest, gfx->width, gfx->height, true, x, y, flipx, flipy);
+        clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
+    }
 
     pick_by_depth(dest->depth, drawgfx_core8, drawgfx_core16, drawgfx_core32)(
         dest, gfx, code, color, flipx, flipy, clamp_placement(x, gfx->width, dest->width),

@@ -79,11 +79,19 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     D* d = reinterpret_cast<D*>(dest->line[top]) + left;
 
     // A pen-base colour is no colour code: it selects no slice of the table.
-    const uint32_t* pens = gfx->colortable != nullptr && !pen_mode_is_raw(transparency)
-                               ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity)
-                               : nullptr;
+    const bool raw = pen_mode_is_raw(transparency);
+    const uint32_t* pens =
+        gfx->colortable != nullptr && !raw ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity) : nullptr;
+    // Where the element's colours lie in the remapped colour table, once: the slice's index follows from it.
+    const int64_t table_index = colortable_pens_index(gfx->colortable);
+    const uint64_t table_length = colortable_pens_length();
+    const uint64_t slice_start = uint64_t(color) * uint64_t(gfx->color_granularity);
+    int64_t pens_index = -1;
+    if (pens != nullptr && table_index >= 0)
+        pens_index = uint64_t(table_index) + slice_start < table_length ? table_index + int64_t(slice_start) : -1;
+    else if (pens != nullptr)
+        pens_index = colortable_pens_index(pens);
     uint32_t pen_base = color;
-    const int64_t pens_index = colortable_pens_index(pens);
     if (def->color_table_len == 0 && !(def->video_attributes & VIDEO_RGB_DIRECT) && pens_index >= 0 &&
         pens_index < def->total_colors) {
         switch (transparency) {
@@ -96,7 +104,8 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
         pen_base = uint32_t(pens_index);
     }
     // A colour slice that runs past the remapped colour table would read beyond it: the draw is dropped.
-    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(gfx, color))
+    if (!pen_mode_is_raw(transparency) && table_index >= 0 &&
+        uint64_t(table_index) + slice_start + uint64_t(gfx->color_granularity) > table_length)
         return;
 
     const uint32_t tc = uint32_t(transparent_color);

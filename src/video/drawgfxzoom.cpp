@@ -96,22 +96,21 @@ inline uint32_t zoom_sample(const uint8_t* row, uint32_t u)
         return row[u];
 }
 
-// Elements stored with swapped axes hold a destination column per stored row: the sampled column picks
-// the stored row and the sampled row the pixel within it.
-template <class D, int Mode, bool Pri, bool Packed, bool Swap>
-void zoom_loop(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw& z, int sx, int ex, int sy, int ey,
-               int x_start, int dx, int y_start, int dy)
+// The rows of one strip of columns, whose sampled columns `columns` holds. Elements stored with swapped
+// axes hold a destination column per stored row: the sampled column picks the stored row and the sampled
+// row the pixel within it.
+template <class D, int Mode, bool Pri, bool Packed, bool Swap, bool draw_table>
+void zoom_strip(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw& z, int sx, int ex, int sy, int ey,
+                const uint32_t* columns, int y_start, int dy)
 {
-    constexpr bool draw_table = Mode == PEN_MODE_DRAW_TABLE || Mode == PEN_MODE_DRAW_TABLE_BASE;
     int32_t y_acc = y_start;
     for (int y = sy; y < ey; y++, y_acc += dy) {
         const uint32_t element_row = uint32_t(y_acc >> 16);
         const uint8_t* row = element + size_t(element_row) * size_t(modulo);
         D* d = reinterpret_cast<D*>(dest->line[y]);
         uint8_t* p = Pri ? priority_layer_bitmap->line[y] : nullptr;
-        int32_t x_acc = x_start;
-        for (int x = sx; x < ex; x++, x_acc += dx) {
-            const uint32_t column = uint32_t(x_acc >> 16);
+        for (int x = sx; x < ex; x++) {
+            const uint32_t column = columns[x - sx];
             const uint32_t v = Swap ? zoom_sample<Packed>(element + size_t(column) * size_t(modulo), element_row)
                                     : zoom_sample<Packed>(row, column);
             uint32_t value = 0;
@@ -139,6 +138,26 @@ void zoom_loop(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw&
                 d[x] = D(action == 2 ? palette_shadow_of(uint32_t(d[x])) : value);
             }
         }
+    }
+}
+
+// The zoomed rectangle, in strips of columns.
+template <class D, int Mode, bool Pri, bool Packed, bool Swap>
+void zoom_loop(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw& z, int sx, int ex, int sy, int ey,
+               int x_start, int dx, int y_start, int dy)
+{
+    constexpr bool draw_table = Mode == PEN_MODE_DRAW_TABLE || Mode == PEN_MODE_DRAW_TABLE_BASE;
+    // The sampled columns are the same on every row: they are stepped once per strip of columns, into a
+    // table the rows of the strip share.
+    constexpr int STRIP = 128;
+    uint32_t columns[STRIP];
+    for (int strip_x = sx; strip_x < ex; strip_x += STRIP) {
+        const int strip_end = std::min(ex, strip_x + STRIP);
+        int32_t x_acc = x_start + int32_t(int64_t(strip_x - sx) * dx);
+        for (int x = strip_x; x < strip_end; x++, x_acc += dx)
+            columns[x - strip_x] = uint32_t(x_acc >> 16);
+        zoom_strip<D, Mode, Pri, Packed, Swap, draw_table>(dest, element, modulo, z, strip_x, strip_end, sy, ey,
+                                                           columns, y_start, dy);
     }
 }
 

@@ -120,31 +120,3 @@ void palette_free_tables()
     game_palette = nullptr;
     palette_total_entries = 0;
 }
-
-// Entries of the remapped colour table: the game colour table's length, or the pen table's when the
-// two are one.
-uint32_t colortable_pens_length()
-{
-    const int len = Machine->machine_definition->color_table_len;
-    return len > 0 ? uint32_t(len) : palette_total_entries;
-}
-
-// Index of a pen slice inside the remapped colour table, or -1 when it lies elsewhere.
-int64_t colortable_pens_index(const uint32_t* pens)
-{
-    if (pens == nullptr || Machine->colortable_pens == nullptr)
-        return -1;
-    const uintptr_t base = reinterpret_cast<uintptr_t>(Machine->colortable_pens);
-    const uintptr_t at = reinterpret_cast<uintptr_t>(pens);
-    if (at < base || (at - base) % sizeof(uint32_t) != 0)
-        return -1;
-    const uint64_t index = (at - base) / sizeof(uint32_t);
-    return index < colortable_pens_length() ? int64_t(index) : -1;
-}
-
-bool colortable_slice_fits(const GfxElement* gfx, uint32_t color)
-{
-    const int64_t index = colortable_pens_index(gfx->colortable);
-    const uint64_t granularity = uint64_t(gfx->color_granularity);
-    return index < 0 || uint64_t(index) + (uint64_t(color) + 1) * granularity <= colortable_pens_length();
-}

@@ -11,9 +11,9 @@
 
 // The part of a width x height picture placed at (sx, sy) that lies inside the bitmap and the optional clip;
 // false when none of it does. Edges are taken in 64 bits, so a place or clip anywhere in the int range is
-// exact.
-inline bool clip_placement(const Bitmap* dest, const Rectangle* clip, int64_t sx, int64_t sy, int64_t width,
-                           int64_t height, Rectangle& area)
+// exact. Inlined always: it is most of a small element's per-draw setup.
+[[gnu::always_inline]] inline bool clip_placement(const Bitmap* dest, const Rectangle* clip, int64_t sx, int64_t sy,
+                                                  int64_t width, int64_t height, Rectangle& area)
 {
     int64_t min_x = std::max<int64_t>(sx, 0), max_x = std::min<int64_t>(sx + width - 1, dest->width - 1);
     int64_t min_y = std::max<int64_t>(sy, 0), max_y = std::min<int64_t>(sy + height - 1, dest->height - 1);

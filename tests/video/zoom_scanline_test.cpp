@@ -33,7 +33,15 @@ TEST_F(ZoomTest, ColumnsFollowTheSixteenSixteenSampling)
     struct Case {
         int scalex;
         std::vector<int> plain, flipped;
-    } cases[] = {
+    };
+    // Sixteen times as wide: 256 columns, more than one strip of sampled columns.
+    std::vector<int> wide_plain, wide_flipped;
+    for (int x = 0; x < 256; x++) {
+        wide_plain.push_back(x / 16);
+        wide_flipped.push_back(15 - x / 16);
+    }
+    const Case cases[] = {
+        {0x100000, wide_plain, wide_flipped},
         {0x8000, {0, 2, 4, 6, 8, 10, 12, 14}, {14, 12, 10, 8, 6, 4, 2, 0}},
         {0xc000, {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14}, {14, 13, 11, 10, 9, 7, 6, 5, 3, 2, 1, 0}},
         {0x18000,
