@@ -48,7 +48,7 @@ TEST_F(M68000BlockEdge, AGuestWordWriteAtTheLastByteOfItsRegion)
     m68000_execute(60);
     // The native word at host offset 0x7fff: its low byte is the region's last host byte.
     EXPECT_EQ(ram[RAM_SIZE - 1], 0x34);
-    EXPECT_EQ(m68000_context.regs[0] & 0xffff, 0x1234u);
+    EXPECT_EQ(m68000_context.d[0] & 0xffff, 0x1234u);
 }
 
 // A 68000 whose map has RAM past its region at the top of the space: an external block of a game with ROMs.

@@ -45,8 +45,8 @@ TEST_F(M68000SmallMemory, RunningOffTheEndOfRamFetchesThroughTheBus)
     m68000_reset(nullptr);
     // Past the RAM the words read as the unmapped value 0 (ORI.B #0,D0, 8 cycles each) and are logged.
     m68000_execute(6 * 4 + nops * 4 + 5 * 8 - 1);
-    EXPECT_EQ(m68000_context.regs[6], 6u);
-    EXPECT_EQ(m68000_context.regs[0], 0u);
+    EXPECT_EQ(m68000_context.d[6], 6u);
+    EXPECT_EQ(m68000_context.d[0], 0u);
     EXPECT_EQ(m68000_context.pc, RAM_SIZE + 5 * 4);
     EXPECT_NE(log.text().find("unmapped memory word read from 00000A00"), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("unmapped memory word read from 000009"), std::string::npos) << log.text();

@@ -57,8 +57,8 @@ protected:
     }
     // Runs one instruction; returns its cycles.
     int step() { return m68000_execute(0); }
-    uint32_t& d(int n) { return m68000_context.regs[n]; }
-    uint32_t& a(int n) { return m68000_context.regs[8 + n]; }
+    uint32_t& d(int n) { return m68000_context.d[n]; }
+    uint32_t& a(int n) { return m68000_context.a[n]; }
     uint32_t pc() const { return m68000_context.pc; }
     uint32_t sr() const { return m68000_get_sr(); }
     bool stopped() const { return m68000_context.irq_state & M68000_IRQ_STOPPED; }

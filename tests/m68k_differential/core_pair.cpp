@@ -24,11 +24,11 @@ M68kRegisters M68kCorePair::registers(M68kCore core) const
     M68kRegisters r;
     if (core == M68kCore::Fast) {
         const M68000Context& c = m68000_context;
-        std::memcpy(r.d, c.regs, sizeof r.d);
-        std::memcpy(r.a, c.regs + 8, sizeof r.a);
+        std::memcpy(r.d, c.d, sizeof r.d);
+        std::memcpy(r.a, c.a, sizeof r.a);
         r.sr = m68000_get_sr();
-        r.usp = r.supervisor() ? c.usp : c.regs[15];
-        r.ssp = r.supervisor() ? c.regs[15] : c.isp;
+        r.usp = r.supervisor() ? c.usp : c.a[7];
+        r.ssp = r.supervisor() ? c.a[7] : c.isp;
         r.pc = c.pc;
         r.stopped = c.irq_state & M68000_IRQ_STOPPED;
     } else {
@@ -54,9 +54,9 @@ void M68kCorePair::load(M68kCore core, const M68kRegisters& r)
 {
     if (core == M68kCore::Fast) {
         M68000Context& c = m68000_context;
-        std::memcpy(c.regs, r.d, sizeof r.d);
-        std::memcpy(c.regs + 8, r.a, sizeof r.a);
-        c.regs[15] = r.supervisor() ? r.ssp : r.usp;
+        std::memcpy(c.d, r.d, sizeof r.d);
+        std::memcpy(c.a, r.a, sizeof r.a);
+        c.a[7] = r.supervisor() ? r.ssp : r.usp;
         c.usp = r.usp;
         c.isp = r.ssp;
         c.sr_high = r.sr >> 8;

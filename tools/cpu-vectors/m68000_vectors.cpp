@@ -281,17 +281,17 @@ void load_state(const JsonValue& state)
 {
     using m68000::ctx;
     for (int i = 0; i < 8; ++i)
-        ctx.regs[i] = state[std::string("d") + char('0' + i)].as_u32();
+        ctx.d[i] = state[std::string("d") + char('0' + i)].as_u32();
     for (int i = 0; i < 7; ++i)
-        ctx.regs[8 + i] = state[std::string("a") + char('0' + i)].as_u32();
+        ctx.a[i] = state[std::string("a") + char('0' + i)].as_u32();
     const uint32_t sr = state["sr"].as_u32();
     ctx.sr_high = (sr >> 8) & 0xFF;
     m68000::set_ccr(sr);
     if (sr & 0x2000) {
-        ctx.regs[15] = state["ssp"].as_u32();
+        ctx.a[7] = state["ssp"].as_u32();
         ctx.usp = state["usp"].as_u32();
     } else {
-        ctx.regs[15] = state["usp"].as_u32();
+        ctx.a[7] = state["usp"].as_u32();
         ctx.isp = state["ssp"].as_u32();
     }
     ctx.pc = state["pc"].as_u32();
@@ -339,21 +339,21 @@ std::string compare_state(const JsonValue& state, const Leniency& leniency)
     for (int i = 0; i < 8; ++i) {
         const std::string name = std::string("d") + char('0' + i);
         const uint32_t compared = i == leniency.low_byte_ignored ? 0xFFFFFF00 : 0xFFFFFFFF;
-        if ((state[name].as_u32() & compared) != (ctx.regs[i] & compared))
-            return differ(name, state[name].as_u32(), ctx.regs[i]);
+        if ((state[name].as_u32() & compared) != (ctx.d[i] & compared))
+            return differ(name, state[name].as_u32(), ctx.d[i]);
     }
     for (int i = 0; i < 7; ++i) {
         const std::string name = std::string("a") + char('0' + i);
-        if (state[name].as_u32() != ctx.regs[8 + i])
-            return differ(name, state[name].as_u32(), ctx.regs[8 + i]);
+        if (state[name].as_u32() != ctx.a[i])
+            return differ(name, state[name].as_u32(), ctx.a[i]);
     }
     const uint32_t sr = m68000_get_sr();
     const uint32_t want_sr = state["sr"].as_u32();
     if ((sr & ~leniency.sr_ignored) != (want_sr & ~leniency.sr_ignored))
         return differ("sr", want_sr, sr);
     const bool s = sr & 0x2000;
-    const uint32_t ssp = s ? ctx.regs[15] : ctx.isp;
-    const uint32_t usp = s ? ctx.usp : ctx.regs[15];
+    const uint32_t ssp = s ? ctx.a[7] : ctx.isp;
+    const uint32_t usp = s ? ctx.usp : ctx.a[7];
     if (state["ssp"].as_u32() != ssp && !(leniency.stack_pointer_ignored && s))
         return differ("ssp", state["ssp"].as_u32(), ssp);
     if (state["usp"].as_u32() != usp && !(leniency.stack_pointer_ignored && !s))

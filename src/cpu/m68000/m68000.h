@@ -1,6 +1,7 @@
 // The fast 68000 core (CPU type "68000"): its live context and the operations of its CPU-interface row.
 #pragma once
 
+#include "cpu/m68000/m68k_interface_registers.h"
 #include "cpu/m68000/m68k_memory_interface.h"
 #include "cpuintrf.h"
 
@@ -8,7 +9,8 @@
 
 // Live CPU state. Copied whole by get/set_context, so the memory-interface copy travels with each CPU.
 struct M68000Context {
-    uint32_t regs[16];        // D0-D7 then A0-A7; A7 is the active stack pointer
+    uint32_t d[8];            // D0-D7
+    uint32_t a[8];            // A0-A7; A7 is the active stack pointer
     uint32_t isp;             // supervisor stack pointer while in user mode
     uint32_t sr_high;         // SR bits 15-8 as last loaded: T (0x80), S (0x20), mask (0x07)
     uint32_t ccr_flags;       // C bit 0, Z bit 6, N bit 7, V bit 11; other bits don't care
@@ -29,25 +31,6 @@ struct M68000Context {
 };
 
 constexpr uint32_t M68000_IRQ_STOPPED = 0x80;
-
-// Register ids shared with the general 68000-family core.
-enum M68kInterfaceRegister : int {
-    M68K_IFREG_PC = 1,
-    M68K_IFREG_SP = 2,
-    M68K_IFREG_ISP = 3,
-    M68K_IFREG_USP = 4,
-    M68K_IFREG_MSP = 5,
-    M68K_IFREG_SR = 6,
-    M68K_IFREG_VBR = 7,
-    M68K_IFREG_SFC = 8,
-    M68K_IFREG_DFC = 9,
-    M68K_IFREG_CACR = 10,
-    M68K_IFREG_CAAR = 11,
-    M68K_IFREG_PREF_ADDR = 12,
-    M68K_IFREG_PREF_DATA = 13,
-    M68K_IFREG_D0 = 14,
-    M68K_IFREG_A0 = 22,
-};
 
 extern M68000Context m68000_context;
 extern const M68kMemoryInterface m68000_default_memory_interface;

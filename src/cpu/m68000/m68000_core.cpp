@@ -26,7 +26,7 @@ const uint32_t m68000_ccr_to_flags[32] = {
 namespace {
 
 // Cycles charged on entering each exception, by vector.
-constexpr uint8_t exception_cycles[48] = {
+constexpr uint8_t m68000_exception_cycles[48] = {
     0, 0, 0, 0, 38, 42, 44, 38, 38, 0, 38, 38, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 46, 46, 46, 46, 46, 46, 46, 46,
     38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38,
@@ -80,10 +80,10 @@ uint32_t fetch16_slow()
     return word;
 }
 
-bool exception(uint32_t vector)
+bool m68000_exception(uint32_t vector)
 {
     vector &= 0xFF;   // the 68000 takes an 8-bit vector number
-    m68k_icount -= vector < sizeof exception_cycles ? exception_cycles[vector] : USER_VECTOR_CYCLES;
+    m68k_icount -= vector < sizeof m68000_exception_cycles ? m68000_exception_cycles[vector] : USER_VECTOR_CYCLES;
     const uint32_t old_sr = m68000_get_sr();
     if (!supervisor()) {
         ctx.sr_high |= 0x20;
@@ -100,7 +100,7 @@ bool exception(uint32_t vector)
             return false;
         }
         ctx.pc = target - 2;
-        exception(3);
+        m68000_exception(3);
         return false;
     }
     ctx.last_jump_target = target;
@@ -108,7 +108,7 @@ bool exception(uint32_t vector)
     return true;
 }
 
-void check_irq()
+void m68000_check_irq()
 {
     const uint32_t level = ctx.irq_state & 7;
     if (level != 7 && level <= (ctx.sr_high & 7))
@@ -117,7 +117,7 @@ void check_irq()
     int vector = ctx.irq_callback ? ctx.irq_callback(static_cast<int>(level)) : -1;
     if (vector < 0)
         vector = static_cast<int>(24 + level);
-    if (exception(static_cast<uint32_t>(vector)))
+    if (m68000_exception(static_cast<uint32_t>(vector)))
         ctx.sr_high = (ctx.sr_high & ~7u) | level;
 }
 
@@ -139,6 +139,23 @@ void load_sr(uint32_t sr)
 
 using namespace m68000;
 
+namespace {
+
+// The common exit of the threaded code: a slice held back is given back, and A7 goes to the stack pointer
+// of the current mode.
+void m68000_leave()
+{
+    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
+    chain_left = 0;
+    m68k_icount += slice_held_back;
+    if (supervisor())
+        ctx.isp = A(7);
+    else
+        ctx.usp = A(7);
+}
+
+} // namespace
+
 uint32_t m68000_get_sr() { return (ctx.sr_high << 8) | get_ccr(); }
 
 void m68000_run()
@@ -150,17 +167,11 @@ void m68000_run()
                         bus.write16 == mem_write_word_a24_d16be && bus.write32 == m68000_write32;
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
-            check_irq();
+            m68000_check_irq();
         while (m68k_icount >= 0) {
             chain_left = CHAIN_LENGTH;
             dispatch();
         }
     }
-    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
-    chain_left = 0;
-    m68k_icount += slice_held_back;
-    if (supervisor())
-        ctx.isp = A(7);
-    else
-        ctx.usp = A(7);
+    m68000_leave();
 }

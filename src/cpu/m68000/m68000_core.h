@@ -41,14 +41,16 @@ template <class S> inline uint32_t sign_extend(uint32_t v)
     else return v;
 }
 
-inline uint32_t& D(uint32_t n) { return ctx.regs[n]; }
-inline uint32_t& A(uint32_t n) { return ctx.regs[8 + n]; }
+inline uint32_t& D(uint32_t n) { return ctx.d[n]; }
+inline uint32_t& A(uint32_t n) { return ctx.a[n]; }
+// A register by the 4-bit number that index words and MOVEM masks give: 0-7 D0-D7, 8-15 A0-A7.
+inline uint32_t& data_or_address(uint32_t n) { return (n & 8) ? ctx.a[n & 7] : ctx.d[n & 7]; }
 inline bool supervisor() { return (ctx.sr_high & 0x20) != 0; }
 
 // Writes the low part of a data register, keeping the bits above the size.
 template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
 {
-    ctx.regs[n] = (ctx.regs[n] & ~S::mask) | (value & S::mask);
+    ctx.d[n] = (ctx.d[n] & ~S::mask) | (value & S::mask);
 }
 
 // ---- Opcode and extension words ----------------------------------------------------------------------
@@ -240,7 +242,7 @@ template <int Cond> inline bool condition()
 // ---- Program flow, exceptions, the status register ---------------------------------------------------
 // Exception entry: stacks SR and ctx.pc, loads the vector. False when the vector was odd (the address
 // error was taken instead) or the CPU halted.
-bool exception(uint32_t vector);
+bool m68000_exception(uint32_t vector);
 
 // Masked PC into the opcode base; skips the op-base update while the target stays in the current page.
 inline void set_pc_masked(uint32_t pc)
@@ -254,7 +256,7 @@ inline void jump(uint32_t target)
 {
     if (target & 1) {
         ctx.pc = target - 2;
-        exception(3);
+        m68000_exception(3);
         return;
     }
     ctx.last_jump_target = target;
@@ -265,12 +267,12 @@ inline uint32_t return_address() { return (ctx.last_jump_target & 0xFF000000) | 
 
 // Loads the whole SR (switching A7 to USP when S is cleared); the caller then lets pending interrupts in.
 void load_sr(uint32_t sr);
-void check_irq();
+void m68000_check_irq();
 // After an instruction that loaded SR: a pending level is checked against the new mask.
 inline void after_sr_load()
 {
     if (m68k_icount >= 0 && (ctx.irq_state & 7))
-        check_irq();
+        m68000_check_irq();
 }
 // Handlers that end the slice when the counter is zero, not only below zero.
 extern int slice_held_back;
@@ -290,7 +292,7 @@ inline void record_ppc() { ctx.ppc = opcode_address(); }
 // taken instead and the rest of the handler's work, its charge included, is dropped.
 inline void raise_exception(uint32_t vector, int charge)
 {
-    if (!exception(vector) && !ctx.halted)
+    if (!m68000_exception(vector) && !ctx.halted)
         m68k_icount += charge;
 }
 // Privileged instruction in user mode: vector 8 with the opcode's address stacked, on top of the

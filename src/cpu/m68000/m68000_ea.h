@@ -32,7 +32,7 @@ constexpr bool ea_is_pc_relative(int mode) { return mode == EA_PCD16 || mode == 
 
 inline uint32_t index_register(uint32_t extension)
 {
-    const uint32_t value = ctx.regs[extension >> 12];
+    const uint32_t value = data_or_address(extension >> 12);
     return (extension & 0x800) ? value : sign_extend16(value);
 }
 
@@ -79,13 +79,14 @@ template <class S, int M> struct Operand {
     explicit Operand(uint32_t reg)
     {
         if constexpr (M == EA_DN) where = reg;
-        else if constexpr (M == EA_AN) where = reg + 8;
+        else if constexpr (M == EA_AN) where = reg;
         else if constexpr (M == EA_IMM) where = S::bytes == 4 ? fetch32() : (fetch16() & S::mask);
         else where = ea_address<S, M>(reg);
     }
     [[gnu::always_inline]] uint32_t read() const
     {
-        if constexpr (M == EA_DN || M == EA_AN) return ctx.regs[where] & S::mask;
+        if constexpr (M == EA_DN) return ctx.d[where] & S::mask;
+        else if constexpr (M == EA_AN) return ctx.a[where] & S::mask;
         else if constexpr (M == EA_IMM) return where;
         else if constexpr (ea_is_pc_relative(M)) return read_pcrel<S>(where);
         else return m68000::read<S>(where);
@@ -93,7 +94,7 @@ template <class S, int M> struct Operand {
     [[gnu::always_inline]] void write(uint32_t value) const
     {
         if constexpr (M == EA_DN) write_data_reg<S>(where, value);
-        else if constexpr (M == EA_AN) ctx.regs[where] = value;
+        else if constexpr (M == EA_AN) ctx.a[where] = value;
         else m68000::write<S>(where, value);
     }
 };

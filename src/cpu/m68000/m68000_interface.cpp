@@ -56,8 +56,8 @@ void m68000_postload()
 void m68000_state_register(const char* module)
 {
     const int cpu = activecpu < 0 ? 0 : activecpu;
-    state_save_register_uint32(module, cpu, "D", &ctx.regs[0], 8);
-    state_save_register_uint32(module, cpu, "A", &ctx.regs[8], 8);
+    state_save_register_uint32(module, cpu, "D", ctx.d, 8);
+    state_save_register_uint32(module, cpu, "A", ctx.a, 8);
     state_save_register_uint32(module, cpu, "PPC", &ctx.ppc, 1);
     state_save_register_uint32(module, cpu, "PC", &ctx.pc, 1);
     state_save_register_uint32(module, cpu, "USP", &ctx.usp, 1);
@@ -172,7 +172,7 @@ unsigned m68000_get_reg(int regnum)
 {
     const int index = register_file_index(regnum);
     if (index >= 0)
-        return ctx.regs[index];
+        return data_or_address(index);
     switch (regnum) {
     case M68K_IFREG_PC: case CPUREG_PC: return ctx.pc;
     case M68K_IFREG_ISP: case CPUREG_SP: return supervisor() ? A(7) : ctx.isp;
@@ -196,7 +196,7 @@ void m68000_set_reg(int regnum, unsigned value)
 {
     const int index = register_file_index(regnum);
     if (index >= 0) {
-        ctx.regs[index] = value;
+        data_or_address(index) = value;
         return;
     }
     switch (regnum) {
@@ -263,17 +263,17 @@ const char* m68000_info(void* context, int code)
     const uint32_t sr = (c.sr_high << 8) | ccr_of(c);
     const bool s = c.sr_high & 0x20;
     if (code >= M68K_IFREG_D0 && code < M68K_IFREG_D0 + 8) {
-        std::snprintf(out, 48, "D%d:%08X", code - M68K_IFREG_D0, c.regs[code - M68K_IFREG_D0]);
+        std::snprintf(out, 48, "D%d:%08X", code - M68K_IFREG_D0, c.d[code - M68K_IFREG_D0]);
         return out;
     }
     if (code >= M68K_IFREG_A0 && code < M68K_IFREG_A0 + 8) {
-        std::snprintf(out, 48, "A%d:%08X", code - M68K_IFREG_A0, c.regs[8 + code - M68K_IFREG_A0]);
+        std::snprintf(out, 48, "A%d:%08X", code - M68K_IFREG_A0, c.a[code - M68K_IFREG_A0]);
         return out;
     }
     switch (code) {
     case M68K_IFREG_PC: std::snprintf(out, 48, "PC:%06X", c.pc); break;
-    case M68K_IFREG_ISP: std::snprintf(out, 48, "ISP:%08X", s ? c.regs[15] : c.isp); break;
-    case M68K_IFREG_USP: std::snprintf(out, 48, "USP:%08X", s ? c.usp : c.regs[15]); break;
+    case M68K_IFREG_ISP: std::snprintf(out, 48, "ISP:%08X", s ? c.a[7] : c.isp); break;
+    case M68K_IFREG_USP: std::snprintf(out, 48, "USP:%08X", s ? c.usp : c.a[7]); break;
     case M68K_IFREG_SR: std::snprintf(out, 48, "SR:%08X", sr); break;
     case M68K_IFREG_VBR: std::snprintf(out, 48, "VBR:%08X", c.vbr); break;
     case M68K_IFREG_SFC: std::snprintf(out, 48, "SFC:%08X", c.sfc); break;

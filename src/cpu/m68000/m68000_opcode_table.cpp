@@ -39,7 +39,8 @@ constexpr OpcodeRows build_opcode_rows()
     return rows;
 }
 
-constexpr OpcodeRows opcode_rows = build_opcode_rows();
+// The compact form of the jump table, unpacked into it at every reset: rows, not runs of opcode words.
+constexpr OpcodeRows m68000_packed_opcode_table = build_opcode_rows();
 
 } // namespace
 
@@ -47,15 +48,15 @@ const M68000Handler m68000_illegal_handler = &fixed_handler<IllegalInstruction, 
 
 const M68000OpcodeRow* m68000_opcode_rows(size_t* count)
 {
-    *count = opcode_rows.count;
-    return opcode_rows.rows;
+    *count = m68000_packed_opcode_table.count;
+    return m68000_packed_opcode_table.rows;
 }
 
 const M68000OpcodeRow* m68000_find_opcode_row(uint16_t opcode)
 {
-    for (size_t i = 0; i < opcode_rows.count; ++i)
-        if ((opcode & opcode_rows.rows[i].mask) == opcode_rows.rows[i].match)
-            return &opcode_rows.rows[i];
+    for (size_t i = 0; i < m68000_packed_opcode_table.count; ++i)
+        if ((opcode & m68000_packed_opcode_table.rows[i].mask) == m68000_packed_opcode_table.rows[i].match)
+            return &m68000_packed_opcode_table.rows[i];
     return nullptr;
 }
 
@@ -65,8 +66,8 @@ int m68000_build_jump_table()
     std::fill(std::begin(m68000_jump_table), std::end(m68000_jump_table), m68000_illegal_handler);
     std::fill(std::begin(claimed), std::end(claimed), 0);
     int conflicts = 0;
-    for (size_t i = 0; i < opcode_rows.count; ++i) {
-        const M68000OpcodeRow& row = opcode_rows.rows[i];
+    for (size_t i = 0; i < m68000_packed_opcode_table.count; ++i) {
+        const M68000OpcodeRow& row = m68000_packed_opcode_table.rows[i];
         const uint32_t free_bits = ~row.mask & 0xFFFFu;
         // Every opcode word the row matches: the subsets of its free bits.
         for (uint32_t sub = 0;; sub = (sub - free_bits) & free_bits) {

@@ -110,8 +110,8 @@ template <bool Subtract> struct DecimalMemory {
 template <int First, int Second> struct Exchange {
     static void run(uint32_t opcode)
     {
-        uint32_t& x = ctx.regs[First + ((opcode >> 9) & 7)];
-        uint32_t& y = ctx.regs[Second + (opcode & 7)];
+        uint32_t& x = data_or_address(First + ((opcode >> 9) & 7));
+        uint32_t& y = data_or_address(Second + (opcode & 7));
         const uint32_t held = x;
         x = y;
         y = held;

@@ -9,7 +9,7 @@ template <int Vector> struct OpcodeTrap {
     static void run(uint32_t)
     {
         ctx.pc = opcode_address();
-        exception(Vector);
+        m68000_exception(Vector);
         end_slice_at_zero();
     }
 };

@@ -99,7 +99,7 @@ struct CheckBounds {
 struct Trap {
     static void run(uint32_t opcode)
     {
-        exception(32 + (opcode & 15));
+        m68000_exception(32 + (opcode & 15));
         end_slice_at_zero();
     }
 };
@@ -171,7 +171,7 @@ struct Stop {
         const uint32_t level = ctx.irq_state & 7;
         if (level == 7 || (level != 0 && level > (ctx.sr_high & 7))) {
             m68k_icount += 4;
-            check_irq();
+            m68000_check_irq();
             return;
         }
         ctx.irq_state |= M68000_IRQ_STOPPED;
@@ -194,7 +194,7 @@ struct ReturnFromException {
             jump(target);
         }
         if (ctx.irq_state & 7)
-            check_irq();
+            m68000_check_irq();
     }
 };
 

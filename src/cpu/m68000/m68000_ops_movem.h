@@ -24,7 +24,7 @@ struct MoveRegistersToMemory {
             for (int i = 0; i < 16; ++i) {
                 if (mask & (1u << i)) {
                     address -= S::bytes;
-                    write<S>(address, ctx.regs[15 - i]);   // An in the list is written as it was before
+                    write<S>(address, data_or_address(15 - i));   // An in the list is written as it was before
                 }
             }
             A(reg) = address;
@@ -32,7 +32,7 @@ struct MoveRegistersToMemory {
             uint32_t address = ea_address<S, M>(opcode & 7);
             for (int i = 0; i < 16; ++i) {
                 if (mask & (1u << i)) {
-                    write<S>(address, ctx.regs[i]);
+                    write<S>(address, data_or_address(i));
                     address += S::bytes;
                 }
             }
@@ -61,7 +61,7 @@ struct MoveMemoryToRegisters {
         for (int i = 0; i < 16; ++i) {
             if (mask & (1u << i)) {
                 const uint32_t value = ea_is_pc_relative(M) ? read_pcrel<S>(address) : read<S>(address);
-                ctx.regs[i] = sign_extend<S>(value);
+                data_or_address(i) = sign_extend<S>(value);
                 address += S::bytes;
             }
         }

@@ -58,7 +58,7 @@ template <int Cond> struct DecrementAndBranch {
         }
         if (target & 1) {
             ctx.pc = target - 2;
-            exception(3);
+            m68000_exception(3);
             return;
         }
         set_pc_masked(target & memory_address_mask);

@@ -77,34 +77,47 @@ inline bool opcode_page_holds(uint32_t a)
 bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
-inline void prefetch_refill(uint32_t pc)
+// Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
+[[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
+{
+    m68k_cpu.pref_addr = block;
+    uint32_t a = block & m68k_cpu.address_mask;
+    if (opcode_page_holds(a) || opcode_page_refresh(a))
+        m68k_cpu.pref_data = opcode_long(a);
+    else
+        m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
+}
+
+// A block of the held page on a 32-bit bus is one host-order long of the image: that load is inlined, the rest
+// takes the full path.
+[[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
-    if (block != m68k_cpu.pref_addr) {
+    if (block == m68k_cpu.pref_addr) return;
+    uint32_t a = block & m68k_cpu.address_mask;
+    if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a)) {
         m68k_cpu.pref_addr = block;
-        uint32_t a = block & m68k_cpu.address_mask;
-        if (opcode_page_holds(a) || opcode_page_refresh(a))
-            m68k_cpu.pref_data = opcode_long(a);
-        else
-            m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
+        std::memcpy(&m68k_cpu.pref_data, opcode_base + (a & memory_address_mask), sizeof m68k_cpu.pref_data);
+        return;
     }
+    prefetch_load(block);
 }
 
 // The instruction-stream word at pc, without moving pc.
-inline uint32_t peek_imm_16()
+[[gnu::always_inline]] inline uint32_t peek_imm_16()
 {
     prefetch_refill(m68k_cpu.pc);
     return (m68k_cpu.pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
 
-inline uint32_t m68k_fetch_imm_16()
+[[gnu::always_inline]] inline uint32_t m68k_fetch_imm_16()
 {
     uint32_t w = peek_imm_16();
     m68k_cpu.pc += 2;
     return w;
 }
 
-inline uint32_t m68k_fetch_imm_32()
+[[gnu::always_inline]] inline uint32_t m68k_fetch_imm_32()
 {
     prefetch_refill(m68k_cpu.pc);
     uint32_t t = m68k_cpu.pref_data;
@@ -120,55 +133,67 @@ inline uint32_t m68k_fetch_imm_32()
 // Data access. While a run has the 32-bit bus's own functions in the interface, aligned items of pages that RAM,
 // ROM or a bank serves whole are read and written here as those functions would (big-endian lanes of a host-order
 // 32-bit word); the rest, unaligned items included, go through the interface.
-template <int S> [[gnu::always_inline]] inline uint8_t* direct_data(uint32_t a, bool is_write)
+template <int S> [[gnu::always_inline]] inline uintptr_t direct_page(uint32_t a, bool is_write)
 {
     const int page_shift = m68k_data_page_shift;
-    if (!page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return nullptr;
-    const uint32_t masked = a & memory_address_mask;
+    if (!page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return 0;
     const uintptr_t* pages = is_write ? memory_direct_write : memory_direct_read;
-    const uintptr_t page = pages[masked >> page_shift];
-    if (!page) return nullptr;
-    return direct_address(page, masked ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
+    return pages[(a & memory_address_mask) >> page_shift];
 }
-template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
+template <int S> [[gnu::always_inline]] inline uint8_t* direct_item(uintptr_t page, uint32_t a)
 {
-    if (const uint8_t* p = direct_data<S>(a, false)) {
-        if constexpr (S == 1) return *p;
-        else if constexpr (S == 2) return direct_load<uint16_t>(p);
-        else return direct_load<uint32_t>(p);
-    }
+    return direct_address(page, (a & memory_address_mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
+}
+// The interface path, out of line so that the handlers inline only the direct one.
+template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a)
+{
     // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
     if constexpr (S == 1) return m68k_memory.read8(a) & 0xff;
     else if constexpr (S == 2) return m68k_memory.read16(a) & 0xffff;
     else return m68k_memory.read32(a);
 }
+template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, uint32_t v)
+{
+    if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
+    else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
+    else m68k_memory.write32(a, v);
+}
+template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
+{
+    if (const uintptr_t page = direct_page<S>(a, false)) {
+        const uint8_t* p = direct_item<S>(page, a);
+        if constexpr (S == 1) return *p;
+        else if constexpr (S == 2) return direct_load<uint16_t>(p);
+        else return direct_load<uint32_t>(p);
+    }
+    return read_interface<S>(a);
+}
 template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
 {
-    if (uint8_t* p = direct_data<S>(a, true)) {
+    if (const uintptr_t page = direct_page<S>(a, true)) {
+        uint8_t* p = direct_item<S>(page, a);
         if constexpr (S == 1) *p = uint8_t(v);
         else if constexpr (S == 2) direct_store<uint16_t>(p, uint16_t(v));
         else direct_store<uint32_t>(p, v);
         return;
     }
-    if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
-    else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
-    else m68k_memory.write32(a, v);
+    write_interface<S>(a, v);
 }
 
-inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a & m68k_cpu.address_mask); }
-inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a & m68k_cpu.address_mask); }
-inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a & m68k_cpu.address_mask); }
-inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a & m68k_cpu.address_mask, v & 0xff); }
-inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a & m68k_cpu.address_mask, v & 0xffff); }
-inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a & m68k_cpu.address_mask, v); }
+[[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a & m68k_cpu.address_mask); }
+[[gnu::always_inline]] inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a & m68k_cpu.address_mask); }
+[[gnu::always_inline]] inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a & m68k_cpu.address_mask); }
+[[gnu::always_inline]] inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a & m68k_cpu.address_mask, v & 0xff); }
+[[gnu::always_inline]] inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a & m68k_cpu.address_mask, v & 0xffff); }
+[[gnu::always_inline]] inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a & m68k_cpu.address_mask, v); }
 
-template <int S> inline uint32_t read_sized(uint32_t a)
+template <int S> [[gnu::always_inline]] inline uint32_t read_sized(uint32_t a)
 {
     if constexpr (S == 1) return m68k_read_8(a);
     else if constexpr (S == 2) return m68k_read_16(a);
     else return m68k_read_32(a);
 }
-template <int S> inline void write_sized(uint32_t a, uint32_t v)
+template <int S> [[gnu::always_inline]] inline void write_sized(uint32_t a, uint32_t v)
 {
     if constexpr (S == 1) m68k_write_8(a, v);
     else if constexpr (S == 2) m68k_write_16(a, v);
@@ -257,14 +282,14 @@ inline uint32_t m68k_index_ea(uint32_t base)
 }
 
 // Address of a memory operand; steps (An)+ and -(An) by the operand size (A7 by 2 for bytes in the A7 modes).
-template <Ea M, int S> inline uint32_t ea_address(unsigned reg)
+template <Ea M, int S> [[gnu::always_inline]] inline uint32_t ea_address(unsigned reg)
 {
     if constexpr (M == IND) return areg(reg);
     else if constexpr (M == POSTINC) { uint32_t a = areg(reg); areg(reg) = a + S; return a; }
     else if constexpr (M == POSTINC7) { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] = a + (S == 1 ? 2 : S); return a; }
     else if constexpr (M == PREDEC) { areg(reg) -= S; return areg(reg); }
     else if constexpr (M == PREDEC7) { m68k_cpu.dar[15] -= (S == 1 ? 2 : S); return m68k_cpu.dar[15]; }
-    else if constexpr (M == DISP) { uint32_t b = areg(reg); return b + uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); }
+    else if constexpr (M == DISP) { uint32_t d = uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); return areg(reg) + d; }
     else if constexpr (M == INDEX) return m68k_index_ea(areg(reg));
     else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
     else if constexpr (M == ABSL) return m68k_fetch_imm_32();
@@ -273,14 +298,14 @@ template <Ea M, int S> inline uint32_t ea_address(unsigned reg)
     else { static_assert(M != M, "mode has no address"); return 0; }
 }
 
-template <int S> inline uint32_t fetch_imm()
+template <int S> [[gnu::always_inline]] inline uint32_t fetch_imm()
 {
     if constexpr (S == 4) return m68k_fetch_imm_32();
     else return m68k_fetch_imm_16() & size_mask(S);
 }
 
 // Source operand of size S, zero-extended.
-template <Ea M, int S> inline uint32_t ea_read(unsigned reg)
+template <Ea M, int S> [[gnu::always_inline]] inline uint32_t ea_read(unsigned reg)
 {
     if constexpr (M == DREG) return dreg(reg) & size_mask(S);
     else if constexpr (M == AREG) return areg(reg) & size_mask(S);
