@@ -12,18 +12,11 @@ namespace {
 
 constexpr uint32_t RAM_SIZE = 0xA00;
 
-constexpr MemoryReadRange small_read[] = {
-    {MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_16}, {0x000000, RAM_SIZE - 1, MEMSLOT_RAM}, {MAP_MARKER, MAP_END}};
-constexpr MemoryWriteRange small_write[] = {
-    {MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_16}, {0x000000, RAM_SIZE - 1, MEMSLOT_RAM}, {MAP_MARKER, MAP_END}};
-
 class M68000SmallMemory : public MappedMachineTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(start({.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = small_read,
-                                       .memory_write = small_write},
-                                      RAM_SIZE, 1));
+        ASSERT_NO_FATAL_FAILURE(start_68000_on_ram(RAM_SIZE));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "flat_machine.h"
 #include "machine.h"
+#include "memory.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ protected:
     // Builds the machine with cpu as CPU 0 and REGION_CPU1 of ram_size bytes, and makes the CPU active.
     // byte_xor turns a CPU byte address into its host offset in the bus words (1: 16-bit bus, 3: 32-bit).
     void start(const MachineCpu& cpu, uint32_t ram_size, uint32_t byte_xor);
+    // A 68000 at 12 MHz on a 16-bit bus whose only memory is ram_size bytes of RAM from address 0.
+    void start_68000_on_ram(uint32_t ram_size);
     void TearDown() override;
 
     // Big-endian values into the RAM.
@@ -24,4 +27,6 @@ protected:
 
 private:
     FlatMachine machine_;
+    MemoryReadRange ram_read_[3] = {};
+    MemoryWriteRange ram_write_[3] = {};
 };
