@@ -27,6 +27,7 @@ test-slow: build
 
 # Every fuzz target for FUZZ_SECONDS (default 60) each, FUZZ_JOBS (default 4) at once; see scripts/fuzz.
 fuzz:
+	@scripts/install-deps fuzz
 	@scripts/fuzz
 
 bench: build
