@@ -79,6 +79,22 @@ TEST_F(M68kovikModels, ChecksCompareAndSwapAndRegisterLists)
     });
 }
 
+// The 68000 column is all the vectors see; the other models' columns and exception charges only this.
+TEST_F(M68kovikModels, MultipliesAndAZeroDivide)
+{
+    constexpr uint32_t zero_divide = 0x4000 + 4 * 5;
+    run_model_cases(*this, {
+        {"MULS.W D1,D0", {0xc1c1}, [](auto& t) { t.d(0) = 3; t.d(1) = 0xfffe; }, {54, 32, 27, 27}, all(code + 2)},
+        {"MULU.W D1,D0", {0xc0c1}, [](auto& t) { t.d(0) = 3; t.d(1) = 0xfffe; }, {54, 30, 27, 27}, all(code + 2)},
+        {"MULS.W (A0),D0", {0xc1d0}, nullptr, {58, 36, 31, 31}, all(code + 2)},
+        {"MULU.W #imm,D0", {0xc0fc, 0x1234}, nullptr, {58, 34, 29, 29}, all(code + 4)},
+        {"DIVU.W D1,D0 by zero", {0x80c1}, [](auto& t) { t.d(0) = 100; t.d(1) = 0; },
+         {140 + 38, 108 + 44, 44 + 38, 44 + 38}, all(zero_divide)},
+        {"DIVS.W D1,D0 by zero", {0x81c1}, [](auto& t) { t.d(0) = 100; t.d(1) = 0; },
+         {158 + 38, 122 + 44, 56 + 38, 56 + 38}, all(zero_divide)},
+    });
+}
+
 TEST_F(M68kovikModels, BitFieldOffsetRegisterCountsModulo32)
 {
     // BFFFO D0{D2:8},D1; the field starts at bit 3 from the top, its first set bit is four further on.
