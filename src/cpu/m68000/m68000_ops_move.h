@@ -6,14 +6,14 @@
 namespace m68000 {
 
 // MOVE: flags from the value, V and C cleared; the destination is decoded after the source is read.
-template <class S, int Src, int Dst> void move_run(uint32_t opcode)
+template <class S, int Src, int Dst> [[gnu::always_inline]] inline void move_run(uint32_t opcode)
 {
     const uint32_t value = Operand<S, Src>(opcode & 7).read();
     set_logic_flags<S>(value);
     Operand<S, Dst>((opcode >> 9) & 7).write(value);
 }
 // MOVEA: the word source is sign-extended, the whole An is written, flags unchanged.
-template <class S, int Src> void movea_run(uint32_t opcode)
+template <class S, int Src> [[gnu::always_inline]] inline void movea_run(uint32_t opcode)
 {
     A((opcode >> 9) & 7) = sign_extend<S>(Operand<S, Src>(opcode & 7).read());
 }
