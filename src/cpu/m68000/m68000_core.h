@@ -103,7 +103,11 @@ extern int chain_left;
 // ---- Data access through the live memory interface ---------------------------------------------------
 // While the interface's data slots are the bus's own functions (set by each run), pages that RAM, ROM or a
 // bank serves whole are read and written here, as those functions would; everything else goes through them.
-extern bool data_slots_direct;
+// Such a run takes the bus's address mask and the CPU's direct pages; otherwise the mask is 0 and the pages
+// are one zero entry, so that every access goes through the interface.
+extern uint32_t data_address_mask;
+extern const uintptr_t* data_read_pages;
+extern const uintptr_t* data_write_pages;
 constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
 
 // A long at a lies in one page unless its second word starts the next.
@@ -111,17 +115,15 @@ inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)
 
 template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
 {
-    if (data_slots_direct) [[likely]] {
-        const uint32_t a = address & memory_address_mask;
-        if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
-            if constexpr (S::bytes == 1)
-                return *direct_address(page, a ^ 1);
-            else if constexpr (S::bytes == 2)
-                return direct_load<uint16_t>(direct_address(page, a));
-            else if (long_in_page(a))
-                return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
-                       direct_load<uint16_t>(direct_address(page, a + 2));
-        }
+    const uint32_t a = address & data_address_mask;
+    if (const uintptr_t page = data_read_pages[a >> DATA_PAGE_SHIFT]) [[likely]] {
+        if constexpr (S::bytes == 1)
+            return *direct_address(page, a ^ 1);
+        else if constexpr (S::bytes == 2)
+            return direct_load<uint16_t>(direct_address(page, a));
+        else if (long_in_page(a))
+            return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
+                   direct_load<uint16_t>(direct_address(page, a + 2));
     }
     if constexpr (S::bytes == 1) return bus.read8(address) & 0xFF;
     else if constexpr (S::bytes == 2) return bus.read16(address) & 0xFFFF;
@@ -135,20 +137,18 @@ template <class S> inline uint32_t read_pcrel(uint32_t address)
 }
 template <class S> [[gnu::always_inline]] inline void write(uint32_t address, uint32_t value)
 {
-    if (data_slots_direct) [[likely]] {
-        const uint32_t a = address & memory_address_mask;
-        if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
-            if constexpr (S::bytes == 1) {
-                *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
-                return;
-            } else if constexpr (S::bytes == 2) {
-                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
-                return;
-            } else if (long_in_page(a)) {
-                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value >> 16));
-                direct_store<uint16_t>(direct_address(page, a + 2), static_cast<uint16_t>(value));
-                return;
-            }
+    const uint32_t a = address & data_address_mask;
+    if (const uintptr_t page = data_write_pages[a >> DATA_PAGE_SHIFT]) [[likely]] {
+        if constexpr (S::bytes == 1) {
+            *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
+            return;
+        } else if constexpr (S::bytes == 2) {
+            direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
+            return;
+        } else if (long_in_page(a)) {
+            direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value >> 16));
+            direct_store<uint16_t>(direct_address(page, a + 2), static_cast<uint16_t>(value));
+            return;
         }
     }
     if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
