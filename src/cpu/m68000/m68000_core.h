@@ -83,9 +83,18 @@ inline uint32_t fetch32()
 // ---- Dispatch ----------------------------------------------------------------------------------------
 // Each handler goes on to the next instruction itself (one indirect jump per handler, which the host predicts
 // far better than one shared call site), for runs of up to CHAIN_LENGTH instructions; then it returns to
-// m68000_run. The run is bounded, so the stack stays flat also where the compiler keeps the calls. Outside a
-// run chain_left is 0 and a handler does its one instruction.
+// m68000_run. The run is bounded, so the stack stays flat also where the compiler keeps the calls. chain_left
+// counts the instructions the chain may still take, the current one included: it is at least 1 whenever a
+// handler starts (1 outside a run, so that a handler does its one instruction), and the end of a chain is
+// found by one decrement in memory and a test for zero.
 constexpr int CHAIN_LENGTH = 128;
+// Every handler keeps its own dispatch tail: GCC would otherwise split the tail off one handler and let
+// hundreds share it, and with it one indirect jump.
+#if defined(__GNUC__) && !defined(__clang__)
+#define M68000_HANDLER [[gnu::noipa]]
+#else
+#define M68000_HANDLER
+#endif
 extern int chain_left;
 [[gnu::always_inline]] inline void dispatch()
 {
@@ -94,10 +103,8 @@ extern int chain_left;
 }
 [[gnu::always_inline]] inline void continue_run()
 {
-    if (chain_left > 1 && m68k_icount >= 0) [[likely]] {
-        --chain_left;
+    if (m68k_icount >= 0 && --chain_left != 0) [[likely]]
         dispatch();
-    }
 }
 
 // ---- Data access through the live memory interface ---------------------------------------------------

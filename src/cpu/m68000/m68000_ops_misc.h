@@ -145,6 +145,7 @@ struct ResetDevices {
             const M68000Handler handler = m68000_jump_table[next];
             if (handler != &fixed_handler<ResetDevices, charge>) {
                 handler(next);
+                chain_left = 1;   // that handler's chain is over, this one with it
                 return;
             }
             record_ppc();
