@@ -188,10 +188,12 @@ inline void set_ccr(uint32_t ccr)
     ctx.ccr_flags = entry & 0xEFF;
 }
 
+// Z without a compare: result - 1 borrows into the top bits of a 64-bit value only when result is 0.
 template <class S> inline uint32_t flags_nz(uint32_t result)
 {
     result &= S::mask;
-    return (result == 0 ? FLAG_Z : 0) | ((result >> (S::bits - 8)) & FLAG_N);
+    const uint32_t zero = static_cast<uint32_t>((uint64_t{result} - 1) >> 57) & FLAG_Z;
+    return zero | ((result >> (S::bits - 8)) & FLAG_N);
 }
 // N and Z from the result, V and C cleared: moves, logic, tests.
 template <class S> inline void set_logic_flags(uint32_t result) { ctx.ccr_flags = flags_nz<S>(result); }
@@ -211,16 +213,23 @@ template <class S> inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_
 }
 
 // The same flags when no carry comes in and dst and src lie within the size: the carry out of the top bit is the
-// wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst.
+// wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst. Below 32 bits
+// they are the bit above the size of the sum, and the sign of the 32-bit difference.
 template <class S> inline uint32_t add_flags_no_carry_in(uint32_t dst, uint32_t src, uint32_t result)
 {
     const uint32_t overflow = (src ^ result) & (dst ^ result) & S::msb;
-    return (result < src ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+    uint32_t carry;
+    if constexpr (S::bytes == 4) carry = result < src ? FLAG_C : 0;
+    else carry = (dst + src) >> S::bits;
+    return carry | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
 }
 template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t src, uint32_t result)
 {
     const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
-    return (src > dst ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+    uint32_t borrow;
+    if constexpr (S::bytes == 4) borrow = src > dst ? FLAG_C : 0;
+    else borrow = (dst - src) >> 31;
+    return borrow | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
 }
 
 // The sixteen conditions of Bcc, Scc and DBcc.
