@@ -17,7 +17,7 @@ const uintptr_t no_direct_pages[1] = {};
 uint32_t data_address_mask = 0;
 const uintptr_t* data_read_pages = no_direct_pages;
 const uintptr_t* data_write_pages = no_direct_pages;
-int chain_left = 1;
+int chain_left = 0;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -153,7 +153,6 @@ void m68000_leave()
     // Handlers called from outside a run use the interface as it stands.
     data_address_mask = 0;
     data_read_pages = data_write_pages = no_direct_pages;
-    chain_left = 1;
     m68k_icount += slice_held_back;
     if (supervisor())
         ctx.isp = A(7);

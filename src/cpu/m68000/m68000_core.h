@@ -82,11 +82,11 @@ inline uint32_t fetch32()
 
 // ---- Dispatch ----------------------------------------------------------------------------------------
 // Each handler goes on to the next instruction itself (one indirect jump per handler, which the host predicts
-// far better than one shared call site), for runs of up to CHAIN_LENGTH instructions; then it returns to
-// m68000_run. The run is bounded, so the stack stays flat also where the compiler keeps the calls. chain_left
-// counts the instructions the chain may still take, the current one included: it is at least 1 whenever a
-// handler starts (1 outside a run, so that a handler does its one instruction), and the end of a chain is
-// found by one decrement in memory and a test for zero.
+// far better than one shared call site), for chains of up to CHAIN_LENGTH instructions; then it returns to
+// m68000_run. The chain is bounded, so the stack stays flat also where the compiler keeps the calls. chain_left
+// counts the instructions the chain may still take, the current one included, so that its end is one
+// decrement in memory and a test for zero. Handlers start only in the chains m68000_run begins, where it is
+// at least 1 (RESET, which runs the next handler itself, ends its own chain with that handler's).
 constexpr int CHAIN_LENGTH = 128;
 // Every handler keeps its own dispatch tail: GCC would otherwise split the tail off one handler and let
 // hundreds share it, and with it one indirect jump.
