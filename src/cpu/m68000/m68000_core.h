@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-using M68000Handler = void (*)(uint32_t opcode);
+using M68000Handler = void (*)(uint32_t opcode, uint32_t pc);
 
 extern M68000Handler m68000_jump_table[65536];
 
@@ -99,8 +99,12 @@ extern int chain_left;
 [[gnu::always_inline]] inline void dispatch()
 {
     const uint32_t opcode = fetch16();
-    m68000_jump_table[opcode](opcode);
+    m68000_jump_table[opcode](opcode, ctx.pc);
 }
+// A handler gets the PC after its opcode word in a host register as well. Storing it again (the same value)
+// lets the compiler take the handler's uses of the PC from that register, not from the load of what the
+// previous handler has just stored.
+[[gnu::always_inline]] inline void entered_at(uint32_t pc) { ctx.pc = pc; }
 [[gnu::always_inline]] inline void continue_run()
 {
     if (m68k_icount >= 0 && --chain_left != 0) [[likely]]

@@ -144,7 +144,7 @@ struct ResetDevices {
             ctx.pc += 2;
             const M68000Handler handler = m68000_jump_table[next];
             if (handler != &fixed_handler<ResetDevices, charge>) {
-                handler(next);
+                handler(next, ctx.pc);
                 chain_left = 1;   // that handler's chain is over, this one with it
                 return;
             }

@@ -18,8 +18,9 @@ template <class S, int Src> [[gnu::always_inline]] inline void movea_run(uint32_
     A((opcode >> 9) & 7) = sign_extend<S>(Operand<S, Src>(opcode & 7).read());
 }
 
-template <class S, int Src, int Dst, int Cycles> M68000_HANDLER void move_handler(uint32_t opcode)
+template <class S, int Src, int Dst, int Cycles> M68000_HANDLER void move_handler(uint32_t opcode, uint32_t pc)
 {
+    entered_at(pc);
     if constexpr (ea_reaches_memory(Src) || (Dst != EA_AN && ea_reaches_memory(Dst))) {
         if (!byte_stack_step<S, Src>(opcode & 7) && !byte_stack_step<S, Dst>((opcode >> 9) & 7))
             record_ppc();

@@ -51,16 +51,18 @@ template <class S, int M> inline bool byte_stack_step(uint32_t reg)
 }
 
 // Handlers charge their row's cycles, do the instruction's work and go on to the next.
-template <class F, int Cycles> M68000_HANDLER void fixed_handler(uint32_t opcode)
+template <class F, int Cycles> M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc)
 {
+    entered_at(pc);
     if constexpr (fixed_records_ppc<F>())
         record_ppc();
     m68k_icount -= Cycles;
     F::run(opcode);
     continue_run();
 }
-template <class F, class S, int M, int Cycles> M68000_HANDLER void ea_handler(uint32_t opcode)
+template <class F, class S, int M, int Cycles> M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc)
 {
+    entered_at(pc);
     if constexpr (ea_records_ppc<F, M>()) {
         if (!byte_stack_step<S, M>(opcode & 7))
             record_ppc();
