@@ -17,7 +17,6 @@ const uintptr_t no_direct_pages[1] = {};
 uint32_t data_address_mask = 0;
 const uintptr_t* data_read_pages = no_direct_pages;
 const uintptr_t* data_write_pages = no_direct_pages;
-int chain_left = 0;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -180,10 +179,8 @@ void m68000_run()
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
             m68000_check_irq();
-        while (m68k_icount >= 0) {
-            chain_left = CHAIN_LENGTH;
-            dispatch();
-        }
+        while (m68k_icount >= 0)
+            dispatch(CHAIN_LENGTH);
     }
     m68000_leave();
 }

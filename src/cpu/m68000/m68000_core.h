@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-using M68000Handler = void (*)(uint32_t opcode, uint32_t pc);
+using M68000Handler = void (*)(uint32_t opcode, uint32_t pc, int icount, int chain_left);
 
 extern M68000Handler m68000_jump_table[65536];
 
@@ -84,9 +84,9 @@ inline uint32_t fetch32()
 // Each handler goes on to the next instruction itself (one indirect jump per handler, which the host predicts
 // far better than one shared call site), for chains of up to CHAIN_LENGTH instructions; then it returns to
 // m68000_run. The chain is bounded, so the stack stays flat also where the compiler keeps the calls. chain_left
-// counts the instructions the chain may still take, the current one included, so that its end is one
-// decrement in memory and a test for zero. Handlers start only in the chains m68000_run begins, where it is
-// at least 1 (RESET, which runs the next handler itself, ends its own chain with that handler's).
+// counts the instructions the chain may still take, the current one included. Handlers start only in the
+// chains m68000_run begins, where it is at least 1 (RESET, which runs the next handler itself, gives that
+// handler a chain of 1 and ends its own).
 constexpr int CHAIN_LENGTH = 128;
 // Every handler keeps its own dispatch tail: GCC would otherwise split the tail off one handler and let
 // hundreds share it, and with it one indirect jump.
@@ -95,20 +95,24 @@ constexpr int CHAIN_LENGTH = 128;
 #else
 #define M68000_HANDLER
 #endif
-extern int chain_left;
-[[gnu::always_inline]] inline void dispatch()
+// A handler gets the PC after its opcode word, the cycle counter and the chain count in host registers. The PC
+// and the counter are stored again (the same values), so that the handler takes its uses of them from those
+// registers, not from loads of what the previous handler has just stored: neither then waits on memory from
+// one instruction to the next.
+[[gnu::always_inline]] inline void dispatch(int chain_left)
 {
     const uint32_t opcode = fetch16();
-    m68000_jump_table[opcode](opcode, ctx.pc);
+    m68000_jump_table[opcode](opcode, ctx.pc, m68k_icount, chain_left);
 }
-// A handler gets the PC after its opcode word in a host register as well. Storing it again (the same value)
-// lets the compiler take the handler's uses of the PC from that register, not from the load of what the
-// previous handler has just stored.
-[[gnu::always_inline]] inline void entered_at(uint32_t pc) { ctx.pc = pc; }
-[[gnu::always_inline]] inline void continue_run()
+[[gnu::always_inline]] inline void entered_at(uint32_t pc, int icount)
+{
+    ctx.pc = pc;
+    m68k_icount = icount;
+}
+[[gnu::always_inline]] inline void continue_run(int chain_left)
 {
     if (m68k_icount >= 0 && --chain_left != 0) [[likely]]
-        dispatch();
+        dispatch(chain_left);
 }
 
 // ---- Data access through the live memory interface ---------------------------------------------------

@@ -18,9 +18,10 @@ template <class S, int Src> [[gnu::always_inline]] inline void movea_run(uint32_
     A((opcode >> 9) & 7) = sign_extend<S>(Operand<S, Src>(opcode & 7).read());
 }
 
-template <class S, int Src, int Dst, int Cycles> M68000_HANDLER void move_handler(uint32_t opcode, uint32_t pc)
+template <class S, int Src, int Dst, int Cycles>
+M68000_HANDLER void move_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
-    entered_at(pc);
+    entered_at(pc, icount);
     if constexpr (ea_reaches_memory(Src) || (Dst != EA_AN && ea_reaches_memory(Dst))) {
         if (!byte_stack_step<S, Src>(opcode & 7) && !byte_stack_step<S, Dst>((opcode >> 9) & 7))
             record_ppc();
@@ -28,7 +29,7 @@ template <class S, int Src, int Dst, int Cycles> M68000_HANDLER void move_handle
     m68k_icount -= Cycles;
     if constexpr (Dst == EA_AN) movea_run<S, Src>(opcode);
     else move_run<S, Src, Dst>(opcode);
-    continue_run();
+    continue_run(chain_left);
 }
 
 // 4 + source time (an immediate costs nothing) + destination time (-(An) at its full time).
