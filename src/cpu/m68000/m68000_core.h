@@ -53,6 +53,20 @@ template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
     ctx.d[n] = (ctx.d[n] & ~S::mask) | (value & S::mask);
 }
 
+// After a call on a slow path: the PC and the cycle counter, which the callee may have changed, are loaded and
+// stored back behind a barrier, so that where the slow path joins the fast one the compiler knows both from
+// stores on either side and the fast path takes them from registers instead of loading them again.
+[[gnu::always_inline]] inline void republish_pc_and_count()
+{
+    uint32_t pc = ctx.pc;
+    int count = m68k_icount;
+#if defined(__GNUC__)
+    asm("" : "+r"(pc), "+r"(count));
+#endif
+    ctx.pc = pc;
+    m68k_icount = count;
+}
+
 // ---- Opcode and extension words ----------------------------------------------------------------------
 // The 2 KB page of the address space whose memory opcode_base holds; fetches outside it take the slow path,
 // which asks the memory system for the right base and reads I/O or unmapped space through the bus.
@@ -67,8 +81,11 @@ void refresh_opcode_page(uint32_t pc);
 [[gnu::always_inline]] inline uint32_t fetch16()
 {
     const uint32_t pc = ctx.pc;
-    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]]
-        return fetch16_slow();
+    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]] {
+        const uint32_t word = fetch16_slow();
+        republish_pc_and_count();
+        return word;
+    }
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
     ctx.pc = pc + 2;
@@ -140,9 +157,12 @@ template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
             return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
                    direct_load<uint16_t>(direct_address(page, a + 2));
     }
-    if constexpr (S::bytes == 1) return bus.read8(address) & 0xFF;
-    else if constexpr (S::bytes == 2) return bus.read16(address) & 0xFFFF;
-    else return bus.read32(address);
+    uint32_t value;
+    if constexpr (S::bytes == 1) value = bus.read8(address) & 0xFF;
+    else if constexpr (S::bytes == 2) value = bus.read16(address) & 0xFFFF;
+    else value = bus.read32(address);
+    republish_pc_and_count();
+    return value;
 }
 template <class S> inline uint32_t read_pcrel(uint32_t address)
 {
@@ -169,6 +189,7 @@ template <class S> [[gnu::always_inline]] inline void write(uint32_t address, ui
     if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
     else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
     else bus.write32(address, value);
+    republish_pc_and_count();
 }
 
 inline void push32(uint32_t value)
@@ -272,8 +293,10 @@ bool m68000_exception(uint32_t vector);
 inline void set_pc_masked(uint32_t pc)
 {
     ctx.pc = pc;
-    if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page)
+    if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page) {
         refresh_opcode_page(pc);
+        republish_pc_and_count();
+    }
 }
 // Jump to target: an odd target takes the address error (stacked PC = target - 2).
 inline void jump(uint32_t target)
