@@ -304,6 +304,7 @@ inline void jump(uint32_t target)
     if (target & 1) {
         ctx.pc = target - 2;
         m68000_exception(3);
+        republish_pc_and_count();
         return;
     }
     ctx.last_jump_target = target;
