@@ -6,6 +6,7 @@
 #include "memory.h"
 #include "memory_direct.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -142,7 +143,8 @@ extern const uintptr_t* data_read_pages;
 extern const uintptr_t* data_write_pages;
 constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
 
-// A long at a lies in one page unless its second word starts the next.
+// A long at a lies in one page unless its second word starts the next. Within a page it is the two native
+// words at a and a + 2, high word first: one host load or store of 32 bits with its halves swapped.
 inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)) <= (1u << DATA_PAGE_SHIFT) - 4; }
 
 template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
@@ -154,8 +156,7 @@ template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
         else if constexpr (S::bytes == 2)
             return direct_load<uint16_t>(direct_address(page, a));
         else if (long_in_page(a))
-            return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
-                   direct_load<uint16_t>(direct_address(page, a + 2));
+            return std::rotl(direct_load<uint32_t>(direct_address(page, a)), 16);
     }
     uint32_t value;
     if constexpr (S::bytes == 1) value = bus.read8(address) & 0xFF;
@@ -181,8 +182,7 @@ template <class S> [[gnu::always_inline]] inline void write(uint32_t address, ui
             direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
             return;
         } else if (long_in_page(a)) {
-            direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value >> 16));
-            direct_store<uint16_t>(direct_address(page, a + 2), static_cast<uint16_t>(value));
+            direct_store<uint32_t>(direct_address(page, a), std::rotl(value, 16));
             return;
         }
     }
