@@ -21,14 +21,17 @@ inline M68kMemoryInterface& bus = m68000_live_memory_interface;
 
 // Operand sizes.
 struct Byte {
+    using host_type = uint8_t;
     static constexpr int bytes = 1, bits = 8;
     static constexpr uint32_t mask = 0xFF, msb = 0x80;
 };
 struct Word {
+    using host_type = uint16_t;
     static constexpr int bytes = 2, bits = 16;
     static constexpr uint32_t mask = 0xFFFF, msb = 0x8000;
 };
 struct Long {
+    using host_type = uint32_t;
     static constexpr int bytes = 4, bits = 32;
     static constexpr uint32_t mask = 0xFFFFFFFF, msb = 0x80000000;
 };
@@ -259,6 +262,37 @@ template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t
     if constexpr (S::bytes == 4) borrow = src > dst ? FLAG_C : 0;
     else borrow = (dst - src) >> 31;
     return borrow | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+
+// dst + src or dst - src at size S (both within the size, no carry in): the result, and the flags from the
+// host's own arithmetic where its status word has them in the flag word's layout (C, Z and N in its low byte,
+// V in bit 11); elsewhere from the rules above.
+template <class S, bool Subtract> [[gnu::always_inline]] inline uint32_t arithmetic_no_carry_in(uint32_t dst, uint32_t src,
+                                                                                              uint32_t& flags)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The operands' type gives the operation its size.
+    typename S::host_type result = static_cast<typename S::host_type>(dst);
+    const auto operand = static_cast<typename S::host_type>(src);
+    uint32_t status;
+    uint8_t overflow;
+    if constexpr (Subtract)
+        asm("sub %[src], %[result]\n\tlahf\n\tseto %[overflow]"
+            : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            : [src] "q"(operand)
+            : "cc");
+    else
+        asm("add %[src], %[result]\n\tlahf\n\tseto %[overflow]"
+            : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            : [src] "q"(operand)
+            : "cc");
+    flags = ((status >> 8) & (FLAG_C | FLAG_Z | FLAG_N)) | (uint32_t{overflow} << 11);
+    return result;
+#else
+    const uint32_t result = (Subtract ? dst - src : dst + src) & S::mask;
+    flags = Subtract ? sub_flags_no_borrow_in<S>(dst, src, result) : add_flags_no_carry_in<S>(dst, src, result);
+    return result;
+#endif
 }
 
 // The sixteen conditions of Bcc, Scc and DBcc.
