@@ -220,12 +220,21 @@ inline void set_ccr(uint32_t ccr)
     ctx.ccr_flags = entry & 0xEFF;
 }
 
-// Z without a compare: result - 1 borrows into the top bits of a 64-bit value only when result is 0.
+// N and Z of a result at size S: from the host's own test where its status word has them in the flag word's
+// layout (x86-64); elsewhere Z without a compare: result - 1 borrows into the top bits of a 64-bit value only
+// when result is 0.
 template <class S> inline uint32_t flags_nz(uint32_t result)
 {
+#if defined(__x86_64__) && defined(__GNUC__)
+    const auto value = static_cast<typename S::host_type>(result);   // its type gives the test its size
+    uint32_t status;
+    asm("test %[value], %[value]\n\tlahf" : "=a"(status) : [value] "q"(value) : "cc");
+    return (status >> 8) & (FLAG_Z | FLAG_N);
+#else
     result &= S::mask;
     const uint32_t zero = static_cast<uint32_t>((uint64_t{result} - 1) >> 57) & FLAG_Z;
     return zero | ((result >> (S::bits - 8)) & FLAG_N);
+#endif
 }
 // N and Z from the result, V and C cleared: moves, logic, tests.
 template <class S> inline void set_logic_flags(uint32_t result) { ctx.ccr_flags = flags_nz<S>(result); }
