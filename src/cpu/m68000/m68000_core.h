@@ -82,17 +82,26 @@ uint32_t fetch16_slow();
 bool opcode_base_serves(uint32_t address);
 void refresh_opcode_page(uint32_t pc);
 
-[[gnu::always_inline]] inline uint32_t fetch16()
+// The word at the PC, and the PC after it; the caller stores that PC (the slow path has stored it already).
+[[gnu::always_inline]] inline uint32_t fetch16_at_pc(uint32_t& next_pc)
 {
     const uint32_t pc = ctx.pc;
     if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]] {
         const uint32_t word = fetch16_slow();
         republish_pc_and_count();
+        next_pc = ctx.pc;
         return word;
     }
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
-    ctx.pc = pc + 2;
+    next_pc = pc + 2;
+    return word;
+}
+[[gnu::always_inline]] inline uint32_t fetch16()
+{
+    uint32_t next_pc;
+    const uint32_t word = fetch16_at_pc(next_pc);
+    ctx.pc = next_pc;
     return word;
 }
 inline uint32_t fetch32()
@@ -120,10 +129,12 @@ constexpr int CHAIN_LENGTH = 128;
 // and the counter are stored again (the same values), so that the handler takes its uses of them from those
 // registers, not from loads of what the previous handler has just stored: neither then waits on memory from
 // one instruction to the next.
+// The PC after the opcode word reaches ctx.pc only as the handler stores it on entry.
 [[gnu::always_inline]] inline void dispatch(int chain_left)
 {
-    const uint32_t opcode = fetch16();
-    m68000_jump_table[opcode](opcode, ctx.pc, m68k_icount, chain_left);
+    uint32_t pc;
+    const uint32_t opcode = fetch16_at_pc(pc);
+    m68000_jump_table[opcode](opcode, pc, m68k_icount, chain_left);
 }
 [[gnu::always_inline]] inline void entered_at(uint32_t pc, int icount)
 {
