@@ -125,11 +125,10 @@ constexpr int CHAIN_LENGTH = 128;
 #else
 #define M68000_HANDLER
 #endif
-// A handler gets the PC after its opcode word, the cycle counter and the chain count in host registers. The PC
-// and the counter are stored again (the same values), so that the handler takes its uses of them from those
-// registers, not from loads of what the previous handler has just stored: neither then waits on memory from
-// one instruction to the next.
-// The PC after the opcode word reaches ctx.pc only as the handler stores it on entry.
+// A handler gets the PC after its opcode word, the cycle counter and the chain count in host registers, and
+// stores the PC and the counter on entry (dispatch leaves the PC to it). Its uses of them then come from those
+// registers, not from loads of what the previous handler has just stored: neither waits on memory from one
+// instruction to the next.
 [[gnu::always_inline]] inline void dispatch(int chain_left)
 {
     uint32_t pc;
@@ -287,8 +286,8 @@ template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t
 // dst + src or dst - src at size S (both within the size, no carry in): the result, and the flags from the
 // host's own arithmetic where its status word has them in the flag word's layout (C, Z and N in its low byte,
 // V in bit 11); elsewhere from the rules above.
-template <class S, bool Subtract> [[gnu::always_inline]] inline uint32_t arithmetic_no_carry_in(uint32_t dst, uint32_t src,
-                                                                                              uint32_t& flags)
+template <class S, bool Subtract>
+[[gnu::always_inline]] inline uint32_t arithmetic_no_carry_in(uint32_t dst, uint32_t src, uint32_t& flags)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     // The operands' type gives the operation its size.

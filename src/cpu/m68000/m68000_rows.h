@@ -57,7 +57,8 @@ template <class S, int M> inline bool byte_stack_step(uint32_t reg)
 }
 
 // Handlers charge their row's cycles, do the instruction's work and go on to the next.
-template <class F, int Cycles> M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
+template <class F, int Cycles>
+M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
     entered_at(pc, icount);
     if constexpr (fixed_records_ppc<F>())
@@ -67,7 +68,8 @@ template <class F, int Cycles> M68000_HANDLER void fixed_handler(uint32_t opcode
     if constexpr (!fixed_ends_chain<F>())
         continue_run(chain_left);
 }
-template <class F, class S, int M, int Cycles> M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
+template <class F, class S, int M, int Cycles>
+M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
     entered_at(pc, icount);
     if constexpr (ea_records_ppc<F, M>()) {
