@@ -18,12 +18,13 @@ template <AluOp Op, class S> [[gnu::always_inline]] inline uint32_t alu(uint32_t
         set_logic_flags<S>(result);
         return result;
     } else if constexpr (Op == AluOp::Add) {
-        const uint32_t result = (dst + src) & S::mask;
-        ctx.ccr_flags = ctx.x_flag = add_flags_no_carry_in<S>(dst, src, result);
+        uint32_t flags;
+        const uint32_t result = arithmetic_no_carry_in<S, false>(dst, src, flags);
+        ctx.ccr_flags = ctx.x_flag = flags;
         return result;
     } else {
-        const uint32_t result = (dst - src) & S::mask;
-        const uint32_t flags = sub_flags_no_borrow_in<S>(dst, src, result);
+        uint32_t flags;
+        const uint32_t result = arithmetic_no_carry_in<S, true>(dst, src, flags);
         ctx.ccr_flags = flags;
         if constexpr (Op == AluOp::Sub)
             ctx.x_flag = flags;

@@ -11,8 +11,12 @@ namespace m68000 {
 
 uint32_t opcode_page = NO_OPCODE_PAGE;
 int slice_held_back = 0;
-bool data_slots_direct = false;
-int chain_left = 0;
+namespace {
+const uintptr_t no_direct_pages[1] = {};
+}
+uint32_t data_address_mask = 0;
+const uintptr_t* data_read_pages = no_direct_pages;
+const uintptr_t* data_write_pages = no_direct_pages;
 
 const uint32_t m68000_ccr_to_flags[32] = {
 #define CCR_ENTRY(ccr) (((ccr) & 1 ? 0x001u : 0) | ((ccr) & 2 ? 0x800u : 0) | ((ccr) & 4 ? 0x040u : 0) | ((ccr) & 8 ? 0x080u : 0) | ((ccr) & 16 ? 0x100u : 0))
@@ -145,8 +149,9 @@ namespace {
 // of the current mode.
 void m68000_leave()
 {
-    data_slots_direct = false;   // handlers called from outside a run use the interface as it stands
-    chain_left = 0;
+    // Handlers called from outside a run use the interface as it stands.
+    data_address_mask = 0;
+    data_read_pages = data_write_pages = no_direct_pages;
     m68k_icount += slice_held_back;
     if (supervisor())
         ctx.isp = A(7);
@@ -162,16 +167,20 @@ void m68000_run()
 {
     slice_held_back = 0;
     opcode_page = NO_OPCODE_PAGE;   // another CPU may have moved the opcode base since the last run
-    data_slots_direct = bus.read8 == mem_read_byte_a24_d16be && bus.read16 == mem_read_word_a24_d16be &&
-                        bus.read32 == m68000_read32 && bus.write8 == mem_write_byte_a24_d16be &&
-                        bus.write16 == mem_write_word_a24_d16be && bus.write32 == m68000_write32;
+    // The CPU's direct pages stay where they are through its run: table rebuilds and bank switches change
+    // their entries, and another CPU's context taken inside the run is given back before this core goes on.
+    if (bus.read8 == mem_read_byte_a24_d16be && bus.read16 == mem_read_word_a24_d16be && bus.read32 == m68000_read32 &&
+        bus.write8 == mem_write_byte_a24_d16be && bus.write16 == mem_write_word_a24_d16be &&
+        bus.write32 == m68000_write32) {
+        data_address_mask = memory_address_mask;
+        data_read_pages = memory_direct_read;
+        data_write_pages = memory_direct_write;
+    }
     if (!ctx.halted) {
         if (ctx.irq_state & 7)
             m68000_check_irq();
-        while (m68k_icount >= 0) {
-            chain_left = CHAIN_LENGTH;
-            dispatch();
-        }
+        while (m68k_icount >= 0)
+            dispatch(CHAIN_LENGTH);
     }
     m68000_leave();
 }

@@ -6,10 +6,11 @@
 #include "memory.h"
 #include "memory_direct.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
-using M68000Handler = void (*)(uint32_t opcode);
+using M68000Handler = void (*)(uint32_t opcode, uint32_t pc, int icount, int chain_left);
 
 extern M68000Handler m68000_jump_table[65536];
 
@@ -20,14 +21,17 @@ inline M68kMemoryInterface& bus = m68000_live_memory_interface;
 
 // Operand sizes.
 struct Byte {
+    using host_type = uint8_t;
     static constexpr int bytes = 1, bits = 8;
     static constexpr uint32_t mask = 0xFF, msb = 0x80;
 };
 struct Word {
+    using host_type = uint16_t;
     static constexpr int bytes = 2, bits = 16;
     static constexpr uint32_t mask = 0xFFFF, msb = 0x8000;
 };
 struct Long {
+    using host_type = uint32_t;
     static constexpr int bytes = 4, bits = 32;
     static constexpr uint32_t mask = 0xFFFFFFFF, msb = 0x80000000;
 };
@@ -53,6 +57,20 @@ template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
     ctx.d[n] = (ctx.d[n] & ~S::mask) | (value & S::mask);
 }
 
+// After a call on a slow path: the PC and the cycle counter, which the callee may have changed, are loaded and
+// stored back behind a barrier, so that where the slow path joins the fast one the compiler knows both from
+// stores on either side and the fast path takes them from registers instead of loading them again.
+[[gnu::always_inline]] inline void republish_pc_and_count()
+{
+    uint32_t pc = ctx.pc;
+    int count = m68k_icount;
+#if defined(__GNUC__)
+    asm("" : "+r"(pc), "+r"(count));
+#endif
+    ctx.pc = pc;
+    m68k_icount = count;
+}
+
 // ---- Opcode and extension words ----------------------------------------------------------------------
 // The 2 KB page of the address space whose memory opcode_base holds; fetches outside it take the slow path,
 // which asks the memory system for the right base and reads I/O or unmapped space through the bus.
@@ -64,14 +82,26 @@ uint32_t fetch16_slow();
 bool opcode_base_serves(uint32_t address);
 void refresh_opcode_page(uint32_t pc);
 
-[[gnu::always_inline]] inline uint32_t fetch16()
+// The word at the PC, and the PC after it; the caller stores that PC (the slow path has stored it already).
+[[gnu::always_inline]] inline uint32_t fetch16_at_pc(uint32_t& next_pc)
 {
     const uint32_t pc = ctx.pc;
-    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]]
-        return fetch16_slow();
+    if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]] {
+        const uint32_t word = fetch16_slow();
+        republish_pc_and_count();
+        next_pc = ctx.pc;
+        return word;
+    }
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
-    ctx.pc = pc + 2;
+    next_pc = pc + 2;
+    return word;
+}
+[[gnu::always_inline]] inline uint32_t fetch16()
+{
+    uint32_t next_pc;
+    const uint32_t word = fetch16_at_pc(next_pc);
+    ctx.pc = next_pc;
     return word;
 }
 inline uint32_t fetch32()
@@ -82,50 +112,71 @@ inline uint32_t fetch32()
 
 // ---- Dispatch ----------------------------------------------------------------------------------------
 // Each handler goes on to the next instruction itself (one indirect jump per handler, which the host predicts
-// far better than one shared call site), for runs of up to CHAIN_LENGTH instructions; then it returns to
-// m68000_run. The run is bounded, so the stack stays flat also where the compiler keeps the calls. Outside a
-// run chain_left is 0 and a handler does its one instruction.
+// far better than one shared call site), for chains of up to CHAIN_LENGTH instructions; then it returns to
+// m68000_run. The chain is bounded, so the stack stays flat also where the compiler keeps the calls. chain_left
+// counts the instructions the chain may still take, the current one included. Handlers start only in the
+// chains m68000_run begins, where it is at least 1 (RESET, which runs the next handler itself, gives that
+// handler a chain of 1 and ends its own).
 constexpr int CHAIN_LENGTH = 128;
-extern int chain_left;
-[[gnu::always_inline]] inline void dispatch()
+// Every handler keeps its own dispatch tail: GCC would otherwise split the tail off one handler and let
+// hundreds share it, and with it one indirect jump.
+#if defined(__GNUC__) && !defined(__clang__)
+#define M68000_HANDLER [[gnu::noipa]]
+#else
+#define M68000_HANDLER
+#endif
+// A handler gets the PC after its opcode word, the cycle counter and the chain count in host registers, and
+// stores the PC and the counter on entry (dispatch leaves the PC to it). Its uses of them then come from those
+// registers, not from loads of what the previous handler has just stored: neither waits on memory from one
+// instruction to the next.
+[[gnu::always_inline]] inline void dispatch(int chain_left)
 {
-    const uint32_t opcode = fetch16();
-    m68000_jump_table[opcode](opcode);
+    uint32_t pc;
+    const uint32_t opcode = fetch16_at_pc(pc);
+    m68000_jump_table[opcode](opcode, pc, m68k_icount, chain_left);
 }
-[[gnu::always_inline]] inline void continue_run()
+[[gnu::always_inline]] inline void entered_at(uint32_t pc, int icount)
 {
-    if (chain_left > 1 && m68k_icount >= 0) [[likely]] {
-        --chain_left;
-        dispatch();
-    }
+    ctx.pc = pc;
+    m68k_icount = icount;
+}
+[[gnu::always_inline]] inline void continue_run(int chain_left)
+{
+    if (m68k_icount >= 0 && --chain_left != 0) [[likely]]
+        dispatch(chain_left);
 }
 
 // ---- Data access through the live memory interface ---------------------------------------------------
 // While the interface's data slots are the bus's own functions (set by each run), pages that RAM, ROM or a
 // bank serves whole are read and written here, as those functions would; everything else goes through them.
-extern bool data_slots_direct;
+// Such a run takes the bus's address mask and the CPU's direct pages; otherwise the mask is 0 and the pages
+// are one zero entry, so that every access goes through the interface.
+extern uint32_t data_address_mask;
+extern const uintptr_t* data_read_pages;
+extern const uintptr_t* data_write_pages;
 constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
 
-// A long at a lies in one page unless its second word starts the next.
+// A long at a lies in one page unless its second word starts the next. Within a page it is the two native
+// words at a and a + 2, high word first: one host load or store of 32 bits with its halves swapped.
 inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)) <= (1u << DATA_PAGE_SHIFT) - 4; }
 
 template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
 {
-    if (data_slots_direct) [[likely]] {
-        const uint32_t a = address & memory_address_mask;
-        if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
-            if constexpr (S::bytes == 1)
-                return *direct_address(page, a ^ 1);
-            else if constexpr (S::bytes == 2)
-                return direct_load<uint16_t>(direct_address(page, a));
-            else if (long_in_page(a))
-                return (static_cast<uint32_t>(direct_load<uint16_t>(direct_address(page, a))) << 16) |
-                       direct_load<uint16_t>(direct_address(page, a + 2));
-        }
+    const uint32_t a = address & data_address_mask;
+    if (const uintptr_t page = data_read_pages[a >> DATA_PAGE_SHIFT]) [[likely]] {
+        if constexpr (S::bytes == 1)
+            return *direct_address(page, a ^ 1);
+        else if constexpr (S::bytes == 2)
+            return direct_load<uint16_t>(direct_address(page, a));
+        else if (long_in_page(a))
+            return std::rotl(direct_load<uint32_t>(direct_address(page, a)), 16);
     }
-    if constexpr (S::bytes == 1) return bus.read8(address) & 0xFF;
-    else if constexpr (S::bytes == 2) return bus.read16(address) & 0xFFFF;
-    else return bus.read32(address);
+    uint32_t value;
+    if constexpr (S::bytes == 1) value = bus.read8(address) & 0xFF;
+    else if constexpr (S::bytes == 2) value = bus.read16(address) & 0xFFFF;
+    else value = bus.read32(address);
+    republish_pc_and_count();
+    return value;
 }
 template <class S> inline uint32_t read_pcrel(uint32_t address)
 {
@@ -135,25 +186,23 @@ template <class S> inline uint32_t read_pcrel(uint32_t address)
 }
 template <class S> [[gnu::always_inline]] inline void write(uint32_t address, uint32_t value)
 {
-    if (data_slots_direct) [[likely]] {
-        const uint32_t a = address & memory_address_mask;
-        if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) [[likely]] {
-            if constexpr (S::bytes == 1) {
-                *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
-                return;
-            } else if constexpr (S::bytes == 2) {
-                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
-                return;
-            } else if (long_in_page(a)) {
-                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value >> 16));
-                direct_store<uint16_t>(direct_address(page, a + 2), static_cast<uint16_t>(value));
-                return;
-            }
+    const uint32_t a = address & data_address_mask;
+    if (const uintptr_t page = data_write_pages[a >> DATA_PAGE_SHIFT]) [[likely]] {
+        if constexpr (S::bytes == 1) {
+            *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
+            return;
+        } else if constexpr (S::bytes == 2) {
+            direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
+            return;
+        } else if (long_in_page(a)) {
+            direct_store<uint32_t>(direct_address(page, a), std::rotl(value, 16));
+            return;
         }
     }
     if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
     else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
     else bus.write32(address, value);
+    republish_pc_and_count();
 }
 
 inline void push32(uint32_t value)
@@ -181,10 +230,21 @@ inline void set_ccr(uint32_t ccr)
     ctx.ccr_flags = entry & 0xEFF;
 }
 
+// N and Z of a result at size S: from the host's own test where its status word has them in the flag word's
+// layout (x86-64); elsewhere Z without a compare: result - 1 borrows into the top bits of a 64-bit value only
+// when result is 0.
 template <class S> inline uint32_t flags_nz(uint32_t result)
 {
+#if defined(__x86_64__) && defined(__GNUC__)
+    const auto value = static_cast<typename S::host_type>(result);   // its type gives the test its size
+    uint32_t status;
+    asm("test %[value], %[value]\n\tlahf" : "=a"(status) : [value] "q"(value) : "cc");
+    return (status >> 8) & (FLAG_Z | FLAG_N);
+#else
     result &= S::mask;
-    return (result == 0 ? FLAG_Z : 0) | ((result >> (S::bits - 8)) & FLAG_N);
+    const uint32_t zero = static_cast<uint32_t>((uint64_t{result} - 1) >> 57) & FLAG_Z;
+    return zero | ((result >> (S::bits - 8)) & FLAG_N);
+#endif
 }
 // N and Z from the result, V and C cleared: moves, logic, tests.
 template <class S> inline void set_logic_flags(uint32_t result) { ctx.ccr_flags = flags_nz<S>(result); }
@@ -204,16 +264,54 @@ template <class S> inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_
 }
 
 // The same flags when no carry comes in and dst and src lie within the size: the carry out of the top bit is the
-// wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst.
+// wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst. Below 32 bits
+// they are the bit above the size of the sum, and the sign of the 32-bit difference.
 template <class S> inline uint32_t add_flags_no_carry_in(uint32_t dst, uint32_t src, uint32_t result)
 {
     const uint32_t overflow = (src ^ result) & (dst ^ result) & S::msb;
-    return (result < src ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+    uint32_t carry;
+    if constexpr (S::bytes == 4) carry = result < src ? FLAG_C : 0;
+    else carry = (dst + src) >> S::bits;
+    return carry | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
 }
 template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t src, uint32_t result)
 {
     const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
-    return (src > dst ? FLAG_C : 0) | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+    uint32_t borrow;
+    if constexpr (S::bytes == 4) borrow = src > dst ? FLAG_C : 0;
+    else borrow = (dst - src) >> 31;
+    return borrow | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+}
+
+// dst + src or dst - src at size S (both within the size, no carry in): the result, and the flags from the
+// host's own arithmetic where its status word has them in the flag word's layout (C, Z and N in its low byte,
+// V in bit 11); elsewhere from the rules above.
+template <class S, bool Subtract>
+[[gnu::always_inline]] inline uint32_t arithmetic_no_carry_in(uint32_t dst, uint32_t src, uint32_t& flags)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The operands' type gives the operation its size.
+    typename S::host_type result = static_cast<typename S::host_type>(dst);
+    const auto operand = static_cast<typename S::host_type>(src);
+    uint32_t status;
+    uint8_t overflow;
+    if constexpr (Subtract)
+        asm("sub %[src], %[result]\n\tlahf\n\tseto %[overflow]"
+            : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            : [src] "q"(operand)
+            : "cc");
+    else
+        asm("add %[src], %[result]\n\tlahf\n\tseto %[overflow]"
+            : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            : [src] "q"(operand)
+            : "cc");
+    flags = ((status >> 8) & (FLAG_C | FLAG_Z | FLAG_N)) | (uint32_t{overflow} << 11);
+    return result;
+#else
+    const uint32_t result = (Subtract ? dst - src : dst + src) & S::mask;
+    flags = Subtract ? sub_flags_no_borrow_in<S>(dst, src, result) : add_flags_no_carry_in<S>(dst, src, result);
+    return result;
+#endif
 }
 
 // The sixteen conditions of Bcc, Scc and DBcc.
@@ -248,8 +346,10 @@ bool m68000_exception(uint32_t vector);
 inline void set_pc_masked(uint32_t pc)
 {
     ctx.pc = pc;
-    if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page)
+    if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page) {
         refresh_opcode_page(pc);
+        republish_pc_and_count();
+    }
 }
 // Jump to target: an odd target takes the address error (stacked PC = target - 2).
 inline void jump(uint32_t target)
@@ -257,6 +357,7 @@ inline void jump(uint32_t target)
     if (target & 1) {
         ctx.pc = target - 2;
         m68000_exception(3);
+        republish_pc_and_count();
         return;
     }
     ctx.last_jump_target = target;

@@ -51,7 +51,9 @@ template <class S, int M> inline uint32_t ea_address(uint32_t reg)
     } else if constexpr (M == EA_PREDEC) {
         return A(reg) -= address_step<S>(reg);
     } else if constexpr (M == EA_D16) {
-        return A(reg) + sign_extend16(fetch16());
+        // The register is read after the fetch, so that it need not be kept across the fetch's slow path.
+        const uint32_t displacement = sign_extend16(fetch16());
+        return A(reg) + displacement;
     } else if constexpr (M == EA_D8X) {
         const uint32_t extension = fetch16();
         return A(reg) + index_register(extension) + sign_extend8(extension);

@@ -129,6 +129,7 @@ template <bool ToUsp> struct MoveUsp {
 // test, so the slice ends only after it. A chain of RESETs is taken here one by one, not by recursion.
 struct ResetDevices {
     static constexpr bool records_ppc = true;
+    static constexpr bool ends_chain = true;
     static constexpr int charge = 132;
     static void run(uint32_t)
     {
@@ -144,7 +145,7 @@ struct ResetDevices {
             ctx.pc += 2;
             const M68000Handler handler = m68000_jump_table[next];
             if (handler != &fixed_handler<ResetDevices, charge>) {
-                handler(next);
+                handler(next, ctx.pc, m68k_icount, 1);
                 return;
             }
             record_ppc();

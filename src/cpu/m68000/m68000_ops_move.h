@@ -6,20 +6,22 @@
 namespace m68000 {
 
 // MOVE: flags from the value, V and C cleared; the destination is decoded after the source is read.
-template <class S, int Src, int Dst> void move_run(uint32_t opcode)
+template <class S, int Src, int Dst> [[gnu::always_inline]] inline void move_run(uint32_t opcode)
 {
     const uint32_t value = Operand<S, Src>(opcode & 7).read();
     set_logic_flags<S>(value);
     Operand<S, Dst>((opcode >> 9) & 7).write(value);
 }
 // MOVEA: the word source is sign-extended, the whole An is written, flags unchanged.
-template <class S, int Src> void movea_run(uint32_t opcode)
+template <class S, int Src> [[gnu::always_inline]] inline void movea_run(uint32_t opcode)
 {
     A((opcode >> 9) & 7) = sign_extend<S>(Operand<S, Src>(opcode & 7).read());
 }
 
-template <class S, int Src, int Dst, int Cycles> void move_handler(uint32_t opcode)
+template <class S, int Src, int Dst, int Cycles>
+M68000_HANDLER void move_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
+    entered_at(pc, icount);
     if constexpr (ea_reaches_memory(Src) || (Dst != EA_AN && ea_reaches_memory(Dst))) {
         if (!byte_stack_step<S, Src>(opcode & 7) && !byte_stack_step<S, Dst>((opcode >> 9) & 7))
             record_ppc();
@@ -27,7 +29,7 @@ template <class S, int Src, int Dst, int Cycles> void move_handler(uint32_t opco
     m68k_icount -= Cycles;
     if constexpr (Dst == EA_AN) movea_run<S, Src>(opcode);
     else move_run<S, Src, Dst>(opcode);
-    continue_run();
+    continue_run(chain_left);
 }
 
 // 4 + source time (an immediate costs nothing) + destination time (-(An) at its full time).

@@ -21,20 +21,17 @@ struct MoveRegistersToMemory {
         if constexpr (M == EA_PREDEC) {
             const uint32_t reg = opcode & 7;
             uint32_t address = A(reg);
-            for (int i = 0; i < 16; ++i) {
-                if (mask & (1u << i)) {
-                    address -= S::bytes;
-                    write<S>(address, data_or_address(15 - i));   // An in the list is written as it was before
-                }
+            for (uint32_t left = mask; left; left &= left - 1) {
+                address -= S::bytes;
+                // An in the list is written as it was before
+                write<S>(address, data_or_address(15 - std::countr_zero(left)));
             }
             A(reg) = address;
         } else {
             uint32_t address = ea_address<S, M>(opcode & 7);
-            for (int i = 0; i < 16; ++i) {
-                if (mask & (1u << i)) {
-                    write<S>(address, data_or_address(i));
-                    address += S::bytes;
-                }
+            for (uint32_t left = mask; left; left &= left - 1) {
+                write<S>(address, data_or_address(std::countr_zero(left)));
+                address += S::bytes;
             }
         }
     }
@@ -58,12 +55,10 @@ struct MoveMemoryToRegisters {
         m68k_icount -= std::popcount(mask) * (S::bytes == 2 ? 4 : 8);
         const uint32_t reg = opcode & 7;
         uint32_t address = M == EA_POSTINC ? A(reg) : ea_address<S, M == EA_POSTINC ? EA_IND : M>(reg);
-        for (int i = 0; i < 16; ++i) {
-            if (mask & (1u << i)) {
-                const uint32_t value = ea_is_pc_relative(M) ? read_pcrel<S>(address) : read<S>(address);
-                data_or_address(i) = sign_extend<S>(value);
-                address += S::bytes;
-            }
+        for (uint32_t left = mask; left; left &= left - 1) {
+            const uint32_t value = ea_is_pc_relative(M) ? read_pcrel<S>(address) : read<S>(address);
+            data_or_address(std::countr_zero(left)) = sign_extend<S>(value);
+            address += S::bytes;
         }
         if constexpr (M == EA_POSTINC) {
             A(reg) = address;

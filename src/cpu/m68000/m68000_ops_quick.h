@@ -59,6 +59,7 @@ template <int Cond> struct DecrementAndBranch {
         if (target & 1) {
             ctx.pc = target - 2;
             m68000_exception(3);
+            republish_pc_and_count();
             return;
         }
         set_pc_masked(target & memory_address_mask);

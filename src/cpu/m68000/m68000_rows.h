@@ -40,6 +40,12 @@ template <class F> constexpr bool fixed_records_ppc()
     if constexpr (requires { F::records_ppc; }) return F::records_ppc;
     else return false;
 }
+// A form that runs the next handler itself, in a chain of its own.
+template <class F> constexpr bool fixed_ends_chain()
+{
+    if constexpr (requires { F::ends_chain; }) return F::ends_chain;
+    else return false;
+}
 template <class F, int M> constexpr bool ea_records_ppc()
 {
     if constexpr (requires { F::records_ppc; }) return F::records_ppc;
@@ -51,23 +57,28 @@ template <class S, int M> inline bool byte_stack_step(uint32_t reg)
 }
 
 // Handlers charge their row's cycles, do the instruction's work and go on to the next.
-template <class F, int Cycles> void fixed_handler(uint32_t opcode)
+template <class F, int Cycles>
+M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
+    entered_at(pc, icount);
     if constexpr (fixed_records_ppc<F>())
         record_ppc();
     m68k_icount -= Cycles;
     F::run(opcode);
-    continue_run();
+    if constexpr (!fixed_ends_chain<F>())
+        continue_run(chain_left);
 }
-template <class F, class S, int M, int Cycles> void ea_handler(uint32_t opcode)
+template <class F, class S, int M, int Cycles>
+M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
+    entered_at(pc, icount);
     if constexpr (ea_records_ppc<F, M>()) {
         if (!byte_stack_step<S, M>(opcode & 7))
             record_ppc();
     }
     m68k_icount -= Cycles;
     F::template run<S, M>(opcode);
-    continue_run();
+    continue_run(chain_left);
 }
 
 template <class F, int Cycles> constexpr void add_fixed(OpcodeRows& rows, uint16_t mask, uint16_t match)
