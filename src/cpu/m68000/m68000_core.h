@@ -230,21 +230,30 @@ inline void set_ccr(uint32_t ccr)
     ctx.ccr_flags = entry & 0xEFF;
 }
 
-// N and Z of a result at size S: from the host's own test where its status word has them in the flag word's
-// layout (x86-64); elsewhere Z without a compare: result - 1 borrows into the top bits of a 64-bit value only
-// when result is 0.
-template <class S> inline uint32_t flags_nz(uint32_t result)
+// Whether the host's status word has C, Z and N in the flag word's layout (its low byte) and V beside them
+// (bit 11): x86-64. There the flags below come from the host's own arithmetic; elsewhere, and in the test that
+// holds the two together, from the rules written out (HostFlags false).
+#if defined(__x86_64__) && defined(__GNUC__)
+inline constexpr bool host_status_flags = true;
+#else
+inline constexpr bool host_status_flags = false;
+#endif
+
+// N and Z of a result at size S. The rule: Z without a compare, since result - 1 borrows into the top bits of
+// a 64-bit value only when result is 0.
+template <class S, bool HostFlags = host_status_flags> inline uint32_t flags_nz(uint32_t result)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    const auto value = static_cast<typename S::host_type>(result);   // its type gives the test its size
-    uint32_t status;
-    asm("test %[value], %[value]\n\tlahf" : "=a"(status) : [value] "q"(value) : "cc");
-    return (status >> 8) & (FLAG_Z | FLAG_N);
-#else
+    if constexpr (HostFlags) {
+        const auto value = static_cast<typename S::host_type>(result);   // its type gives the test its size
+        uint32_t status;
+        asm("test %[value], %[value]\n\tlahf" : "=a"(status) : [value] "q"(value) : "cc");
+        return (status >> 8) & (FLAG_Z | FLAG_N);
+    }
+#endif
     result &= S::mask;
     const uint32_t zero = static_cast<uint32_t>((uint64_t{result} - 1) >> 57) & FLAG_Z;
     return zero | ((result >> (S::bits - 8)) & FLAG_N);
-#endif
 }
 // N and Z from the result, V and C cleared: moves, logic, tests.
 template <class S> inline void set_logic_flags(uint32_t result) { ctx.ccr_flags = flags_nz<S>(result); }
@@ -266,52 +275,54 @@ template <class S> inline uint32_t sub_flags(uint32_t dst, uint32_t src, uint32_
 // The same flags when no carry comes in and dst and src lie within the size: the carry out of the top bit is the
 // wrap of the sum (the masked result below an operand), the borrow an unsigned src above dst. Below 32 bits
 // they are the bit above the size of the sum, and the sign of the 32-bit difference.
-template <class S> inline uint32_t add_flags_no_carry_in(uint32_t dst, uint32_t src, uint32_t result)
+template <class S, bool HostFlags = host_status_flags>
+inline uint32_t add_flags_no_carry_in(uint32_t dst, uint32_t src, uint32_t result)
 {
     const uint32_t overflow = (src ^ result) & (dst ^ result) & S::msb;
     uint32_t carry;
     if constexpr (S::bytes == 4) carry = result < src ? FLAG_C : 0;
     else carry = (dst + src) >> S::bits;
-    return carry | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+    return carry | (overflow ? FLAG_V : 0) | flags_nz<S, HostFlags>(result);
 }
-template <class S> inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t src, uint32_t result)
+template <class S, bool HostFlags = host_status_flags>
+inline uint32_t sub_flags_no_borrow_in(uint32_t dst, uint32_t src, uint32_t result)
 {
     const uint32_t overflow = (src ^ dst) & (result ^ dst) & S::msb;
     uint32_t borrow;
     if constexpr (S::bytes == 4) borrow = src > dst ? FLAG_C : 0;
     else borrow = (dst - src) >> 31;
-    return borrow | (overflow ? FLAG_V : 0) | flags_nz<S>(result);
+    return borrow | (overflow ? FLAG_V : 0) | flags_nz<S, HostFlags>(result);
 }
 
-// dst + src or dst - src at size S (both within the size, no carry in): the result, and the flags from the
-// host's own arithmetic where its status word has them in the flag word's layout (C, Z and N in its low byte,
-// V in bit 11); elsewhere from the rules above.
-template <class S, bool Subtract>
+// dst + src or dst - src at size S (both within the size, no carry in): the result and its flags.
+template <class S, bool Subtract, bool HostFlags = host_status_flags>
 [[gnu::always_inline]] inline uint32_t arithmetic_no_carry_in(uint32_t dst, uint32_t src, uint32_t& flags)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    // The operands' type gives the operation its size.
-    typename S::host_type result = static_cast<typename S::host_type>(dst);
-    const auto operand = static_cast<typename S::host_type>(src);
-    uint32_t status;
-    uint8_t overflow;
-    if constexpr (Subtract)
-        asm("sub %[src], %[result]\n\tlahf\n\tseto %[overflow]"
-            : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
-            : [src] "q"(operand)
-            : "cc");
-    else
-        asm("add %[src], %[result]\n\tlahf\n\tseto %[overflow]"
-            : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
-            : [src] "q"(operand)
-            : "cc");
-    flags = ((status >> 8) & (FLAG_C | FLAG_Z | FLAG_N)) | (uint32_t{overflow} << 11);
-    return result;
-#else
-    const uint32_t result = (Subtract ? dst - src : dst + src) & S::mask;
-    flags = Subtract ? sub_flags_no_borrow_in<S>(dst, src, result) : add_flags_no_carry_in<S>(dst, src, result);
-    return result;
+    if constexpr (HostFlags) {
+        // The operands' type gives the operation its size.
+        typename S::host_type result = static_cast<typename S::host_type>(dst);
+        const auto operand = static_cast<typename S::host_type>(src);
+        uint32_t status;
+        uint8_t overflow;
+        if constexpr (Subtract)
+            asm("sub %[src], %[result]\n\tlahf\n\tseto %[overflow]"
+                : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+                : [src] "q"(operand)
+                : "cc");
+        else
+            asm("add %[src], %[result]\n\tlahf\n\tseto %[overflow]"
+                : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+                : [src] "q"(operand)
+                : "cc");
+        flags = ((status >> 8) & (FLAG_C | FLAG_Z | FLAG_N)) | (uint32_t{overflow} << 11);
+        return result;
+    }
 #endif
+    const uint32_t result = (Subtract ? dst - src : dst + src) & S::mask;
+    flags = Subtract ? sub_flags_no_borrow_in<S, HostFlags>(dst, src, result)
+                     : add_flags_no_carry_in<S, HostFlags>(dst, src, result);
+    return result;
 }
 
 // The sixteen conditions of Bcc, Scc and DBcc.
