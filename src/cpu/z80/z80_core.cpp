@@ -16,18 +16,41 @@ const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_tabl
 namespace z80 {
 int chain_left = 0;
 uint32_t pc_high = 0;
-int pass_start = 0;
 } // namespace z80
+
+namespace {
+
+// With these every pass charges at least 4 cycles (a prefix's 0 is followed by the entry of its own table).
+bool default_cycle_tables()
+{
+    for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table)
+        if (z80_cycle_tables[table] != z80_default_cycles[table])
+            return false;
+    return true;
+}
+
+} // namespace
 
 int z80_execute(int cycles)
 {
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
     pc_high = Z.pc.d & 0xFFFF0000u;
-    do {
-        chain_left = CHAIN_LENGTH;
-        run_step();
-    } while (z80_icount > 0);
+    if (default_cycle_tables()) {
+        do {   // runs of passes, which the unprefixed handlers chain
+            chain_left = CHAIN_LENGTH;
+            run_step();
+        } while (z80_icount > 0);
+    } else {
+        // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
+        // slice always ends. One pass at a time, each checked.
+        do {
+            const int start = z80_icount;
+            chain_left = 0;
+            run_step();
+            z80_icount -= z80_icount == start;
+        } while (z80_icount > 0);
+    }
     chain_left = 0;
     z80_icount -= Z.extra_cycles;
     Z.extra_cycles = 0;

@@ -30,10 +30,8 @@ extern const Z80OpHandler xycb_table[256];
 constexpr int CHAIN_LENGTH = 128;
 extern int chain_left;
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
-extern int pass_start;      // the counter when the current pass began
 [[gnu::always_inline]] inline void run_step()
 {
-    pass_start = z80_icount;
     Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
     Z.r++;
     const uint8_t op = fetch_opcode();
@@ -42,11 +40,6 @@ extern int pass_start;      // the counter when the current pass began
 }
 [[gnu::always_inline]] inline void continue_run()
 {
-    if (chain_left <= 0)
-        return;
-    // A replaced cycle table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
-    // slice always ends.
-    z80_icount -= z80_icount == pass_start;
     if (chain_left > 1 && z80_icount > 0) [[likely]] {
         --chain_left;
         run_step();
