@@ -36,21 +36,19 @@ int z80_execute(int cycles)
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
     pc_high = Z.pc.d & 0xFFFF0000u;
-    if (default_cycle_tables()) {
-        do {   // runs of passes, which the unprefixed handlers chain
+    do {
+        if (default_cycle_tables()) {   // a run of passes, which the unprefixed handlers chain
             chain_left = CHAIN_LENGTH;
-            run_step();
-        } while (z80_icount > 0);
-    } else {
-        // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
-        // slice always ends. One pass at a time, each checked.
-        do {
+            run_step(z80_default_cycles[Z80_CYCLES_MAIN]);
+        } else {
+            // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
+            // slice always ends. One pass at a time, each checked.
             const int start = z80_icount;
             chain_left = 0;
-            run_step();
+            run_step(z80_cycle_tables[Z80_CYCLES_MAIN]);
             z80_icount -= z80_icount == start;
-        } while (z80_icount > 0);
-    }
+        }
+    } while (z80_icount > 0);
     chain_left = 0;
     z80_icount -= Z.extra_cycles;
     Z.extra_cycles = 0;

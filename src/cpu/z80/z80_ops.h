@@ -30,27 +30,31 @@ extern const Z80OpHandler xycb_table[256];
 constexpr int CHAIN_LENGTH = 128;
 extern int chain_left;
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
-[[gnu::always_inline]] inline void run_step()
+[[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
 {
     Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
     Z.r++;
     const uint8_t op = fetch_opcode();
-    charge(Z80_CYCLES_MAIN, op);
+    z80_icount -= main_cycles[op];
     main_table[op]();
 }
+// Runs are taken only while the default tables are in force (a table change ends the run at once), so the
+// handlers charge the main table's default entries without reading the table pointer.
 [[gnu::always_inline]] inline void continue_run()
 {
     if (chain_left > 1 && z80_icount > 0) [[likely]] {
         --chain_left;
-        run_step();
+        run_step(z80_default_cycles[Z80_CYCLES_MAIN]);
     }
 }
+constexpr int RUN_ENDED_BY_TABLE_CHANGE = -1;
 inline void run_unprefixed_alone(uint8_t op)
 {
     const int held_chain = chain_left;
     chain_left = 0;
     main_table[op]();
-    chain_left = held_chain;
+    if (chain_left != RUN_ENDED_BY_TABLE_CHANGE)
+        chain_left = held_chain;
 }
 
 void execute_halt();
