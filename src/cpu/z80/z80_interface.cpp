@@ -110,7 +110,7 @@ void z80_set_cycle_tbl(int which, void* table)
     }
     if (which >= 0 && which < Z80_CYCLE_TABLE_COUNT) {
         z80_cycle_tables[which] = static_cast<const uint8_t*>(table);
-        chain_left = RUN_ENDED_BY_TABLE_CHANGE;   // the rest of a running slice reads the tables anew
+        end_run();   // the rest of a running slice reads the tables anew
     }
 }
 

@@ -22,13 +22,13 @@ extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
 
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
-// Each unprefixed handler ends its pass itself and goes on to the next, for runs of up to CHAIN_LENGTH passes
+// Each unprefixed handler ends its pass itself and goes on to the next while the counter stays above run_floor
 // (one indirect call per handler, which the host predicts far better than one shared call site); then it
-// returns to z80_execute, so the stack stays bounded. Outside a run, and for an unprefixed handler that another
-// instruction runs inside its own pass (the instruction after EI, an index prefix passed on), chain_left is 0:
-// the handler does its instruction alone.
-constexpr int CHAIN_LENGTH = 128;
-extern int chain_left;
+// returns to z80_execute. Runs are taken only while the default tables are in force, so every pass of a run
+// charges at least 4 cycles before its instruction can call out of the core, and every call out ends the run
+// (only code outside the core can raise the counter): a run whose floor lies RUN_CYCLES below the counter has
+// at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
+// entries without reading the table pointer.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
 [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
 {
@@ -38,24 +38,15 @@ extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside 
     z80_icount -= main_cycles[op];
     main_table[op]();
 }
-// Runs are taken only while the default tables are in force (a table change ends the run at once), so the
-// handlers charge the main table's default entries without reading the table pointer.
 [[gnu::always_inline]] inline void continue_run()
 {
-    if (chain_left > 1 && z80_icount > 0) [[likely]] {
-        --chain_left;
+    if (z80_icount > run_floor) [[likely]]
         run_step(z80_default_cycles[Z80_CYCLES_MAIN]);
-    }
 }
-constexpr int RUN_ENDED_BY_TABLE_CHANGE = -1;
-inline void run_unprefixed_alone(uint8_t op)
-{
-    const int held_chain = chain_left;
-    chain_left = 0;
-    main_table[op]();
-    if (chain_left != RUN_ENDED_BY_TABLE_CHANGE)
-        chain_left = held_chain;
-}
+// An unprefixed instruction that another one runs inside its own pass (the instruction after EI, an index
+// prefix passed on): its handler without the step to the next pass.
+extern const Z80OpHandler alone_table[256];
+inline void run_unprefixed_alone(uint8_t op) { alone_table[op](); }
 
 void execute_halt();
 void execute_ei();

@@ -161,8 +161,10 @@ template <unsigned Op> inline void ed_instruction()
     } else if constexpr (z == 5) {   // RETI
         const int device = Z.service_irq;
         return_from_stack();
-        if (device >= 0 && device < Z.irq_max && Z.daisy[device].interrupt_reti)
+        if (device >= 0 && device < Z.irq_max && Z.daisy[device].interrupt_reti) {
+            end_run();
             Z.daisy[device].interrupt_reti(Z.daisy[device].param);
+        }
     } else if constexpr (z == 6) {   // IM 0/1/2 and their mirrors
         constexpr uint8_t modes[8] = {0, 0, 1, 2, 0, 0, 1, 2};
         Z.im = modes[y];
