@@ -60,12 +60,12 @@ inline void write_port(uint32_t port, uint8_t value)
     port_write_byte_a16_d8(port & 0xFFFF, value);
 }
 
-inline uint16_t read_mem16(uint32_t address)
+[[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address)
 {
     uint8_t low = read_mem(address);
     return static_cast<uint16_t>(low | read_mem((address + 1) & 0xFFFF) << 8);
 }
-inline void write_mem16(uint32_t address, uint16_t value)
+[[gnu::always_inline]] inline void write_mem16(uint32_t address, uint16_t value)
 {
     write_mem(address, value & 0xFF);
     write_mem((address + 1) & 0xFFFF, value >> 8);
@@ -90,7 +90,7 @@ inline uint8_t fetch_opcode()
     return op;
 }
 
-inline void change_pc()
+[[gnu::always_inline]] inline void change_pc()
 {
     // The low half alone: the Z80's table has 16 address bits, and a 32-bit load would wait for the 16-bit store.
     if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry) {
@@ -99,12 +99,12 @@ inline void change_pc()
     }
 }
 
-inline void push16(uint16_t value)
+[[gnu::always_inline]] inline void push16(uint16_t value)
 {
     Z.sp.w.l -= 2;
     write_mem16(Z.sp.w.l, value);
 }
-inline uint16_t pop16()
+[[gnu::always_inline]] inline uint16_t pop16()
 {
     uint16_t value = read_mem16(Z.sp.w.l);
     Z.sp.w.l += 2;
