@@ -39,13 +39,13 @@ int z80_execute(int cycles)
     do {
         if (default_cycle_tables()) {   // a run of passes, which the unprefixed handlers chain
             run_floor = z80_icount > RUN_CYCLES ? z80_icount - RUN_CYCLES : 0;
-            run_step(z80_default_cycles[Z80_CYCLES_MAIN]);
+            run_step<true>(z80_default_cycles[Z80_CYCLES_MAIN]);
         } else {
             // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
             // slice always ends. One pass at a time, each checked.
             const int start = z80_icount;
             run_floor = RUN_NONE;
-            run_step(z80_cycle_tables[Z80_CYCLES_MAIN]);
+            run_step<true>(z80_cycle_tables[Z80_CYCLES_MAIN]);
             z80_icount -= z80_icount == start;
         }
     } while (z80_icount > 0);

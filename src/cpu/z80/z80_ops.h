@@ -4,6 +4,8 @@
 
 #include "cpu/z80/z80_internal.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #define Z80_DECLARE_HANDLERS(h, l) \
@@ -30,9 +32,16 @@ extern const Z80OpHandler xycb_table[256];
 // at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
 // entries without reading the table pointer.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
-[[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
+template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
 {
-    Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
+    // The PC read at the width written: a 32-bit load would wait for the 16-bit store. Within a run only the
+    // low half of prev_pc changes: what else writes it (an interrupt entry) ends the run.
+    if constexpr (FirstOfRun) {
+        Z.prev_pc = pc_high | Z.pc.w.l;
+    } else {
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
+    }
     Z.r++;
     const uint8_t op = fetch_opcode();
     z80_icount -= main_cycles[op];
@@ -41,7 +50,7 @@ extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside 
 [[gnu::always_inline]] inline void continue_run()
 {
     if (z80_icount > run_floor) [[likely]]
-        run_step(z80_default_cycles[Z80_CYCLES_MAIN]);
+        run_step<false>(z80_default_cycles[Z80_CYCLES_MAIN]);
 }
 // An unprefixed instruction that another one runs inside its own pass (the instruction after EI, an index
 // prefix passed on): its handler without the step to the next pass.
