@@ -92,10 +92,10 @@ inline uint8_t fetch_opcode()
 
 [[gnu::always_inline]] inline void change_pc()
 {
-    // The low half alone: the Z80's table has 16 address bits, and a 32-bit load would wait for the 16-bit store.
+    // The PC read by halves, as it was written: a 32-bit load would wait for the 16-bit store of the low half.
     if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry) {
         end_run();
-        mem_set_op_base_a16_d8(Z.pc.d);
+        mem_set_op_base_a16_d8(static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
     }
 }
 

@@ -32,16 +32,19 @@ extern const Z80OpHandler xycb_table[256];
 // at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
 // entries without reading the table pointer.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
+// The PC read at the width written: a 32-bit load would wait for the 16-bit store. After the first pass of a
+// run only the low half of prev_pc changes: what else writes it (an interrupt entry) ends the run.
+[[gnu::always_inline]] inline void record_prev_pc_low()
+{
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
+}
 template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
 {
-    // The PC read at the width written: a 32-bit load would wait for the 16-bit store. Within a run only the
-    // low half of prev_pc changes: what else writes it (an interrupt entry) ends the run.
-    if constexpr (FirstOfRun) {
+    if constexpr (FirstOfRun)
         Z.prev_pc = pc_high | Z.pc.w.l;
-    } else {
-        static_assert(std::endian::native == std::endian::little);
-        std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
-    }
+    else
+        record_prev_pc_low();
     Z.r++;
     const uint8_t op = fetch_opcode();
     z80_icount -= main_cycles[op];

@@ -50,7 +50,7 @@ void execute_ei()
         Z.iff1 = 0;
         return;
     }
-    Z.prev_pc = Z.pc.d;
+    record_prev_pc_low();   // EI's own pass wrote the upper half
     Z.r++;
     const uint8_t op = fetch_opcode();
     charge(Z80_CYCLES_MAIN, op);
