@@ -22,6 +22,12 @@ extern const Z80OpHandler dd_table[256];
 extern const Z80OpHandler ed_table[256];
 extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
+// The CB, ED, DD and FD handlers again, each ending its pass as the unprefixed ones do: in a run a prefixed
+// instruction goes on to the next pass from its second handler, without returning through its prefix's.
+extern const Z80OpHandler cb_run_table[256];
+extern const Z80OpHandler ed_run_table[256];
+extern const Z80OpHandler dd_run_table[256];
+extern const Z80OpHandler fd_run_table[256];
 
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
 // Each unprefixed handler ends its pass itself and goes on to the next while the counter stays above run_floor
@@ -141,9 +147,11 @@ inline void rotate_a(unsigned result, unsigned carry)
 // costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
 // prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
 // nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
-template <unsigned First> inline void index_prefix_run()
+template <unsigned First, bool Run> inline void index_prefix_run()
 {
-    const Z80OpHandler* table = First == 0xDD ? dd_table : fd_table;
+    const Z80OpHandler* const dd = Run ? dd_run_table : dd_table;
+    const Z80OpHandler* const fd = Run ? fd_run_table : fd_table;
+    const Z80OpHandler* table = First == 0xDD ? dd : fd;
     for (unsigned prefixes = 1;; ++prefixes) {
         Z.r++;
         const uint8_t op = fetch_opcode();
@@ -153,18 +161,21 @@ template <unsigned First> inline void index_prefix_run()
             return;
         }
         log_illegal_index_opcode();
-        table = op == 0xDD ? dd_table : fd_table;
+        table = op == 0xDD ? dd : fd;
         if (prefixes == 0x10000) {
             // The loop fetches this prefix again as the start of the run: no second charge or count.
             Z.pc.w.l--;
             Z.r--;
+            if constexpr (Run)
+                continue_run();
             return;
         }
     }
 }
 
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
-template <Index X, unsigned Op> inline void main_instruction()
+// Run: a CB, ED, DD or FD prefix hands its pass on to the run tables.
+template <Index X, unsigned Op, bool Run = false> inline void main_instruction()
 {
     constexpr unsigned x = Op >> 6, y = (Op >> 3) & 7, z = Op & 7, p = y >> 1;
     constexpr bool q = (y & 1) != 0;
@@ -300,7 +311,7 @@ template <Index X, unsigned Op> inline void main_instruction()
             Z.r++;
             const uint8_t op2 = fetch_opcode();
             charge(Z80_CYCLES_CB, op2);
-            cb_table[op2]();
+            (Run ? cb_run_table : cb_table)[op2]();
         } else {   // DD CB d op: both d and op come from the operand space
             const int8_t d = static_cast<int8_t>(read_arg(Z.pc.w.l));
             z80_ea = static_cast<uint16_t>(index_pair<X>().w.l + d);
@@ -349,9 +360,9 @@ template <Index X, unsigned Op> inline void main_instruction()
         Z.r++;
         const uint8_t op2 = fetch_opcode();
         charge(Z80_CYCLES_ED, op2);
-        ed_table[op2]();
+        (Run ? ed_run_table : ed_table)[op2]();
     } else if constexpr (Op == 0xDD || Op == 0xFD) {
-        index_prefix_run<Op>();
+        index_prefix_run<Op, Run>();
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n
         alu<static_cast<AluOp>(y)>(fetch_arg8());
     } else {   // RST p
@@ -360,6 +371,14 @@ template <Index X, unsigned Op> inline void main_instruction()
         Z.pc.w.l = Op & 0x38;
         change_pc();
     }
+}
+
+// An unprefixed handler of a run: its instruction, then the next pass (a prefix's second handler takes it).
+template <unsigned Op> inline void run_instruction()
+{
+    main_instruction<USE_HL, Op, true>();
+    if constexpr (Op != 0xCB && Op != 0xED && Op != 0xDD && Op != 0xFD)
+        continue_run();
 }
 
 } // namespace z80
