@@ -147,21 +147,17 @@ inline void rotate_a(unsigned result, unsigned carry)
 // costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
 // prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
 // nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
-template <unsigned First, bool Run> inline void index_prefix_run()
+template <bool Run> inline const Z80OpHandler* index_table(unsigned prefix)
 {
-    const Z80OpHandler* const dd = Run ? dd_run_table : dd_table;
-    const Z80OpHandler* const fd = Run ? fd_run_table : fd_table;
-    const Z80OpHandler* table = First == 0xDD ? dd : fd;
+    if (prefix == 0xDD)
+        return Run ? dd_run_table : dd_table;
+    return Run ? fd_run_table : fd_table;
+}
+template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // op: the second prefix, charged
+{
     for (unsigned prefixes = 1;; ++prefixes) {
-        Z.r++;
-        const uint8_t op = fetch_opcode();
-        charge(Z80_CYCLES_XY, op);
-        if (op != 0xDD && op != 0xFD) {
-            table[op]();
-            return;
-        }
         log_illegal_index_opcode();
-        table = op == 0xDD ? dd : fd;
+        const Z80OpHandler* const table = index_table<Run>(op);
         if (prefixes == 0x10000) {
             // The loop fetches this prefix again as the start of the run: no second charge or count.
             Z.pc.w.l--;
@@ -170,12 +166,29 @@ template <unsigned First, bool Run> inline void index_prefix_run()
                 continue_run();
             return;
         }
+        Z.r++;
+        op = fetch_opcode();
+        charge(Z80_CYCLES_XY, op);
+        if (op != 0xDD && op != 0xFD) {
+            table[op]();
+            return;
+        }
     }
+}
+template <unsigned First, bool Run> inline void index_prefix_run()
+{
+    Z.r++;
+    const uint8_t op = fetch_opcode();
+    charge(Z80_CYCLES_XY, op);
+    if (op != 0xDD && op != 0xFD) [[likely]]
+        index_table<Run>(First)[op]();
+    else
+        index_prefix_chain<Run>(op);
 }
 
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
 // Run: a CB, ED, DD or FD prefix hands its pass on to the run tables.
-template <Index X, unsigned Op, bool Run = false> inline void main_instruction()
+template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline void main_instruction()
 {
     constexpr unsigned x = Op >> 6, y = (Op >> 3) & 7, z = Op & 7, p = y >> 1;
     constexpr bool q = (y & 1) != 0;
