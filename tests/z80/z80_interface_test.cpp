@@ -113,6 +113,38 @@ TEST_F(Z80Interface, CycleTablesTakeEffectAtTheNextCharge)
     EXPECT_EQ(z80_execute(0), 7 + 1);
 }
 
+namespace {
+uint8_t nine_cycle_nop[256];
+// A port handler that replaces the main table while the slice runs: NOP costs 9 from then on.
+void replace_main_table(uint16_t, uint8_t)
+{
+    std::memcpy(nine_cycle_nop, z80_default_cycles[Z80_CYCLES_MAIN], sizeof(nine_cycle_nop));
+    nine_cycle_nop[0x00] = 9;
+    z80_set_cycle_tbl(Z80_CYCLES_MAIN, nine_cycle_nop);
+}
+} // namespace
+
+TEST_F(Z80Interface, CycleTableReplacedDuringASliceTakesEffectAtTheNextInstruction)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<uint8_t> program;
+        int cycles_to_the_change;
+    } cases[] = {
+        {"OUT", {0xD3, 0x00, 0x00, 0x00}, 11},
+        {"OUT after EI", {0xFB, 0xD3, 0x00, 0x00, 0x00}, 4 + 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0);
+        z80_set_cycle_tbl(Z80_CYCLES_MAIN, const_cast<uint8_t*>(z80_default_cycles[Z80_CYCLES_MAIN]));
+        poke(0, c.program);
+        machine.port_write = replace_main_table;
+        EXPECT_EQ(z80_execute(c.cycles_to_the_change + 2 * 9), c.cycles_to_the_change + 2 * 9) << "two NOPs at 9";
+        EXPECT_EQ(z80_get_reg(CPUREG_PC), c.program.size()) << "both NOPs ran, and no more";
+    }
+}
+
 TEST_F(Z80Interface, NullCycleTableIsRefused)
 {
     for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table) {

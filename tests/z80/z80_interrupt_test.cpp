@@ -5,6 +5,7 @@
 #include "cpuexec.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -407,6 +408,64 @@ TEST_F(Z80Interrupts, RetnReenablesAndAcceptsAPendingLine)
     EXPECT_EQ(pc(), 0x38u);
     EXPECT_EQ(peek16(0x7FFE), 0x3000);
     EXPECT_EQ(acknowledge_count, 1);
+}
+
+TEST_F(Z80Interrupts, InstructionAfterAnEntryInsideTheSliceRecordsItsWholeAddress)
+{
+    const struct {
+        const char* name;
+        uint16_t start;
+        std::initializer_list<uint8_t> program;
+        int cost_to_the_entry;
+    } cases[] = {
+        {"EI; NOP", 0x0000, {0xFB, 0x00}, 4 + 4},
+        {"RETN", 0x0200, {0xED, 0x45}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(c.start);
+        poke(c.start, c.program);
+        poke(0x38, {0x00});
+        poke(0x7FFE, {0x00, 0x30});
+        z80_set_irq_callback(acknowledge);
+        z80_set_reg(Z80_IFREG_IM, 1);
+        z80_set_reg(Z80_IFREG_IFF2, 1);
+        z80_set_reg(Z80_IFREG_SP, 0x7FFE);
+        z80_set_irq_line(0, 1);
+        EXPECT_EQ(z80_execute(c.cost_to_the_entry + 4), c.cost_to_the_entry + 4 + 13) << "one NOP at 0x38";
+        EXPECT_EQ(z80_context.prev_pc, 0x38u) << "not the entry's 0xFFFFFFFF in the upper half";
+        z80_set_irq_line(0, 0);
+    }
+}
+
+TEST_F(Z80Interrupts, InstructionAfterEiRecordsItsWholeAddress)
+{
+    const struct {
+        const char* name;
+        bool entry_before;   // an interrupt entry between slices leaves 0xFFFFFFFF behind
+        uint16_t start;
+        std::initializer_list<uint8_t> program;
+        int cycles;
+        uint32_t expected;
+    } cases[] = {
+        {"EI first in the slice", true, 0x0038, {0xFB, 0x00}, 8, 0x39},
+        {"EI inside a run", false, 0x0100, {0x00, 0xFB, 0x00}, 12, 0x102},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(c.entry_before ? 0x0200 : c.start);
+        poke(c.start, c.program);
+        z80_set_irq_callback(acknowledge);
+        z80_set_reg(Z80_IFREG_SP, 0x8000);
+        if (c.entry_before) {
+            enable(1);
+            z80_set_irq_line(0, 1);
+            z80_set_irq_line(0, 0);
+            ASSERT_EQ(z80_context.prev_pc, 0xFFFFFFFFu);
+        }
+        EXPECT_EQ(z80_execute(c.cycles), c.cycles + (c.entry_before ? 13 : 0)) << "EI and the NOP, one pass";
+        EXPECT_EQ(z80_context.prev_pc, c.expected);
+    }
 }
 
 TEST_F(Z80Interrupts, RetnWithIff2ClearDisables)

@@ -14,10 +14,22 @@ const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_tabl
                                                                        ed_table,   fd_table, xycb_table};
 
 namespace z80 {
-int chain_left = 0;
+int run_floor = RUN_NONE;
 uint32_t pc_high = 0;
-int pass_start = 0;
 } // namespace z80
+
+namespace {
+
+// With these every pass charges at least 4 cycles (a prefix's 0 is followed by the entry of its own table).
+bool default_cycle_tables()
+{
+    for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table)
+        if (z80_cycle_tables[table] != z80_default_cycles[table])
+            return false;
+    return true;
+}
+
+} // namespace
 
 int z80_execute(int cycles)
 {
@@ -25,10 +37,19 @@ int z80_execute(int cycles)
     Z.extra_cycles = 0;
     pc_high = Z.pc.d & 0xFFFF0000u;
     do {
-        chain_left = CHAIN_LENGTH;
-        run_step();
+        if (default_cycle_tables()) {   // a run of passes, which the unprefixed handlers chain
+            run_floor = z80_icount > RUN_CYCLES ? z80_icount - RUN_CYCLES : 0;
+            run_step<true>(z80_default_cycles[Z80_CYCLES_MAIN]);
+        } else {
+            // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
+            // slice always ends. One pass at a time, each checked.
+            const int start = z80_icount;
+            run_floor = RUN_NONE;
+            run_step<true>(z80_cycle_tables[Z80_CYCLES_MAIN]);
+            z80_icount -= z80_icount == start;
+        }
     } while (z80_icount > 0);
-    chain_left = 0;
+    run_floor = RUN_NONE;
     z80_icount -= Z.extra_cycles;
     Z.extra_cycles = 0;
     return cycles - z80_icount;
@@ -115,6 +136,7 @@ void z80_accept_interrupt()
         return;
     if (Z.irq_max > 0 && Z.request_irq < 0)
         return;
+    end_run();   // the acknowledge callback or the device's hook
     Z.prev_pc = 0xFFFFFFFF;
     leave_halt();
     Z.iff1 = Z.iff2 = 0;

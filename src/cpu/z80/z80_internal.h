@@ -7,6 +7,7 @@
 #include "memory_direct.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace z80 {
 
@@ -18,6 +19,13 @@ inline Z80Context& Z = z80_context;
 inline uint8_t& A() { return Z.af.b.h; }
 inline uint8_t& F() { return Z.af.b.l; }
 
+// The counter below which the execution loop's current run of passes ends (RUN_NONE outside a run).
+extern int run_floor;
+constexpr int RUN_NONE = std::numeric_limits<int>::max();
+constexpr int RUN_CYCLES = 512;
+// Code outside the core may change the counter: every call out ends the run.
+inline void end_run() { run_floor = RUN_NONE; }
+
 inline uint8_t read_opcode(uint32_t address) { return opcode_base[address & memory_address_mask]; }
 inline uint8_t read_arg(uint32_t address) { return opcode_arg_base[address & memory_address_mask]; }
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
@@ -28,6 +36,7 @@ constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte
     const uint32_t a = address & 0xFFFF & memory_address_mask;
     if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a))
         return *direct_address(page, a);
+    end_run();
     return static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
 }
 [[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value)
@@ -37,17 +46,26 @@ constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte
         *direct_address(page, a) = value;
         return;
     }
+    end_run();
     mem_write_byte_a16_d8(address & 0xFFFF, value);
 }
-inline uint8_t read_port(uint32_t port) { return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF)); }
-inline void write_port(uint32_t port, uint8_t value) { port_write_byte_a16_d8(port & 0xFFFF, value); }
+inline uint8_t read_port(uint32_t port)
+{
+    end_run();
+    return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
+}
+inline void write_port(uint32_t port, uint8_t value)
+{
+    end_run();
+    port_write_byte_a16_d8(port & 0xFFFF, value);
+}
 
-inline uint16_t read_mem16(uint32_t address)
+[[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address)
 {
     uint8_t low = read_mem(address);
     return static_cast<uint16_t>(low | read_mem((address + 1) & 0xFFFF) << 8);
 }
-inline void write_mem16(uint32_t address, uint16_t value)
+[[gnu::always_inline]] inline void write_mem16(uint32_t address, uint16_t value)
 {
     write_mem(address, value & 0xFF);
     write_mem((address + 1) & 0xFFFF, value >> 8);
@@ -72,19 +90,21 @@ inline uint8_t fetch_opcode()
     return op;
 }
 
-inline void change_pc()
+[[gnu::always_inline]] inline void change_pc()
 {
-    // The low half alone: the Z80's table has 16 address bits, and a 32-bit load would wait for the 16-bit store.
-    if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry)
-        mem_set_op_base_a16_d8(Z.pc.d);
+    // The PC read by halves, as it was written: a 32-bit load would wait for the 16-bit store of the low half.
+    if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry) {
+        end_run();
+        mem_set_op_base_a16_d8(static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
+    }
 }
 
-inline void push16(uint16_t value)
+[[gnu::always_inline]] inline void push16(uint16_t value)
 {
     Z.sp.w.l -= 2;
     write_mem16(Z.sp.w.l, value);
 }
-inline uint16_t pop16()
+[[gnu::always_inline]] inline uint16_t pop16()
 {
     uint16_t value = read_mem16(Z.sp.w.l);
     Z.sp.w.l += 2;

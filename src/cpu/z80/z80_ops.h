@@ -4,6 +4,8 @@
 
 #include "cpu/z80/z80_internal.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #define Z80_DECLARE_HANDLERS(h, l) \
@@ -20,45 +22,49 @@ extern const Z80OpHandler dd_table[256];
 extern const Z80OpHandler ed_table[256];
 extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
+// The CB, ED, DD and FD handlers again, each ending its pass as the unprefixed ones do: in a run a prefixed
+// instruction goes on to the next pass from its second handler, without returning through its prefix's.
+extern const Z80OpHandler cb_run_table[256];
+extern const Z80OpHandler ed_run_table[256];
+extern const Z80OpHandler dd_run_table[256];
+extern const Z80OpHandler fd_run_table[256];
 
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
-// Each unprefixed handler ends its pass itself and goes on to the next, for runs of up to CHAIN_LENGTH passes
+// Each unprefixed handler ends its pass itself and goes on to the next while the counter stays above run_floor
 // (one indirect call per handler, which the host predicts far better than one shared call site); then it
-// returns to z80_execute, so the stack stays bounded. Outside a run, and for an unprefixed handler that another
-// instruction runs inside its own pass (the instruction after EI, an index prefix passed on), chain_left is 0:
-// the handler does its instruction alone.
-constexpr int CHAIN_LENGTH = 128;
-extern int chain_left;
+// returns to z80_execute. Runs are taken only while the default tables are in force, so every pass of a run
+// charges at least 4 cycles before its instruction can call out of the core, and every call out ends the run
+// (only code outside the core can raise the counter): a run whose floor lies RUN_CYCLES below the counter has
+// at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
+// entries without reading the table pointer.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
-extern int pass_start;      // the counter when the current pass began
-[[gnu::always_inline]] inline void run_step()
+// The PC read at the width written: a 32-bit load would wait for the 16-bit store. After the first pass of a
+// run only the low half of prev_pc changes: what else writes it (an interrupt entry) ends the run.
+[[gnu::always_inline]] inline void record_prev_pc_low()
 {
-    pass_start = z80_icount;
-    Z.prev_pc = pc_high | Z.pc.w.l;   // read at the width written: a 32-bit load would wait for the 16-bit store
+    static_assert(std::endian::native == std::endian::little);
+    std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
+}
+template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
+{
+    if constexpr (FirstOfRun)
+        Z.prev_pc = pc_high | Z.pc.w.l;
+    else
+        record_prev_pc_low();
     Z.r++;
     const uint8_t op = fetch_opcode();
-    charge(Z80_CYCLES_MAIN, op);
+    z80_icount -= main_cycles[op];
     main_table[op]();
 }
 [[gnu::always_inline]] inline void continue_run()
 {
-    if (chain_left <= 0)
-        return;
-    // A replaced cycle table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
-    // slice always ends.
-    z80_icount -= z80_icount == pass_start;
-    if (chain_left > 1 && z80_icount > 0) [[likely]] {
-        --chain_left;
-        run_step();
-    }
+    if (z80_icount > run_floor) [[likely]]
+        run_step<false>(z80_default_cycles[Z80_CYCLES_MAIN]);
 }
-inline void run_unprefixed_alone(uint8_t op)
-{
-    const int held_chain = chain_left;
-    chain_left = 0;
-    main_table[op]();
-    chain_left = held_chain;
-}
+// An unprefixed instruction that another one runs inside its own pass (the instruction after EI, an index
+// prefix passed on): its handler without the step to the next pass.
+extern const Z80OpHandler alone_table[256];
+inline void run_unprefixed_alone(uint8_t op) { alone_table[op](); }
 
 void execute_halt();
 void execute_ei();
@@ -141,30 +147,48 @@ inline void rotate_a(unsigned result, unsigned carry)
 // costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
 // prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
 // nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
-template <unsigned First> inline void index_prefix_run()
+template <bool Run> inline const Z80OpHandler* index_table(unsigned prefix)
 {
-    const Z80OpHandler* table = First == 0xDD ? dd_table : fd_table;
+    if (prefix == 0xDD)
+        return Run ? dd_run_table : dd_table;
+    return Run ? fd_run_table : fd_table;
+}
+template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // op: the second prefix, charged
+{
     for (unsigned prefixes = 1;; ++prefixes) {
+        log_illegal_index_opcode();
+        const Z80OpHandler* const table = index_table<Run>(op);
+        if (prefixes == 0x10000) {
+            // The loop fetches this prefix again as the start of the run: no second charge or count.
+            Z.pc.w.l--;
+            Z.r--;
+            if constexpr (Run)
+                continue_run();
+            return;
+        }
         Z.r++;
-        const uint8_t op = fetch_opcode();
+        op = fetch_opcode();
         charge(Z80_CYCLES_XY, op);
         if (op != 0xDD && op != 0xFD) {
             table[op]();
             return;
         }
-        log_illegal_index_opcode();
-        table = op == 0xDD ? dd_table : fd_table;
-        if (prefixes == 0x10000) {
-            // The loop fetches this prefix again as the start of the run: no second charge or count.
-            Z.pc.w.l--;
-            Z.r--;
-            return;
-        }
     }
+}
+template <unsigned First, bool Run> inline void index_prefix_run()
+{
+    Z.r++;
+    const uint8_t op = fetch_opcode();
+    charge(Z80_CYCLES_XY, op);
+    if (op != 0xDD && op != 0xFD) [[likely]]
+        index_table<Run>(First)[op]();
+    else
+        index_prefix_chain<Run>(op);
 }
 
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
-template <Index X, unsigned Op> inline void main_instruction()
+// Run: a CB, ED, DD or FD prefix hands its pass on to the run tables.
+template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline void main_instruction()
 {
     constexpr unsigned x = Op >> 6, y = (Op >> 3) & 7, z = Op & 7, p = y >> 1;
     constexpr bool q = (y & 1) != 0;
@@ -300,7 +324,7 @@ template <Index X, unsigned Op> inline void main_instruction()
             Z.r++;
             const uint8_t op2 = fetch_opcode();
             charge(Z80_CYCLES_CB, op2);
-            cb_table[op2]();
+            (Run ? cb_run_table : cb_table)[op2]();
         } else {   // DD CB d op: both d and op come from the operand space
             const int8_t d = static_cast<int8_t>(read_arg(Z.pc.w.l));
             z80_ea = static_cast<uint16_t>(index_pair<X>().w.l + d);
@@ -349,9 +373,9 @@ template <Index X, unsigned Op> inline void main_instruction()
         Z.r++;
         const uint8_t op2 = fetch_opcode();
         charge(Z80_CYCLES_ED, op2);
-        ed_table[op2]();
+        (Run ? ed_run_table : ed_table)[op2]();
     } else if constexpr (Op == 0xDD || Op == 0xFD) {
-        index_prefix_run<Op>();
+        index_prefix_run<Op, Run>();
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n
         alu<static_cast<AluOp>(y)>(fetch_arg8());
     } else {   // RST p
@@ -360,6 +384,14 @@ template <Index X, unsigned Op> inline void main_instruction()
         Z.pc.w.l = Op & 0x38;
         change_pc();
     }
+}
+
+// An unprefixed handler of a run: its instruction, then the next pass (a prefix's second handler takes it).
+template <unsigned Op> inline void run_instruction()
+{
+    main_instruction<USE_HL, Op, true>();
+    if constexpr (Op != 0xCB && Op != 0xED && Op != 0xDD && Op != 0xFD)
+        continue_run();
 }
 
 } // namespace z80

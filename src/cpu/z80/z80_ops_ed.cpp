@@ -161,8 +161,10 @@ template <unsigned Op> inline void ed_instruction()
     } else if constexpr (z == 5) {   // RETI
         const int device = Z.service_irq;
         return_from_stack();
-        if (device >= 0 && device < Z.irq_max && Z.daisy[device].interrupt_reti)
+        if (device >= 0 && device < Z.irq_max && Z.daisy[device].interrupt_reti) {
+            end_run();
             Z.daisy[device].interrupt_reti(Z.daisy[device].param);
+        }
     } else if constexpr (z == 6) {   // IM 0/1/2 and their mirrors
         constexpr uint8_t modes[8] = {0, 0, 1, 2, 0, 0, 1, 2};
         Z.im = modes[y];
@@ -201,5 +203,20 @@ namespace z80 {
 #define Z80_ED_ENTRY(h, l) z80_op_ed_##h##l,
 const Z80OpHandler ed_table[256] = {Z80_HEX_ALL(Z80_ED_ENTRY)};
 #undef Z80_ED_ENTRY
+
+#define Z80_ED_RUN_HANDLER(h, l) \
+    void ed_run_##h##l() \
+    { \
+        ed_instruction<0x##h##l>(); \
+        continue_run(); \
+    }
+namespace {
+Z80_HEX_ALL(Z80_ED_RUN_HANDLER)
+} // namespace
+#undef Z80_ED_RUN_HANDLER
+
+#define Z80_ED_RUN_ENTRY(h, l) ed_run_##h##l,
+const Z80OpHandler ed_run_table[256] = {Z80_HEX_ALL(Z80_ED_RUN_ENTRY)};
+#undef Z80_ED_RUN_ENTRY
 
 } // namespace z80

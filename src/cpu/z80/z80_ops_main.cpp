@@ -4,11 +4,7 @@
 using namespace z80;
 
 #define Z80_MAIN_HANDLER(h, l) \
-    void z80_op_main_##h##l() \
-    { \
-        main_instruction<USE_HL, 0x##h##l>(); \
-        continue_run(); \
-    }
+    void z80_op_main_##h##l() { run_instruction<0x##h##l>(); }
 Z80_HEX_ALL(Z80_MAIN_HANDLER)
 #undef Z80_MAIN_HANDLER
 
@@ -17,6 +13,17 @@ namespace z80 {
 #define Z80_MAIN_ENTRY(h, l) z80_op_main_##h##l,
 const Z80OpHandler main_table[256] = {Z80_HEX_ALL(Z80_MAIN_ENTRY)};
 #undef Z80_MAIN_ENTRY
+
+#define Z80_ALONE_HANDLER(h, l) \
+    void alone_##h##l() { main_instruction<USE_HL, 0x##h##l>(); }
+namespace {
+Z80_HEX_ALL(Z80_ALONE_HANDLER)
+} // namespace
+#undef Z80_ALONE_HANDLER
+
+#define Z80_ALONE_ENTRY(h, l) alone_##h##l,
+const Z80OpHandler alone_table[256] = {Z80_HEX_ALL(Z80_ALONE_ENTRY)};
+#undef Z80_ALONE_ENTRY
 
 void execute_halt()
 {
@@ -39,7 +46,7 @@ void execute_ei()
         Z.iff1 = 0;
         return;
     }
-    Z.prev_pc = Z.pc.d;
+    record_prev_pc_low();   // EI's own pass wrote the upper half
     Z.r++;
     const uint8_t op = fetch_opcode();
     charge(Z80_CYCLES_MAIN, op);
