@@ -11,7 +11,7 @@ int m68k_initial_cycles = 0;
 
 namespace m68kovik {
 
-OpcodePage opcode_page = {no_opcode_page, nullptr, 0, 0};
+OpcodePage opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0};
 
 bool opcode_page_refresh(uint32_t a)
 {
@@ -27,11 +27,11 @@ bool opcode_page_refresh(uint32_t a)
     if (slot != opcode_entry)
         m68k_memory.change_pc(a);
     bool shared = memory_read_lookup[page_of(a)] >= MEMSLOT_SUBTABLE_BASE;
-    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot};
+    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot, 0, 0, 0, 0};
     return true;
 }
 
-void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0}; }
+void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0}; }
 
 } // namespace m68kovik
 
@@ -143,6 +143,7 @@ void m68k_select_model(uint32_t type_number)
     c.movem_l_cycle_log2 = col.movem_l;
     c.shift_cycle_log2 = col.shift;
     c.reset_cycles = col.reset;
+    m68kovik::opcode_window_check();   // the address mask may have changed
 }
 
 namespace {
@@ -211,7 +212,7 @@ void m68k_set_reg(int id, uint32_t value)
     switch (id) {
     case M68K_COREREG_PC:
         c.pc = value;
-        m68k_memory.change_pc(value & c.address_mask);
+        m68kovik::change_pc(value & c.address_mask);
         break;
     case M68K_COREREG_SR: m68k_set_sr(value); break;
     case M68K_COREREG_SP: c.dar[15] = value; break;
@@ -277,6 +278,7 @@ int m68k_execute(int cycles)
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
     m68k_data_page_shift = m68k_direct_page_shift(m68k_memory);
+    m68kovik::opcode_window_check();   // the base may have moved since the last run
     do {
         c.ppc = c.pc;
         c.ir = m68kovik::m68k_fetch_imm_16();

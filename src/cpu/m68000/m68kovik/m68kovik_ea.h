@@ -45,17 +45,27 @@ inline uint32_t opcode_long(uint32_t a)
 // that serves it. Instruction words outside it are looked up again, so that code running into I/O or unmapped
 // space never reads past the memory behind opcode_base. A page that memory shares with handlers is never held:
 // each address in it is looked up on its own, as the memory system's op-base update does.
+//
+// The window is the same page seen from the program counter before masking, with the host address of its first
+// block, on a 32-bit bus: a prefetch refill inside it is one load. It stays valid only while the opcode base, its
+// entry, the bus and the masks are those it was set for; they change only through what the core calls outside
+// itself, so every such call is followed by opcode_window_check.
 struct OpcodePage {
     uint32_t page;
     const uint8_t* base;
     uint8_t entry;
     uint8_t slot;
+    uint32_t window_start;
+    uint32_t window_size;   // 0: no window
+    uint32_t window_mask;   // address_mask & memory_address_mask when it was set
+    uintptr_t window_host;
 };
 extern OpcodePage opcode_page;
 constexpr uint32_t no_opcode_page = 0xffffffff;
 // The 68020 row's map: 32 address bits on a 32-bit bus.
 constexpr TableGeometry opcode_map_geometry = table_geometry(32, 32);
 constexpr int opcode_page_shift = opcode_map_geometry.shift + opcode_map_geometry.l2_bits;
+constexpr uint32_t opcode_page_size = 1u << opcode_page_shift;
 
 inline uint32_t page_of(uint32_t a) { return (a & memory_address_mask) >> opcode_page_shift; }
 
@@ -77,27 +87,55 @@ inline bool opcode_page_holds(uint32_t a)
 bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
+// Drops the window when the opcode base, the bus or the masks it was set for have changed.
+inline void opcode_window_check()
+{
+    const OpcodePage& p = opcode_page;
+    if (p.window_size && (opcode_base != p.base || opcode_entry != p.entry || m68k_memory.opcode_xor != 2 ||
+                          (m68k_cpu.address_mask & memory_address_mask) != p.window_mask))
+        opcode_page.window_size = 0;
+}
+
+// The memory interface's change_pc, followed by the window check.
+inline void change_pc(uint32_t a)
+{
+    m68k_memory.change_pc(a);
+    opcode_window_check();
+}
+
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
 [[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
     m68k_cpu.pref_addr = block;
     uint32_t a = block & m68k_cpu.address_mask;
-    if (opcode_page_holds(a) || opcode_page_refresh(a))
+    if (opcode_page_holds(a) || opcode_page_refresh(a)) {
         m68k_cpu.pref_data = opcode_long(a);
-    else
-        m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
+        const uint32_t mask = m68k_cpu.address_mask & memory_address_mask;
+        // A page that is held on a 32-bit bus whose masks keep the offsets inside a page becomes the window.
+        if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a) && (mask & (opcode_page_size - 1)) == opcode_page_size - 1) {
+            const uint32_t start = block & ~(opcode_page_size - 1);
+            opcode_page.window_start = start;
+            opcode_page.window_size = opcode_page_size;
+            opcode_page.window_mask = mask;
+            opcode_page.window_host = reinterpret_cast<uintptr_t>(opcode_base) + (start & mask);
+        }
+        return;
+    }
+    m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
+    opcode_window_check();
 }
 
-// A block of the held page on a 32-bit bus is one host-order long of the image: that load is inlined, the rest
-// takes the full path.
+// A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
+// path.
 [[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
     if (block == m68k_cpu.pref_addr) return;
-    uint32_t a = block & m68k_cpu.address_mask;
-    if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a)) {
+    const uint32_t offset = block - opcode_page.window_start;
+    if (offset < opcode_page.window_size) {
         m68k_cpu.pref_addr = block;
-        std::memcpy(&m68k_cpu.pref_data, opcode_base + (a & memory_address_mask), sizeof m68k_cpu.pref_data);
+        std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
+                    sizeof m68k_cpu.pref_data);
         return;
     }
     prefetch_load(block);
@@ -148,15 +186,19 @@ template <int S> [[gnu::always_inline]] inline uint8_t* direct_item(uintptr_t pa
 template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a)
 {
     // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
-    if constexpr (S == 1) return m68k_memory.read8(a) & 0xff;
-    else if constexpr (S == 2) return m68k_memory.read16(a) & 0xffff;
-    else return m68k_memory.read32(a);
+    uint32_t v;
+    if constexpr (S == 1) v = m68k_memory.read8(a) & 0xff;
+    else if constexpr (S == 2) v = m68k_memory.read16(a) & 0xffff;
+    else v = m68k_memory.read32(a);
+    opcode_window_check();
+    return v;
 }
 template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, uint32_t v)
 {
     if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
     else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
     else m68k_memory.write32(a, v);
+    opcode_window_check();
 }
 template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
 {
@@ -214,22 +256,30 @@ inline bool opcode_image_serves(uint32_t a)
 
 // A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
 // instruction word; elsewhere it is an ordinary read, the address not masked.
+// A read of the interface outside the data path, followed by the window check.
+inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
+{
+    uint32_t v = read(a);
+    opcode_window_check();
+    return v;
+}
+
 inline uint32_t m68k_read_pcrel_8(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read8(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read8, ea);
     uint32_t w = opcode_word(ea & ~1u);
     return (ea & 1) ? w & 0xff : w >> 8;
 }
 inline uint32_t m68k_read_pcrel_16(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read16(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read16, ea);
     return opcode_word(ea);
 }
 inline uint32_t m68k_read_pcrel_32(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read32(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read32, ea);
     // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
-    uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : m68k_memory.read16(ea + 2) & 0xffff;
+    uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : checked_read(m68k_memory.read16, ea + 2) & 0xffff;
     return opcode_word(ea) << 16 | low;
 }
 
@@ -248,7 +298,7 @@ inline uint32_t m68k_pull_32() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15]
 inline void m68k_jump(uint32_t a)
 {
     m68k_cpu.pc = a;
-    m68k_memory.change_pc(a & m68k_cpu.address_mask);
+    change_pc(a & m68k_cpu.address_mask);
 }
 
 extern const uint8_t index_ea_cycle_table[64];
