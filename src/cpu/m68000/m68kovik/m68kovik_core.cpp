@@ -6,7 +6,6 @@
 
 M68kCpuState m68k_cpu;
 M68kMemoryInterface m68k_memory;
-int m68k_data_page_shift;
 int m68k_initial_cycles = 0;
 
 namespace m68kovik {
@@ -32,6 +31,20 @@ bool opcode_page_refresh(uint32_t a)
 }
 
 void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0}; }
+
+namespace {
+constexpr uintptr_t no_direct_pages[1] = {0};
+} // namespace
+
+DataPath data_path = {no_direct_pages, no_direct_pages, 0, data_path_off};
+
+void data_path_start(int page_shift)
+{
+    data_path.shift = page_shift ? uint32_t(page_shift) : data_path_off;
+    after_call_out();
+}
+
+void data_path_stop() { data_path = {no_direct_pages, no_direct_pages, 0, data_path_off}; }
 
 } // namespace m68kovik
 
@@ -143,7 +156,7 @@ void m68k_select_model(uint32_t type_number)
     c.movem_l_cycle_log2 = col.movem_l;
     c.shift_cycle_log2 = col.shift;
     c.reset_cycles = col.reset;
-    m68kovik::opcode_window_check();   // the address mask may have changed
+    m68kovik::after_call_out();   // the window and the data path follow the address mask
 }
 
 namespace {
@@ -277,8 +290,7 @@ int m68k_execute(int cycles)
     c.int_cycles = 0;
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
-    m68k_data_page_shift = m68k_direct_page_shift(m68k_memory);
-    m68kovik::opcode_window_check();   // the base may have moved since the last run
+    m68kovik::data_path_start(m68k_direct_page_shift(m68k_memory));   // also checks the window: the base may have moved
     do {
         c.ppc = c.pc;
         c.ir = m68kovik::m68k_fetch_imm_16();
@@ -288,7 +300,7 @@ int m68k_execute(int cycles)
             m68k_take_deferred_interrupt();
     } while (m68k_icount > 0);
     m68k_in_instruction = false;
-    m68k_data_page_shift = 0;   // accesses from outside a run use the interface as it stands
+    m68kovik::data_path_stop();   // accesses from outside a run use the interface as it stands
     c.ppc = c.pc;
     m68k_icount -= int(c.int_cycles);
     c.int_cycles = 0;

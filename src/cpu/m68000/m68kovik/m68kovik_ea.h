@@ -49,7 +49,7 @@ inline uint32_t opcode_long(uint32_t a)
 // The window is the same page seen from the program counter before masking, with the host address of its first
 // block, on a 32-bit bus: a prefetch refill inside it is one load. It stays valid only while the opcode base, its
 // entry, the bus and the masks are those it was set for; they change only through what the core calls outside
-// itself, so every such call is followed by opcode_window_check.
+// itself, so every such call is followed by after_call_out.
 struct OpcodePage {
     uint32_t page;
     const uint8_t* base;
@@ -87,20 +87,43 @@ inline bool opcode_page_holds(uint32_t a)
 bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
-// Drops the window when the opcode base, the bus or the masks it was set for have changed.
-inline void opcode_window_check()
+// The data path of a run. While the interface holds the 32-bit bus's own functions: the direct pages of the memory
+// map, the shift that indexes them and the mask of both address masks. Outside a run, or with other functions, a
+// table whose only entry is zero and a shift that brings every address to it, so that every access takes the
+// interface.
+struct DataPath {
+    const uintptr_t* read;
+    const uintptr_t* write;
+    uint32_t mask;
+    uint32_t shift;
+};
+extern DataPath data_path;
+constexpr uint32_t data_path_off = 32;
+
+// Starts the data path of a run (page_shift 0: the interface serves every access) and ends it.
+void data_path_start(int page_shift);
+void data_path_stop();
+
+// What the core calls outside itself may move the opcode base, switch contexts, install handlers or change the
+// masks: the window is dropped when what it was set for has changed, and the data path follows the tables.
+inline void after_call_out()
 {
     const OpcodePage& p = opcode_page;
     if (p.window_size && (opcode_base != p.base || opcode_entry != p.entry || m68k_memory.opcode_xor != 2 ||
                           (m68k_cpu.address_mask & memory_address_mask) != p.window_mask))
         opcode_page.window_size = 0;
+    if (data_path.shift != data_path_off) {
+        data_path.read = memory_direct_read;
+        data_path.write = memory_direct_write;
+        data_path.mask = m68k_cpu.address_mask & memory_address_mask;
+    }
 }
 
-// The memory interface's change_pc, followed by the window check.
+// The memory interface's change_pc, and what follows every call out.
 inline void change_pc(uint32_t a)
 {
     m68k_memory.change_pc(a);
-    opcode_window_check();
+    after_call_out();
 }
 
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
@@ -122,7 +145,7 @@ inline void change_pc(uint32_t a)
         return;
     }
     m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
-    opcode_window_check();
+    after_call_out();
 }
 
 // A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
@@ -170,17 +193,16 @@ inline void change_pc(uint32_t a)
 
 // Data access. While a run has the 32-bit bus's own functions in the interface, aligned items of pages that RAM,
 // ROM or a bank serves whole are read and written here as those functions would (big-endian lanes of a host-order
-// 32-bit word); the rest, unaligned items included, go through the interface.
+// 32-bit word); the rest, unaligned items included, go through the interface with the address masked.
 template <int S> [[gnu::always_inline]] inline uintptr_t direct_page(uint32_t a, bool is_write)
 {
-    const int page_shift = m68k_data_page_shift;
-    if (!page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return 0;
-    const uintptr_t* pages = is_write ? memory_direct_write : memory_direct_read;
-    return pages[(a & memory_address_mask) >> page_shift];
+    if (a & (S == 4 ? 3u : S == 2 ? 1u : 0u)) return 0;
+    const uintptr_t* pages = is_write ? data_path.write : data_path.read;
+    return pages[uint64_t(a & data_path.mask) >> data_path.shift];
 }
 template <int S> [[gnu::always_inline]] inline uint8_t* direct_item(uintptr_t page, uint32_t a)
 {
-    return direct_address(page, (a & memory_address_mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
+    return direct_address(page, (a & data_path.mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
 }
 // The interface path, out of line so that the handlers inline only the direct one.
 template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a)
@@ -190,7 +212,7 @@ template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a
     if constexpr (S == 1) v = m68k_memory.read8(a) & 0xff;
     else if constexpr (S == 2) v = m68k_memory.read16(a) & 0xffff;
     else v = m68k_memory.read32(a);
-    opcode_window_check();
+    after_call_out();
     return v;
 }
 template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, uint32_t v)
@@ -198,7 +220,7 @@ template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, u
     if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
     else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
     else m68k_memory.write32(a, v);
-    opcode_window_check();
+    after_call_out();
 }
 template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
 {
@@ -208,7 +230,7 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    return read_interface<S>(a);
+    return read_interface<S>(a & m68k_cpu.address_mask);
 }
 template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
 {
@@ -219,15 +241,15 @@ template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint3
         else direct_store<uint32_t>(p, v);
         return;
     }
-    write_interface<S>(a, v);
+    write_interface<S>(a & m68k_cpu.address_mask, v);
 }
 
-[[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a & m68k_cpu.address_mask); }
-[[gnu::always_inline]] inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a & m68k_cpu.address_mask); }
-[[gnu::always_inline]] inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a & m68k_cpu.address_mask); }
-[[gnu::always_inline]] inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a & m68k_cpu.address_mask, v & 0xff); }
-[[gnu::always_inline]] inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a & m68k_cpu.address_mask, v & 0xffff); }
-[[gnu::always_inline]] inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a & m68k_cpu.address_mask, v); }
+[[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a); }
+[[gnu::always_inline]] inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a); }
+[[gnu::always_inline]] inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a); }
+[[gnu::always_inline]] inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a, v & 0xff); }
+[[gnu::always_inline]] inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a, v & 0xffff); }
+[[gnu::always_inline]] inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a, v); }
 
 template <int S> [[gnu::always_inline]] inline uint32_t read_sized(uint32_t a)
 {
@@ -260,7 +282,7 @@ inline bool opcode_image_serves(uint32_t a)
 inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
 {
     uint32_t v = read(a);
-    opcode_window_check();
+    after_call_out();
     return v;
 }
 

@@ -79,7 +79,7 @@ void take_interrupt(uint32_t level)
     if (c.stopped)
         return;
     int ack = c.int_ack_hook(int(level));
-    opcode_window_check();
+    after_call_out();
     uint32_t vector;
     if (ack == -1)
         vector = 24 + level;
