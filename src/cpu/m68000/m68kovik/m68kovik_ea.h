@@ -119,9 +119,20 @@ inline void after_call_out()
     }
 }
 
-// The memory interface's change_pc, and what follows every call out.
+// The paged change_pc of the 32-bit buses leaves the bases as they are while the level-1 entry of a is the
+// opcode entry.
+template <int PageShift> inline bool op_base_keeps(uint32_t a)
+{
+    return memory_read_lookup && memory_read_lookup[(a & memory_address_mask) >> PageShift] == opcode_entry;
+}
+constexpr int bus32_op_base_shift = 15;
+constexpr int bus24_op_base_shift = 11;
+
+// The memory interface's change_pc, and what follows every call out; the 32-bit bus's own is not called where it
+// would leave the bases.
 inline void change_pc(uint32_t a)
 {
+    if (m68k_memory.change_pc == m68020_change_pc_bus32 && op_base_keeps<bus32_op_base_shift>(a)) return;
     m68k_memory.change_pc(a);
     after_call_out();
 }
@@ -134,9 +145,10 @@ inline void change_pc(uint32_t a)
     if (opcode_page_holds(a) || opcode_page_refresh(a)) {
         m68k_cpu.pref_data = opcode_long(a);
         const uint32_t mask = m68k_cpu.address_mask & memory_address_mask;
+        const uint32_t in_page = opcode_page_size - 1;
         // A page that is held on a 32-bit bus whose masks keep the offsets inside a page becomes the window.
-        if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a) && (mask & (opcode_page_size - 1)) == opcode_page_size - 1) {
-            const uint32_t start = block & ~(opcode_page_size - 1);
+        if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a) && (mask & in_page) == in_page) {
+            const uint32_t start = block & ~in_page;
             opcode_page.window_start = start;
             opcode_page.window_size = opcode_page_size;
             opcode_page.window_mask = mask;

@@ -116,6 +116,7 @@ extern M68kMemoryInterface m68k_memory;   // the live memory interface
 // The direct-page shift of the bus whose own functions fill an interface's data slots (a 32-bit bus with 32 or 24
 // address bits), 0 for any other interface; the execute loop reads direct pages inline while it is non-zero.
 int m68k_direct_page_shift(const M68kMemoryInterface& memory);
+void m68020_change_pc_bus32(uint32_t address);   // the 32-bit bus's change_pc
 extern int m68k_initial_cycles;
 
 // SR and CCR
