@@ -176,12 +176,15 @@ inline void change_pc(uint32_t a)
     prefetch_load(block);
 }
 
-// The instruction-stream word at pc, without moving pc.
-[[gnu::always_inline]] inline uint32_t peek_imm_16()
+// The instruction-stream word at pc.
+[[gnu::always_inline]] inline uint32_t stream_word(uint32_t pc)
 {
-    prefetch_refill(m68k_cpu.pc);
-    return (m68k_cpu.pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
+    prefetch_refill(pc);
+    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
+
+// The instruction-stream word at the PC, without moving the PC.
+[[gnu::always_inline]] inline uint32_t peek_imm_16() { return stream_word(m68k_cpu.pc); }
 
 [[gnu::always_inline]] inline uint32_t m68k_fetch_imm_16()
 {
