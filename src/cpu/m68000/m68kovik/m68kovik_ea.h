@@ -48,8 +48,8 @@ inline uint32_t opcode_long(uint32_t a)
 //
 // The window is the same page seen from the program counter before masking, with the host address of its first
 // block, on a 32-bit bus: a prefetch refill inside it is one load. It stays valid only while the opcode base, its
-// entry, the bus and the masks are those it was set for; they change only through what the core calls outside
-// itself, so every such call is followed by after_call_out.
+// entry, the bus and the masks are those it was set for; during a run they change only through what the core
+// calls outside itself, so every such call, and the start of every run, is followed by after_call_out.
 struct OpcodePage {
     uint32_t page;
     const uint8_t* base;
@@ -291,9 +291,7 @@ inline bool opcode_image_serves(uint32_t a)
     return is_memory_entry(slot) && slot == opcode_page.slot;
 }
 
-// A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
-// instruction word; elsewhere it is an ordinary read, the address not masked.
-// A read of the interface outside the data path, followed by the window check.
+// A read of the interface outside the data path, and what follows every call out.
 inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
 {
     uint32_t v = read(a);
@@ -301,6 +299,8 @@ inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
     return v;
 }
 
+// A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
+// instruction word; elsewhere it is an ordinary read, the address not masked.
 inline uint32_t m68k_read_pcrel_8(uint32_t ea)
 {
     if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read8, ea);
