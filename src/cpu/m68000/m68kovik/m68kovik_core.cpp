@@ -291,23 +291,19 @@ int m68k_execute(int cycles)
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
     m68kovik::data_path_start(m68k_direct_page_shift(m68k_memory));   // also checks the window: the base may have moved
-    // The loop keeps the PC it stored for the handler and reads the record's only to see whether the handler has
-    // moved it: when it has not, the next fetch goes on from the register without waiting for that load. The empty
-    // statement keeps the compiler from folding the test into a plain load.
+    // The PC stays in a register from one instruction to the next: each handler returns the one it leaves, so the
+    // next fetch need not wait for the record's (a deferred interrupt moves the record's).
     uint32_t pc = c.pc;
     do {
         c.ppc = pc;
         c.ir = m68kovik::stream_word(pc);
-        pc += 2;
-        c.pc = pc;
-        m68k_opcode_handlers[c.ir]();
+        c.pc = pc + 2;
+        pc = m68k_opcode_handlers[c.ir]();
         m68k_icount -= c.cycle_table[c.ir];
-        if (m68k_irq_change_pending)
+        if (m68k_irq_change_pending) {
             m68k_take_deferred_interrupt();
-        if (c.pc != pc)
             pc = c.pc;
-        else
-            asm volatile("" : "+r"(pc));
+        }
     } while (m68k_icount > 0);
     m68k_in_instruction = false;
     m68kovik::data_path_stop();   // accesses from outside a run use the interface as it stands
