@@ -291,14 +291,13 @@ int m68k_execute(int cycles)
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
     m68kovik::data_path_start(m68k_direct_page_shift(m68k_memory));   // also checks the window: the base may have moved
-    // The PC stays in a register from one instruction to the next: each handler returns the one it leaves, so the
-    // next fetch need not wait for the record's (a deferred interrupt moves the record's).
+    // The PC stays in a register from one instruction to the next: each handler takes it and returns the one it
+    // leaves, so neither waits for the record's (a deferred interrupt moves the record's).
     uint32_t pc = c.pc;
     do {
         c.ppc = pc;
-        c.ir = m68kovik::stream_word(pc);
-        c.pc = pc + 2;
-        pc = m68k_opcode_handlers[c.ir]();
+        const uint32_t ir = m68kovik::stream_word(pc);
+        pc = m68k_opcode_handlers[ir](pc + 2, ir);
         m68k_icount -= c.cycle_table[c.ir];
         if (m68k_irq_change_pending) {
             m68k_take_deferred_interrupt();

@@ -9,8 +9,10 @@
 
 using namespace m68kovik;
 
-uint32_t m68k_op_illegal()
+uint32_t m68k_op_illegal(uint32_t pc, uint32_t ir)
 {
+    m68k_cpu.pc = pc;
+    m68k_cpu.ir = ir;
     m68k_exception_illegal();
     return m68k_cpu.pc;
 }
@@ -27,9 +29,13 @@ const uint8_t index_ea_cycle_table[64] = {
 namespace {
 constexpr auto op_illegal = m68k_op_illegal;
 
-// A row's handler as the execute loop calls it: the instruction, then the PC it leaves.
-template <void (*Handler)()> uint32_t run()
+// A row's handler as the execute loop calls it: the PC past the opcode word and the opcode go into the record, then
+// the instruction runs, and the PC it leaves comes back. With the handler inlined here, its reads of the two come
+// from the registers they arrived in.
+template <void (*Handler)()> uint32_t run(uint32_t pc, uint32_t ir)
 {
+    m68k_cpu.pc = pc;
+    m68k_cpu.ir = ir;
     Handler();
     return m68k_cpu.pc;
 }

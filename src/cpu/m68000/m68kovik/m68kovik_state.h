@@ -174,7 +174,8 @@ void m68k_state_register(const char* module);
 unsigned m68020_dasm(char* buffer, unsigned pc);
 
 // Handler table (built from the row table)
-using M68kOpcodeHandler = uint32_t (*)();   // runs the instruction, returns the PC it leaves
+// Runs the instruction of opcode ir whose opcode word ends at pc; returns the PC it leaves.
+using M68kOpcodeHandler = uint32_t (*)(uint32_t pc, uint32_t ir);
 struct M68kOpcodeHandlerEntry {
     M68kOpcodeHandler handler;
     uint32_t mask;
@@ -191,4 +192,4 @@ extern uint8_t m68k_cycles_68020[0x10000];
 // Checks the row table and fills the handler and cycle tables; false with a message when the rows are malformed.
 bool m68k_build_opcode_table(const M68kOpcodeHandlerEntry* rows, const char** error);
 void m68k_core_init();
-uint32_t m68k_op_illegal();
+uint32_t m68k_op_illegal(uint32_t pc, uint32_t ir);
