@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -131,6 +132,80 @@ TEST_F(M68kovikSmallMemory, DisassemblerReadsTheDeviceWithoutMovingTheOpcodeBase
     m68020_cpu_interface.dasm(text, RAM_SIZE + 0x10);
     EXPECT_STREQ(text, "$4E71");
     EXPECT_EQ(opcode_base, base);
+}
+
+// Code in a bank that a device's read or write handler switches: the words the prefetch holds stay, the next block
+// comes from the new bank, within the same run.
+constexpr uint32_t BANK_START = 0x8000;
+constexpr uint32_t BANK_SIZE = 0x8000;
+constexpr uint32_t BANK_SWITCH = 0x10000;
+alignas(4) uint8_t bank_a[BANK_SIZE];
+alignas(4) uint8_t bank_b[BANK_SIZE];
+
+void switch_to_bank_b(uint32_t, uint32_t, uint32_t) { memory_set_bank_base(1, bank_b); }
+uint32_t read_switching_to_bank_b(uint32_t, uint32_t)
+{
+    memory_set_bank_base(1, bank_b);
+    return 0;
+}
+
+constexpr MemoryReadRange banked_read[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_32},
+                                           {MAP_MARKER, map_address_bits(24)},
+                                           {0x000000, BANK_START - 1, MEMSLOT_RAM},
+                                           {BANK_START, BANK_START + BANK_SIZE - 1, MEMSLOT_BANK1},
+                                           {BANK_SWITCH, BANK_SWITCH + 3, read_switching_to_bank_b},
+                                           {MAP_MARKER, MAP_END}};
+constexpr MemoryWriteRange banked_write[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_32},
+                                             {MAP_MARKER, map_address_bits(24)},
+                                             {0x000000, BANK_START - 1, MEMSLOT_RAM},
+                                             {BANK_SWITCH, BANK_SWITCH + 3, switch_to_bank_b},
+                                             {MAP_MARKER, MAP_END}};
+
+class M68kovikBankedCode : public MappedMachineTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(start({.cpu_type = CPU_68020, .cpu_clock = 12000000, .memory_read = banked_read,
+                                       .memory_write = banked_write},
+                                      BANK_START, 3));
+    }
+    // Words at bus addresses from the bank's start, in the bank's bus words.
+    static void code(uint8_t* bank, uint32_t at, std::initializer_list<uint16_t> words)
+    {
+        for (uint16_t w : words) {
+            bank[(at - BANK_START) ^ 3] = uint8_t(w >> 8);
+            bank[(at + 1 - BANK_START) ^ 3] = uint8_t(w);
+            at += 2;
+        }
+    }
+};
+
+TEST_F(M68kovikBankedCode, ABankSwitchUnderThePcTakesEffectAtTheNextBlockOfTheSameRun)
+{
+    const struct {
+        const char* name;
+        uint16_t opcode;
+    } accesses[] = {{"write", 0x13c0}, {"read", 0x1039}};   // MOVE.B D0,($10000).L and MOVE.B ($10000).L,D0
+    for (const auto& access : accesses) {
+        SCOPED_TRACE(access.name);
+        memory_set_bank_base(1, bank_a);
+        write_long(0, 0x7000);
+        write_long(4, BANK_START);
+        for (uint8_t* bank : {bank_a, bank_b}) {
+            const bool b = bank == bank_b;
+            code(bank, BANK_START, {access.opcode, 0x0001, 0x0000});
+            code(bank, BANK_START + 6, {uint16_t(b ? 0x7205 : 0x7201)});   // MOVEQ #5 or #1,D1
+            code(bank, BANK_START + 8, {uint16_t(b ? 0x7402 : 0x7603)});   // MOVEQ #2,D2 or #3,D3
+            code(bank, BANK_START + 10, {0x60fe});                          // BRA.S *
+        }
+        for (int r = 1; r <= 3; ++r) m68k_cpu.dar[r] = 0;
+        m68k_reset_cpu();
+        m68k_execute(200);
+        EXPECT_EQ(m68k_cpu.dar[1], 1u);   // the prefetch already held its block
+        EXPECT_EQ(m68k_cpu.dar[2], 2u);
+        EXPECT_EQ(m68k_cpu.dar[3], 0u);
+        EXPECT_EQ(m68k_cpu.pc, BANK_START + 10);
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void write32_split(uint32_t a, uint32_t v)
 
 template <int PageShift, void (*SetOpBase)(uint32_t)> void change_pc_paged(uint32_t address)
 {
-    if (memory_read_lookup && memory_read_lookup[(address & memory_address_mask) >> PageShift] == opcode_entry) return;
+    if (m68kovik::op_base_keeps<PageShift>(address)) return;
     SetOpBase(address);
 }
 
@@ -61,7 +61,10 @@ void m68020_write32_bus32(uint32_t a, uint32_t v)
 {
     write32_split<mem_write_byte_a32_d32be, mem_write_word_a32_d32be, mem_write_dword_a32_d32be>(a, v);
 }
-void m68020_change_pc_bus32(uint32_t a) { change_pc_paged<15, mem_set_op_base_a32_d32be>(a); }
+void m68020_change_pc_bus32(uint32_t a)
+{
+    change_pc_paged<m68kovik::bus32_op_base_shift, mem_set_op_base_a32_d32be>(a);
+}
 uint32_t m68020_read16_bus24(uint32_t a) { return read16_split<mem_read_byte_a24_d32be, mem_read_word_a24_d32be>(a); }
 uint32_t m68020_read32_bus24(uint32_t a)
 {
@@ -72,7 +75,10 @@ void m68020_write32_bus24(uint32_t a, uint32_t v)
 {
     write32_split<mem_write_byte_a24_d32be, mem_write_word_a24_d32be, mem_write_dword_a24_d32be>(a, v);
 }
-void m68020_change_pc_bus24(uint32_t a) { change_pc_paged<11, mem_set_op_base_a24_d32be>(a); }
+void m68020_change_pc_bus24(uint32_t a)
+{
+    change_pc_paged<m68kovik::bus24_op_base_shift, mem_set_op_base_a24_d32be>(a);
+}
 
 const M68kMemoryInterface m68020_memory_interface_bus32 = {
     2, mem_read_byte_a32_d32be, m68020_read16_bus32, m68020_read32_bus32, mem_write_byte_a32_d32be,

@@ -6,12 +6,11 @@
 
 M68kCpuState m68k_cpu;
 M68kMemoryInterface m68k_memory;
-int m68k_data_page_shift;
 int m68k_initial_cycles = 0;
 
 namespace m68kovik {
 
-OpcodePage opcode_page = {no_opcode_page, nullptr, 0, 0};
+OpcodePage opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0};
 
 bool opcode_page_refresh(uint32_t a)
 {
@@ -27,11 +26,25 @@ bool opcode_page_refresh(uint32_t a)
     if (slot != opcode_entry)
         m68k_memory.change_pc(a);
     bool shared = memory_read_lookup[page_of(a)] >= MEMSLOT_SUBTABLE_BASE;
-    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot};
+    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot, 0, 0, 0, 0};
     return true;
 }
 
-void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0}; }
+void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0}; }
+
+namespace {
+constexpr uintptr_t no_direct_pages[1] = {0};
+} // namespace
+
+DataPath data_path = {no_direct_pages, no_direct_pages, 0, data_path_off};
+
+void data_path_start(int page_shift)
+{
+    data_path.shift = page_shift ? uint32_t(page_shift) : data_path_off;
+    after_call_out();
+}
+
+void data_path_stop() { data_path = {no_direct_pages, no_direct_pages, 0, data_path_off}; }
 
 } // namespace m68kovik
 
@@ -143,6 +156,7 @@ void m68k_select_model(uint32_t type_number)
     c.movem_l_cycle_log2 = col.movem_l;
     c.shift_cycle_log2 = col.shift;
     c.reset_cycles = col.reset;
+    m68kovik::after_call_out();   // the window and the data path follow the address mask
 }
 
 namespace {
@@ -211,7 +225,7 @@ void m68k_set_reg(int id, uint32_t value)
     switch (id) {
     case M68K_COREREG_PC:
         c.pc = value;
-        m68k_memory.change_pc(value & c.address_mask);
+        m68kovik::change_pc(value & c.address_mask);
         break;
     case M68K_COREREG_SR: m68k_set_sr(value); break;
     case M68K_COREREG_SP: c.dar[15] = value; break;
@@ -276,17 +290,22 @@ int m68k_execute(int cycles)
     c.int_cycles = 0;
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
-    m68k_data_page_shift = m68k_direct_page_shift(m68k_memory);
+    m68kovik::data_path_start(m68k_direct_page_shift(m68k_memory));   // also checks the window: the base may have moved
+    // The PC stays in a register from one instruction to the next: each handler takes it and returns the one it
+    // leaves, so neither waits for the record's (a deferred interrupt moves the record's).
+    uint32_t pc = c.pc;
     do {
-        c.ppc = c.pc;
-        c.ir = m68kovik::m68k_fetch_imm_16();
-        m68k_opcode_handlers[c.ir]();
+        c.ppc = pc;
+        const uint32_t ir = m68kovik::stream_word(pc);
+        pc = m68k_opcode_handlers[ir](pc + 2, ir);
         m68k_icount -= c.cycle_table[c.ir];
-        if (m68k_irq_change_pending)
+        if (m68k_irq_change_pending) {
             m68k_take_deferred_interrupt();
+            pc = c.pc;
+        }
     } while (m68k_icount > 0);
     m68k_in_instruction = false;
-    m68k_data_page_shift = 0;   // accesses from outside a run use the interface as it stands
+    m68kovik::data_path_stop();   // accesses from outside a run use the interface as it stands
     c.ppc = c.pc;
     m68k_icount -= int(c.int_cycles);
     c.int_cycles = 0;

@@ -45,17 +45,27 @@ inline uint32_t opcode_long(uint32_t a)
 // that serves it. Instruction words outside it are looked up again, so that code running into I/O or unmapped
 // space never reads past the memory behind opcode_base. A page that memory shares with handlers is never held:
 // each address in it is looked up on its own, as the memory system's op-base update does.
+//
+// The window is the same page seen from the program counter before masking, with the host address of its first
+// block, on a 32-bit bus: a prefetch refill inside it is one load. It stays valid only while the opcode base, its
+// entry, the bus and the masks are those it was set for; during a run they change only through what the core
+// calls outside itself, so every such call, and the start of every run, is followed by after_call_out.
 struct OpcodePage {
     uint32_t page;
     const uint8_t* base;
     uint8_t entry;
     uint8_t slot;
+    uint32_t window_start;
+    uint32_t window_size;   // 0: no window
+    uint32_t window_mask;   // address_mask & memory_address_mask when it was set
+    uintptr_t window_host;
 };
 extern OpcodePage opcode_page;
 constexpr uint32_t no_opcode_page = 0xffffffff;
 // The 68020 row's map: 32 address bits on a 32-bit bus.
 constexpr TableGeometry opcode_map_geometry = table_geometry(32, 32);
 constexpr int opcode_page_shift = opcode_map_geometry.shift + opcode_map_geometry.l2_bits;
+constexpr uint32_t opcode_page_size = 1u << opcode_page_shift;
 
 inline uint32_t page_of(uint32_t a) { return (a & memory_address_mask) >> opcode_page_shift; }
 
@@ -77,38 +87,104 @@ inline bool opcode_page_holds(uint32_t a)
 bool opcode_page_refresh(uint32_t a);
 void opcode_page_forget();
 
+// The data path of a run. While the interface holds the 32-bit bus's own functions: the direct pages of the memory
+// map, the shift that indexes them and the mask of both address masks. Outside a run, or with other functions, a
+// table whose only entry is zero and a shift that brings every address to it, so that every access takes the
+// interface.
+struct DataPath {
+    const uintptr_t* read;
+    const uintptr_t* write;
+    uint32_t mask;
+    uint32_t shift;
+};
+extern DataPath data_path;
+constexpr uint32_t data_path_off = 32;
+
+// Starts the data path of a run (page_shift 0: the interface serves every access) and ends it.
+void data_path_start(int page_shift);
+void data_path_stop();
+
+// What the core calls outside itself may move the opcode base, switch contexts, install handlers or change the
+// masks: the window is dropped when what it was set for has changed, and the data path follows the tables.
+inline void after_call_out()
+{
+    const OpcodePage& p = opcode_page;
+    if (p.window_size && (opcode_base != p.base || opcode_entry != p.entry || m68k_memory.opcode_xor != 2 ||
+                          (m68k_cpu.address_mask & memory_address_mask) != p.window_mask))
+        opcode_page.window_size = 0;
+    if (data_path.shift != data_path_off) {
+        data_path.read = memory_direct_read;
+        data_path.write = memory_direct_write;
+        data_path.mask = m68k_cpu.address_mask & memory_address_mask;
+    }
+}
+
+// The paged change_pc of the 32-bit buses leaves the bases as they are while the level-1 entry of a is the
+// opcode entry.
+template <int PageShift> inline bool op_base_keeps(uint32_t a)
+{
+    return memory_read_lookup && memory_read_lookup[(a & memory_address_mask) >> PageShift] == opcode_entry;
+}
+constexpr int bus32_op_base_shift = 15;
+constexpr int bus24_op_base_shift = 11;
+
+// The memory interface's change_pc, and what follows every call out; the 32-bit bus's own is not called where it
+// would leave the bases.
+inline void change_pc(uint32_t a)
+{
+    if (m68k_memory.change_pc == m68020_change_pc_bus32 && op_base_keeps<bus32_op_base_shift>(a)) return;
+    m68k_memory.change_pc(a);
+    after_call_out();
+}
+
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
 [[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
     m68k_cpu.pref_addr = block;
     uint32_t a = block & m68k_cpu.address_mask;
-    if (opcode_page_holds(a) || opcode_page_refresh(a))
+    if (opcode_page_holds(a) || opcode_page_refresh(a)) {
         m68k_cpu.pref_data = opcode_long(a);
-    else
-        m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
+        const uint32_t mask = m68k_cpu.address_mask & memory_address_mask;
+        const uint32_t in_page = opcode_page_size - 1;
+        // A page that is held on a 32-bit bus whose masks keep the offsets inside a page becomes the window.
+        if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a) && (mask & in_page) == in_page) {
+            const uint32_t start = block & ~in_page;
+            opcode_page.window_start = start;
+            opcode_page.window_size = opcode_page_size;
+            opcode_page.window_mask = mask;
+            opcode_page.window_host = reinterpret_cast<uintptr_t>(opcode_base) + (start & mask);
+        }
+        return;
+    }
+    m68k_cpu.pref_data = (m68k_memory.read16(a) & 0xffff) << 16 | (m68k_memory.read16(a + 2) & 0xffff);
+    after_call_out();
 }
 
-// A block of the held page on a 32-bit bus is one host-order long of the image: that load is inlined, the rest
-// takes the full path.
+// A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
+// path.
 [[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
     if (block == m68k_cpu.pref_addr) return;
-    uint32_t a = block & m68k_cpu.address_mask;
-    if (m68k_memory.opcode_xor == 2 && opcode_page_holds(a)) {
+    const uint32_t offset = block - opcode_page.window_start;
+    if (offset < opcode_page.window_size) {
         m68k_cpu.pref_addr = block;
-        std::memcpy(&m68k_cpu.pref_data, opcode_base + (a & memory_address_mask), sizeof m68k_cpu.pref_data);
+        std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
+                    sizeof m68k_cpu.pref_data);
         return;
     }
     prefetch_load(block);
 }
 
-// The instruction-stream word at pc, without moving pc.
-[[gnu::always_inline]] inline uint32_t peek_imm_16()
+// The instruction-stream word at pc.
+[[gnu::always_inline]] inline uint32_t stream_word(uint32_t pc)
 {
-    prefetch_refill(m68k_cpu.pc);
-    return (m68k_cpu.pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
+    prefetch_refill(pc);
+    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
+
+// The instruction-stream word at the PC, without moving the PC.
+[[gnu::always_inline]] inline uint32_t peek_imm_16() { return stream_word(m68k_cpu.pc); }
 
 [[gnu::always_inline]] inline uint32_t m68k_fetch_imm_16()
 {
@@ -132,31 +208,34 @@ void opcode_page_forget();
 
 // Data access. While a run has the 32-bit bus's own functions in the interface, aligned items of pages that RAM,
 // ROM or a bank serves whole are read and written here as those functions would (big-endian lanes of a host-order
-// 32-bit word); the rest, unaligned items included, go through the interface.
+// 32-bit word); the rest, unaligned items included, go through the interface with the address masked.
 template <int S> [[gnu::always_inline]] inline uintptr_t direct_page(uint32_t a, bool is_write)
 {
-    const int page_shift = m68k_data_page_shift;
-    if (!page_shift || (a & (S == 4 ? 3u : S == 2 ? 1u : 0u))) return 0;
-    const uintptr_t* pages = is_write ? memory_direct_write : memory_direct_read;
-    return pages[(a & memory_address_mask) >> page_shift];
+    if (a & (S == 4 ? 3u : S == 2 ? 1u : 0u)) return 0;
+    const uintptr_t* pages = is_write ? data_path.write : data_path.read;
+    return pages[uint64_t(a & data_path.mask) >> data_path.shift];
 }
 template <int S> [[gnu::always_inline]] inline uint8_t* direct_item(uintptr_t page, uint32_t a)
 {
-    return direct_address(page, (a & memory_address_mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
+    return direct_address(page, (a & data_path.mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
 }
 // The interface path, out of line so that the handlers inline only the direct one.
 template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a)
 {
     // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
-    if constexpr (S == 1) return m68k_memory.read8(a) & 0xff;
-    else if constexpr (S == 2) return m68k_memory.read16(a) & 0xffff;
-    else return m68k_memory.read32(a);
+    uint32_t v;
+    if constexpr (S == 1) v = m68k_memory.read8(a) & 0xff;
+    else if constexpr (S == 2) v = m68k_memory.read16(a) & 0xffff;
+    else v = m68k_memory.read32(a);
+    after_call_out();
+    return v;
 }
 template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, uint32_t v)
 {
     if constexpr (S == 1) m68k_memory.write8(a, v & 0xff);
     else if constexpr (S == 2) m68k_memory.write16(a, v & 0xffff);
     else m68k_memory.write32(a, v);
+    after_call_out();
 }
 template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
 {
@@ -166,7 +245,7 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    return read_interface<S>(a);
+    return read_interface<S>(a & m68k_cpu.address_mask);
 }
 template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
 {
@@ -177,15 +256,15 @@ template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint3
         else direct_store<uint32_t>(p, v);
         return;
     }
-    write_interface<S>(a, v);
+    write_interface<S>(a & m68k_cpu.address_mask, v);
 }
 
-[[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a & m68k_cpu.address_mask); }
-[[gnu::always_inline]] inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a & m68k_cpu.address_mask); }
-[[gnu::always_inline]] inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a & m68k_cpu.address_mask); }
-[[gnu::always_inline]] inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a & m68k_cpu.address_mask, v & 0xff); }
-[[gnu::always_inline]] inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a & m68k_cpu.address_mask, v & 0xffff); }
-[[gnu::always_inline]] inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a & m68k_cpu.address_mask, v); }
+[[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a); }
+[[gnu::always_inline]] inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a); }
+[[gnu::always_inline]] inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a); }
+[[gnu::always_inline]] inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a, v & 0xff); }
+[[gnu::always_inline]] inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a, v & 0xffff); }
+[[gnu::always_inline]] inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a, v); }
 
 template <int S> [[gnu::always_inline]] inline uint32_t read_sized(uint32_t a)
 {
@@ -212,24 +291,32 @@ inline bool opcode_image_serves(uint32_t a)
     return is_memory_entry(slot) && slot == opcode_page.slot;
 }
 
+// A read of the interface outside the data path, and what follows every call out.
+inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
+{
+    uint32_t v = read(a);
+    after_call_out();
+    return v;
+}
+
 // A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
 // instruction word; elsewhere it is an ordinary read, the address not masked.
 inline uint32_t m68k_read_pcrel_8(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read8(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read8, ea);
     uint32_t w = opcode_word(ea & ~1u);
     return (ea & 1) ? w & 0xff : w >> 8;
 }
 inline uint32_t m68k_read_pcrel_16(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read16(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read16, ea);
     return opcode_word(ea);
 }
 inline uint32_t m68k_read_pcrel_32(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return m68k_memory.read32(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read32, ea);
     // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
-    uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : m68k_memory.read16(ea + 2) & 0xffff;
+    uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : checked_read(m68k_memory.read16, ea + 2) & 0xffff;
     return opcode_word(ea) << 16 | low;
 }
 
@@ -248,7 +335,7 @@ inline uint32_t m68k_pull_32() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15]
 inline void m68k_jump(uint32_t a)
 {
     m68k_cpu.pc = a;
-    m68k_memory.change_pc(a & m68k_cpu.address_mask);
+    change_pc(a & m68k_cpu.address_mask);
 }
 
 extern const uint8_t index_ea_cycle_table[64];

@@ -62,7 +62,7 @@ void exception_entry(uint32_t vector, uint32_t frame_pc, bool format2)
     M68kCpuState& c = m68k_cpu;
     c.pc = c.vbr + vector * 4;   // what a memory handler sees as the PC while the vector is read
     c.pc = m68k_read_32(c.pc);
-    m68k_memory.change_pc(c.pc & c.address_mask);
+    change_pc(c.pc & c.address_mask);
 }
 
 // Refusing exceptions cost their own cycles in place of the opcode's.
@@ -79,6 +79,7 @@ void take_interrupt(uint32_t level)
     if (c.stopped)
         return;
     int ack = c.int_ack_hook(int(level));
+    after_call_out();
     uint32_t vector;
     if (ack == -1)
         vector = 24 + level;
@@ -103,7 +104,7 @@ void take_interrupt(uint32_t level)
         m68k_push_16(sr | 0x2000);
     }
     c.pc = new_pc;
-    m68k_memory.change_pc(new_pc & c.address_mask);
+    change_pc(new_pc & c.address_mask);
     c.int_cycles += c.exception_cycle_table[vector];
 }
 
@@ -181,10 +182,10 @@ void m68k_reset_cpu()
     opcode_page_forget();
     c.pref_addr = 0x1000;
     c.pc = 0;
-    m68k_memory.change_pc(0);
+    change_pc(0);
     c.dar[15] = m68k_fetch_imm_32();
     c.pc = m68k_fetch_imm_32();
-    m68k_memory.change_pc(c.pc & c.address_mask);
+    change_pc(c.pc & c.address_mask);
     level7_edge_pending = false;
     m68k_irq_change_pending = false;
 }
@@ -229,5 +230,5 @@ void m68k_postload()
     c.flag_s = (value >> 11) & 4;
     c.flag_m = (value >> 11) & 2;
     c.stopped = m68k_saved_stopped ? 1 : m68k_saved_halted ? 2 : 0;
-    m68k_memory.change_pc(c.pc & c.address_mask);
+    change_pc(c.pc & c.address_mask);
 }

@@ -266,6 +266,7 @@ inline void op_reset()
 {
     if (!m68k_cpu.flag_s) { m68k_exception_privilege_violation(); return; }
     m68k_cpu.reset_hook();
+    after_call_out();
     m68k_icount -= m68k_cpu.reset_cycles;
 }
 

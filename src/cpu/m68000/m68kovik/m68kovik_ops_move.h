@@ -3,6 +3,8 @@
 
 #include "cpu/m68000/m68kovik/m68kovik_ops_arith.h"
 
+#include <bit>
+
 namespace m68kovik {
 
 template <int S, Ea Src, Ea Dst> void op_move()
@@ -108,24 +110,21 @@ template <int S> inline int movem_cycles(int count)
 template <int S, Ea M> void op_movem_rm()
 {
     uint32_t list = m68k_fetch_imm_16();
-    int count = 0;
+    const int count = std::popcount(list);
+    // The registers in the order of the list's bits, lowest first.
     if constexpr (M == PREDEC) {
         uint32_t a = areg(ry());
-        for (int i = 0; i < 16; ++i)
-            if (list & (1u << i)) {
-                a -= S;
-                write_sized<S>(a, m68k_cpu.dar[15 - i]);
-                ++count;
-            }
+        for (; list; list &= list - 1) {
+            a -= S;
+            write_sized<S>(a, m68k_cpu.dar[15 - std::countr_zero(list)]);
+        }
         areg(ry()) = a;
     } else {
         uint32_t a = ea_address<M, S>(ry());
-        for (int i = 0; i < 16; ++i)
-            if (list & (1u << i)) {
-                write_sized<S>(a, m68k_cpu.dar[i]);
-                a += S;
-                ++count;
-            }
+        for (; list; list &= list - 1) {
+            write_sized<S>(a, m68k_cpu.dar[std::countr_zero(list)]);
+            a += S;
+        }
     }
     m68k_icount -= movem_cycles<S>(count);
 }
@@ -134,15 +133,13 @@ template <int S, Ea M> void op_movem_rm()
 template <int S, Ea M> void op_movem_mr()
 {
     uint32_t list = m68k_fetch_imm_16();
-    int count = 0;
+    const int count = std::popcount(list);
     uint32_t a = M == POSTINC ? areg(ry()) : ea_address<M, S>(ry());
-    for (int i = 0; i < 16; ++i)
-        if (list & (1u << i)) {
-            uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel_sized<S>(a) : read_sized<S>(a);
-            m68k_cpu.dar[i] = sign_extend(S, v);
-            a += S;
-            ++count;
-        }
+    for (; list; list &= list - 1) {
+        uint32_t v = (M == PCDISP || M == PCINDEX) ? read_pcrel_sized<S>(a) : read_sized<S>(a);
+        m68k_cpu.dar[std::countr_zero(list)] = sign_extend(S, v);
+        a += S;
+    }
     if constexpr (M == POSTINC) areg(ry()) = a;
     m68k_icount -= movem_cycles<S>(count);
 }

@@ -116,7 +116,7 @@ extern M68kMemoryInterface m68k_memory;   // the live memory interface
 // The direct-page shift of the bus whose own functions fill an interface's data slots (a 32-bit bus with 32 or 24
 // address bits), 0 for any other interface; the execute loop reads direct pages inline while it is non-zero.
 int m68k_direct_page_shift(const M68kMemoryInterface& memory);
-extern int m68k_data_page_shift;
+void m68020_change_pc_bus32(uint32_t address);   // the 32-bit bus's change_pc
 extern int m68k_initial_cycles;
 
 // SR and CCR
@@ -174,7 +174,8 @@ void m68k_state_register(const char* module);
 unsigned m68020_dasm(char* buffer, unsigned pc);
 
 // Handler table (built from the row table)
-using M68kOpcodeHandler = void (*)();
+// Runs the instruction of opcode ir whose opcode word ends at pc; returns the PC it leaves.
+using M68kOpcodeHandler = uint32_t (*)(uint32_t pc, uint32_t ir);
 struct M68kOpcodeHandlerEntry {
     M68kOpcodeHandler handler;
     uint32_t mask;
@@ -191,4 +192,4 @@ extern uint8_t m68k_cycles_68020[0x10000];
 // Checks the row table and fills the handler and cycle tables; false with a message when the rows are malformed.
 bool m68k_build_opcode_table(const M68kOpcodeHandlerEntry* rows, const char** error);
 void m68k_core_init();
-void m68k_op_illegal();
+uint32_t m68k_op_illegal(uint32_t pc, uint32_t ir);
