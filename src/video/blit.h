@@ -362,6 +362,26 @@ inline void blit_turn_round16(const uint8_t* from, uint8_t* to)
     std::memcpy(to, &w, 16);
 }
 
+// The same, widened to 16-bit lanes for a wider destination: 32-bit words turned round first, then the
+// four lanes within each word once widened, which takes fewer steps than turning the bytes.
+inline void blit_turn_round16_wide(const uint8_t* from, uint16_t* to)
+{
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Words16 = uint16_t __attribute__((vector_size(16)));
+    Bytes b;
+    std::memcpy(&b, from, 16);
+    const Bytes zero{};
+    b = __builtin_shufflevector(b, b, 12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    Words16 low = std::bit_cast<Words16>(
+        __builtin_shufflevector(b, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    Words16 high = std::bit_cast<Words16>(
+        __builtin_shufflevector(b, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    low = __builtin_shufflevector(low, low, 3, 2, 1, 0, 7, 6, 5, 4);
+    high = __builtin_shufflevector(high, high, 3, 2, 1, 0, 7, 6, 5, 4);
+    std::memcpy(to, &low, 16);
+    std::memcpy(to + 8, &high, 16);
+}
+
 // One destination row of n pixels without priority, read forwards from a stored row from inner index u0
 // and stored from its left end, or from its right end when Reverse. Every pixel is written (a transparent
 // one with the value it had), so the loop has no branch and the compiler can vectorise it. A Width above 0
@@ -384,6 +404,11 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
         std::memcpy(pixels, row + u0, Width);
         for (int i = 0; i < Width; i++)
             d[i] = rule.template value<D>(pixels[i], d[i]);
+    } else if constexpr (Width == 16 && sizeof(D) > 1) {
+        uint16_t turned[16];
+        blit_turn_round16_wide(row + u0, turned);
+        for (int i = 0; i < 16; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
     } else if constexpr (Width == 16) {
         uint8_t turned[16];
         blit_turn_round16(row + u0, turned);
@@ -415,13 +440,48 @@ template <bool Packed, bool Reverse, int Width, class D, class Rule>
                                        ptrdiff_t row_step, const Rule& given_rule)
 {
     const Rule rule = given_rule;
+    // Two rows a step where a row is one or two vectors, so that the loop's own count costs half.
+#pragma GCC unroll 2
     for (int k = 0; k < height; k++, row += source_modulo, d += row_step)
         blit_plain_row<Packed, Reverse, Width>(row, u0, width, d, rule);
 }
 
+// A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 16
+// and 8 wide, each a fixed-width row loop, then the columns left over. Strip j..j+w-1 of the source columns
+// lands on destination columns j.. (w.. from the right end when Reverse).
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline]] void blit_plain_strips(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                                         ptrdiff_t row_step, const Rule& rule)
+{
+    auto strip = [&]<int Width>(int j, int w) {
+        blit_plain_rows<false, Reverse, Width>(row, u0 + j, source_modulo, w, height,
+                                               d + (Reverse ? width - j - w : j), row_step, rule);
+    };
+    int j = 0;
+    for (; j + 16 <= width; j += 16)
+        strip.template operator()<16>(j, 16);
+    if (j + 8 <= width) {
+        strip.template operator()<8>(j, 8);
+        j += 8;
+    }
+    if (j < width)
+        strip.template operator()<0>(j, width - j);
+}
+
+// The same, an element of one strip's width going straight to its row loop.
+template <bool Reverse, class D, class Rule>
+[[gnu::always_inline]] inline void blit_plain_rect(const uint8_t* row, int u0, int source_modulo, int width,
+                                                   int height, D* d, ptrdiff_t row_step, const Rule& rule)
+{
+    if (width == 16)
+        blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+    else
+        blit_plain_strips<Reverse>(row, u0, source_modulo, width, height, d, row_step, rule);
+}
+
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
-// loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn in strips of
-// columns 16 and 8 wide, each a fixed-width row loop, then the columns left over.
+// loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn by
+// blit_plain_rect.
 template <class D, bool Packed, bool Pri, bool Reverse, class Rule>
 void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority_row, uint32_t priority_mask,
                const Rule& rule)
@@ -439,21 +499,7 @@ void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority
     } else if constexpr (Packed) {
         blit_plain_rows<true, Reverse, 0>(row, xs, g.source_modulo, g.width, g.height, d, row_step, rule);
     } else {
-        // Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end
-        // when Reverse).
-        auto strip = [&]<int Width>(int j, int w) {
-            blit_plain_rows<false, Reverse, Width>(row, xs + j, g.source_modulo, w, g.height,
-                                                   d + (Reverse ? g.width - j - w : j), row_step, rule);
-        };
-        int j = 0;
-        for (; j + 16 <= g.width; j += 16)
-            strip.template operator()<16>(j, 16);
-        if (j + 8 <= g.width) {
-            strip.template operator()<8>(j, 8);
-            j += 8;
-        }
-        if (j < g.width)
-            strip.template operator()<0>(j, g.width - j);
+        blit_plain_rect<Reverse>(row, xs, g.source_modulo, g.width, g.height, d, row_step, rule);
     }
 }
 

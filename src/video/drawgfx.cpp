@@ -5,6 +5,9 @@
 #include "cpuexec.h"
 #include "machine.h"
 #include "ui_popup.h"
+#include "osdepend.h"
+#include "video/blit.h"
+#include "video/draw_pens.h"
 #include "video/gfx.h"
 #include "video/orientation.h"
 #include "video/placement.h"
@@ -12,7 +15,51 @@
 
 namespace {
 
+// The common draw of tiles and characters made short: no priority, an unrotated screen, an unpacked
+// element in normal storage order lying wholly inside the bitmap and the clip, in an opaque or
+// transparent-pen mode. It draws what the core would (the same dirty marking, fold and drop); false,
+// having done nothing, for any other draw.
+template <class D>
+[[gnu::always_inline]] inline bool draw_whole_element(Bitmap* dest, const GfxElement* gfx, uint32_t code,
+                                                      uint32_t color, int flipx, int flipy, int sx, int sy,
+                                                      const Rectangle* clip, int transparency, int transparent_color)
+{
+    const int w = gfx->width, h = gfx->height;
+    if (unsigned(transparency) > unsigned(PEN_MODE_KEY_PEN_BASE) ||
+        (gfx->flags & (GFX_FLAG_PACKED | GFX_FLAG_SWAPXY)) || w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx > dest->width - w || sy > dest->height - h)
+        return false;
+    const int right = sx + w - 1, bottom = sy + h - 1;
+    if (clip != nullptr && (sx < clip->min_x || sy < clip->min_y || right > clip->max_x || bottom > clip->max_y))
+        return false;
+    if (Machine->machine_definition->video_attributes & VIDEO_DIRTY_MARKING)
+        osd_mark_dirty(sx, sy, right, bottom);
+    const DrawPens resolved = resolve_draw_pens(gfx, color, transparency);
+    if (resolved.runs_past_table)
+        return true;
+    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
+    const uint8_t* source = gfx->gfxdata + size_t(code) * size_t(gfx->char_modulo);
+    const int modulo = gfx->line_modulo;
+    // Rows bottom to top under flip_y, each walked right to left under flip_x (the source read forwards).
+    const ptrdiff_t row_step = flipy ? -pitch : pitch;
+    D* d = reinterpret_cast<D*>(dest->line[sy]) + sx + (flipy ? ptrdiff_t(h - 1) * pitch : 0);
+    auto rows = [&](const auto& rule) {
+        if (flipx)
+            blit_plain_rect<true>(source, 0, modulo, w, h, d, row_step, rule);
+        else
+            blit_plain_rect<false>(source, 0, modulo, w, h, d, row_step, rule);
+    };
+    const uint32_t tc = uint32_t(transparent_color);
+    switch (resolved.mode) {
+    case PEN_MODE_SOLID: rows(SolidRule<PenTable>(resolved.pens)); break;
+    case PEN_MODE_SOLID_BASE: rows(SolidRule<PenBase>(resolved.pen_base)); break;
+    case PEN_MODE_KEY_PEN: rows(KeyPenRule<PenTable>(resolved.pens, tc)); break;
+    default: rows(KeyPenRule<PenBase>(resolved.pen_base, tc)); break;
+    }
+    return true;
+}
+
 // Inlined into each entry point, so that a draw passes its arguments on once.
+template <bool Plain>
 [[gnu::always_inline]] inline void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color,
                                                 int flipx, int flipy, int sx, int sy, const Rectangle* clip,
                                                 int transparency, int transparent_color, Bitmap* priority,
@@ -63,6 +110,21 @@ namespace {
 
     // Unrotated, the place and clip pass as they are (the core clips in 64 bits).
     const int orientation = Machine->orientation;
+    if constexpr (Plain) {
+        if (orientation == ROT0) {
+            const int depth = dest->depth;
+            const bool drawn =
+                depth == 8 ? draw_whole_element<uint8_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip,
+                                                         transparency, transparent_color)
+                : depth == 15 || depth == 16
+                    ? draw_whole_element<uint16_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency,
+                                                   transparent_color)
+                    : draw_whole_element<uint32_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency,
+                                                   transparent_color);
+            if (drawn)
+                return;
+        }
+    }
     Rectangle clip_copy;
     int64_t x = sx, y = sy;
     if (orientation != ROT0) {
@@ -80,19 +142,20 @@ namespace {
 void drawgfx(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx, int sy,
              const Rectangle* clip, int transparency, int transparent_color)
 {
-    drawgfx_entry(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, nullptr, 0);
+    drawgfx_entry<true>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, nullptr,
+                        0);
 }
 
 void pdrawgfx(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
               int sy, const Rectangle* clip, int transparency, int transparent_color, uint32_t priority_mask)
 {
-    drawgfx_entry(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
-                  priority_layer_bitmap, priority_mask | 0x80000000u);
+    drawgfx_entry<false>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                         priority_layer_bitmap, priority_mask | 0x80000000u);
 }
 
 void pdrawgfxmask(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color, int flipx, int flipy, int sx,
                   int sy, const Rectangle* clip, int transparency, int transparent_color, uint32_t priority_mask)
 {
-    drawgfx_entry(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
-                  priority_layer_bitmap, priority_mask);
+    drawgfx_entry<false>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                         priority_layer_bitmap, priority_mask);
 }
