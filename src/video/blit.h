@@ -45,11 +45,16 @@ struct PenTable {
 struct PenBase {
     using Arg = uint32_t;
     uint32_t pen_base;
+    // Cut once, so that a 16-bit row repeats it in its lanes without narrowing 32-bit lanes first.
+    uint16_t pen_base16 = uint16_t(pen_base);
     uint32_t operator()(uint32_t v) const { return pen_base + v; }
     template <class D>
     D narrow(uint32_t v) const
     {
-        return D(D(pen_base) + D(v));
+        if constexpr (sizeof(D) == 2)
+            return D(pen_base16 + D(v));
+        else
+            return D(D(pen_base) + D(v));
     }
 };
 
@@ -99,7 +104,7 @@ struct SolidRule {
     template <class D>
     D value(uint32_t v, D) const
     {
-        return D(pen(v));
+        return pen.template narrow<D>(v);
     }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const

@@ -58,6 +58,36 @@ template <class D>
     return true;
 }
 
+// The draw moved from game to bitmap coordinates, handed to the core of the bitmap's depth. Unrotated, the
+// place and clip pass as they are (the core clips in 64 bits).
+[[gnu::always_inline]] inline void draw_oriented(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color,
+                                                int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                                                int transparency, int transparent_color, Bitmap* priority,
+                                                uint32_t priority_mask)
+{
+    const int orientation = Machine->orientation;
+    Rectangle clip_copy;
+    int64_t x = sx, y = sy;
+    if (orientation != ROT0) {
+        orient_placement(orientation, dest, gfx->width, gfx->height, true, x, y, flipx, flipy);
+        clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
+    }
+
+    pick_by_depth(dest->depth, drawgfx_core8, drawgfx_core16, drawgfx_core32)(
+        dest, gfx, code, color, flipx, flipy, clamp_placement(x, gfx->width, dest->width),
+        clamp_placement(y, gfx->height, dest->height), clip, transparency, transparent_color, priority, priority_mask);
+}
+
+// The same out of line, for the entry point with the short path: what that path keeps live stays out of it.
+[[gnu::noinline]] void draw_oriented_apart(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color,
+                                           int flipx, int flipy, int sx, int sy, const Rectangle* clip,
+                                           int transparency, int transparent_color, Bitmap* priority,
+                                           uint32_t priority_mask)
+{
+    draw_oriented(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority,
+                  priority_mask);
+}
+
 // Inlined into each entry point, so that a draw passes its arguments on once.
 template <bool Plain>
 [[gnu::always_inline]] inline void drawgfx_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t color,
@@ -108,10 +138,8 @@ template <bool Plain>
             transparency = PEN_MODE_SOLID;
     }
 
-    // Unrotated, the place and clip pass as they are (the core clips in 64 bits).
-    const int orientation = Machine->orientation;
     if constexpr (Plain) {
-        if (orientation == ROT0) {
+        if (Machine->orientation == ROT0) {
             const int depth = dest->depth;
             const bool drawn =
                 depth == 8 ? draw_whole_element<uint8_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip,
@@ -125,16 +153,12 @@ template <bool Plain>
                 return;
         }
     }
-    Rectangle clip_copy;
-    int64_t x = sx, y = sy;
-    if (orientation != ROT0) {
-        orient_placement(orientation, dest, gfx->width, gfx->height, true, x, y, flipx, flipy);
-        clip = orient_clip(orientation, clip, clip_copy, dest->width, dest->height);
-    }
-
-    pick_by_depth(dest->depth, drawgfx_core8, drawgfx_core16, drawgfx_core32)(
-        dest, gfx, code, color, flipx, flipy, clamp_placement(x, gfx->width, dest->width),
-        clamp_placement(y, gfx->height, dest->height), clip, transparency, transparent_color, priority, priority_mask);
+    if constexpr (Plain)
+        draw_oriented_apart(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color,
+                            priority, priority_mask);
+    else
+        draw_oriented(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency, transparent_color, priority,
+                      priority_mask);
 }
 
 }  // namespace
