@@ -451,6 +451,17 @@ template <bool Packed, bool Reverse, int Width, class D, class Rule>
         blit_plain_row<Packed, Reverse, Width>(row, u0, width, d, rule);
 }
 
+// The 16 rows of a 16 x 16 tile, unrolled whole: the commonest element pays for no row count at all.
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline]] void blit_plain_tile16(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
+                                         const Rule& given_rule)
+{
+    const Rule rule = given_rule;
+#pragma GCC unroll 16
+    for (int k = 0; k < 16; k++, row += source_modulo, d += row_step)
+        blit_plain_row<false, Reverse, 16>(row, u0, 16, d, rule);
+}
+
 // A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 16
 // and 8 wide, each a fixed-width row loop, then the columns left over. Strip j..j+w-1 of the source columns
 // lands on destination columns j.. (w.. from the right end when Reverse).
@@ -473,11 +484,18 @@ template <bool Reverse, class D, class Rule>
         strip.template operator()<0>(j, width - j);
 }
 
-// The same, an element of one strip's width going straight to its row loop.
+// The same, an element of one strip's width going straight to its row loop (a 16 x 16 one to its own).
 template <bool Reverse, class D, class Rule>
 [[gnu::always_inline]] inline void blit_plain_rect(const uint8_t* row, int u0, int source_modulo, int width,
                                                    int height, D* d, ptrdiff_t row_step, const Rule& rule)
 {
+    // Only the opaque rules unrolled whole: a rule that reads the destination is vectorised a row at a time.
+    if constexpr (Rule::step == BlitStep::Eight) {
+        if (width == 16 && height == 16) {
+            blit_plain_tile16<Reverse>(row, u0, source_modulo, d, row_step, rule);
+            return;
+        }
+    }
     if (width == 16)
         blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
     else
