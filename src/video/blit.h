@@ -394,7 +394,7 @@ inline void blit_turn_round16_wide(const uint8_t* from, uint16_t* to)
 template <bool Packed, bool Reverse, int Width, class D, class Rule>
 inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D* __restrict d, const Rule& rule)
 {
-    static_assert(Width == 0 || Packed || !Reverse || Width == 8 || Width == 16, "no such turned row");
+    static_assert(Width == 0 || Packed || !Reverse || Width == 8 || Width == 16 || Width == 32, "no such turned row");
     const int n = Width > 0 ? Width : n_given;
     if constexpr (Packed) {
         for (int i = 0; i < n; i++) {
@@ -409,6 +409,19 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
         std::memcpy(pixels, row + u0, Width);
         for (int i = 0; i < Width; i++)
             d[i] = rule.template value<D>(pixels[i], d[i]);
+    } else if constexpr (Width == 32 && sizeof(D) > 1) {
+        // The last 16 source pixels turned round land first.
+        uint16_t turned[32];
+        blit_turn_round16_wide(row + u0 + 16, turned);
+        blit_turn_round16_wide(row + u0, turned + 16);
+        for (int i = 0; i < 32; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
+    } else if constexpr (Width == 32) {
+        uint8_t turned[32];
+        blit_turn_round16(row + u0 + 16, turned);
+        blit_turn_round16(row + u0, turned + 16);
+        for (int i = 0; i < 32; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
     } else if constexpr (Width == 16 && sizeof(D) > 1) {
         uint16_t turned[16];
         blit_turn_round16_wide(row + u0, turned);
@@ -462,8 +475,8 @@ template <bool Reverse, class D, class Rule>
         blit_plain_row<false, Reverse, 16>(row, u0, 16, d, rule);
 }
 
-// A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 16
-// and 8 wide, each a fixed-width row loop, then the columns left over. Strip j..j+w-1 of the source columns
+// A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 32
+// (a cache line of a 16-bit row), 16 and 8 wide, each a fixed-width row loop, then the columns left over. Strip j..j+w-1 of the source columns
 // lands on destination columns j.. (w.. from the right end when Reverse).
 template <bool Reverse, class D, class Rule>
 [[gnu::noinline]] void blit_plain_strips(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
@@ -474,8 +487,12 @@ template <bool Reverse, class D, class Rule>
                                                d + (Reverse ? width - j - w : j), row_step, rule);
     };
     int j = 0;
-    for (; j + 16 <= width; j += 16)
+    for (; j + 32 <= width; j += 32)
+        strip.template operator()<32>(j, 32);
+    if (j + 16 <= width) {
         strip.template operator()<16>(j, 16);
+        j += 16;
+    }
     if (j + 8 <= width) {
         strip.template operator()<8>(j, 8);
         j += 8;

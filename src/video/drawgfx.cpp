@@ -26,7 +26,8 @@ template <class D>
 {
     const int w = gfx->width, h = gfx->height;
     if (unsigned(transparency) > unsigned(PEN_MODE_KEY_PEN_BASE) ||
-        (gfx->flags & (GFX_FLAG_PACKED | GFX_FLAG_SWAPXY)) || w <= 0 || h <= 0 || sx < 0 || sy < 0 || sx > dest->width - w || sy > dest->height - h)
+        (gfx->flags & (GFX_FLAG_PACKED | GFX_FLAG_SWAPXY)) || w <= 0 || h <= 0 || sx < 0 || sy < 0 ||
+        sx > dest->width - w || sy > dest->height - h)
         return false;
     const int right = sx + w - 1, bottom = sy + h - 1;
     if (clip != nullptr && (sx < clip->min_x || sy < clip->min_y || right > clip->max_x || bottom > clip->max_y))
