@@ -458,8 +458,8 @@ template <bool Packed, bool Reverse, int Width, class D, class Rule>
                                        ptrdiff_t row_step, const Rule& given_rule)
 {
     const Rule rule = given_rule;
-    // Two rows a step where a row is one or two vectors, so that the loop's own count costs half.
-#pragma GCC unroll 2
+    // Four rows a step where a row is a few vectors, so that the loop's own count costs a quarter.
+#pragma GCC unroll 4
     for (int k = 0; k < height; k++, row += source_modulo, d += row_step)
         blit_plain_row<Packed, Reverse, Width>(row, u0, width, d, rule);
 }
