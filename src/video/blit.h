@@ -128,7 +128,7 @@ struct KeyedRule {
     uint32_t key_lane;  // the pen, or 0x100 (no pixel's value) for a pen beyond 255
     uint8_t key;        // the pen's 8 bits
     uint8_t key_never;  // 1 for a pen beyond 255: ORed into every 8-bit comparison, so that none matches
-    KeyedRule(typename Pen::Arg a, uint32_t tp)
+    [[gnu::always_inline]] KeyedRule(typename Pen::Arg a, uint32_t tp)
         : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)), key_lane(tp <= 0xff ? tp : 0x100),
           key(uint8_t(tp)), key_never(tp > 0xff)
     {
@@ -391,7 +391,8 @@ inline void blit_turn_round16_wide(const uint8_t* from, uint16_t* to)
 // and stored from its left end, or from its right end when Reverse. Every pixel is written (a transparent
 // one with the value it had), so the loop has no branch and the compiler can vectorise it. A Width above 0
 // fixes n at compile time (any width forwards, 8 or 16 when Reverse), so that the row is unrolled whole.
-template <bool Packed, bool Reverse, int Width, class D, class Rule>
+// Wide: compiled for 256-bit vectors, whose lane shuffles turn a row round without the steps below.
+template <bool Packed, bool Reverse, int Width, bool Wide, class D, class Rule>
 inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D* __restrict d, const Rule& rule)
 {
     static_assert(Width == 0 || Packed || !Reverse || Width == 8 || Width == 16 || Width == 32, "no such turned row");
@@ -409,6 +410,11 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
         std::memcpy(pixels, row + u0, Width);
         for (int i = 0; i < Width; i++)
             d[i] = rule.template value<D>(pixels[i], d[i]);
+    } else if constexpr (Wide && Width == 16) {
+        uint8_t pixels[Width];
+        std::memcpy(pixels, row + u0, Width);
+        for (int i = 0; i < Width; i++)
+            d[Width - 1 - i] = rule.template value<D>(pixels[i], d[Width - 1 - i]);
     } else if constexpr (Width == 32 && sizeof(D) > 1) {
         // The last 16 source pixels turned round land first.
         uint16_t turned[32];
@@ -453,31 +459,78 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
 // The rows of a rectangle without priority, each Width pixels wide (0: width pixels). Kept out of line with
 // a local copy of the rule, so that the vectoriser sees one small loop nest whatever the caller around it
 // holds (a rule passed by value, or a large caller, leaves the rows unvectorised).
-template <bool Packed, bool Reverse, int Width, class D, class Rule>
-[[gnu::noinline]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
-                                       ptrdiff_t row_step, const Rule& given_rule)
+template <bool Packed, bool Reverse, int Width, bool Wide, class D, class Rule>
+[[gnu::always_inline]] inline void blit_plain_rows_body(const uint8_t* row, int u0, int source_modulo, int width,
+                                                        int height, D* d, ptrdiff_t row_step, const Rule& given_rule)
 {
     const Rule rule = given_rule;
     // Four rows a step where a row is a few vectors, so that the loop's own count costs a quarter.
 #pragma GCC unroll 4
     for (int k = 0; k < height; k++, row += source_modulo, d += row_step)
-        blit_plain_row<Packed, Reverse, Width>(row, u0, width, d, rule);
+        blit_plain_row<Packed, Reverse, Width, Wide>(row, u0, width, d, rule);
 }
 
 // The 16 rows of a 16 x 16 tile, unrolled whole: the commonest element pays for no row count at all.
-template <bool Reverse, class D, class Rule>
-[[gnu::noinline]] void blit_plain_tile16(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
-                                         const Rule& given_rule)
+template <bool Reverse, bool Wide, class D, class Rule>
+[[gnu::always_inline]] inline void blit_plain_tile16_body(const uint8_t* row, int u0, int source_modulo, D* d,
+                                                          ptrdiff_t row_step, const Rule& given_rule)
 {
     const Rule rule = given_rule;
 #pragma GCC unroll 16
     for (int k = 0; k < 16; k++, row += source_modulo, d += row_step)
-        blit_plain_row<false, Reverse, 16>(row, u0, 16, d, rule);
+        blit_plain_row<false, Reverse, 16, Wide>(row, u0, 16, d, rule);
 }
 
+template <bool Packed, bool Reverse, int Width, class D, class Rule>
+[[gnu::noinline]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                                       ptrdiff_t row_step, const Rule& rule)
+{
+    blit_plain_rows_body<Packed, Reverse, Width, false>(row, u0, source_modulo, width, height, d, row_step, rule);
+}
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline]] void blit_plain_tile16(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
+                                         const Rule& rule)
+{
+    blit_plain_tile16_body<Reverse, false>(row, u0, source_modulo, d, row_step, rule);
+}
+
+// Rows 16 pixels wide again from the same bodies, for a host with 256-bit vectors: a row of 16-bit pixels
+// is one vector, its pixels widened as they load. (Wider rows measured slower so: they stay as above.)
+#if defined(__x86_64__)
+constexpr bool blit_wide_built = true;
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline, gnu::target("avx2")]] void blit_plain_rows16_wide(const uint8_t* row, int u0, int source_modulo,
+                                                                  int height, D* d, ptrdiff_t row_step,
+                                                                  const Rule& rule)
+{
+    blit_plain_rows_body<false, Reverse, 16, true>(row, u0, source_modulo, 16, height, d, row_step, rule);
+}
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline, gnu::target("avx2")]] void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo,
+                                                                  D* d, ptrdiff_t row_step, const Rule& rule)
+{
+    blit_plain_tile16_body<Reverse, true>(row, u0, source_modulo, d, row_step, rule);
+}
+#else
+constexpr bool blit_wide_built = false;
+template <bool Reverse, class D, class Rule>
+void blit_plain_rows16_wide(const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step,
+                            const Rule& rule)
+{
+    blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+}
+template <bool Reverse, class D, class Rule>
+void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
+                            const Rule& rule)
+{
+    blit_plain_tile16<Reverse>(row, u0, source_modulo, d, row_step, rule);
+}
+#endif
+
 // A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 32
-// (a cache line of a 16-bit row), 16 and 8 wide, each a fixed-width row loop, then the columns left over. Strip j..j+w-1 of the source columns
-// lands on destination columns j.. (w.. from the right end when Reverse).
+// (a cache line of a 16-bit row), 16 and 8 wide, each a fixed-width row loop, then the columns left over.
+// Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end when
+// Reverse).
 template <bool Reverse, class D, class Rule>
 [[gnu::noinline]] void blit_plain_strips(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
                                          ptrdiff_t row_step, const Rule& rule)
@@ -501,22 +554,32 @@ template <bool Reverse, class D, class Rule>
         strip.template operator()<0>(j, width - j);
 }
 
-// The same, an element of one strip's width going straight to its row loop (a 16 x 16 one to its own).
+// The same, an element of one strip's width going straight to its row loop (a 16 x 16 one to its own), in
+// 256-bit vectors where the host has them.
 template <bool Reverse, class D, class Rule>
 [[gnu::always_inline]] inline void blit_plain_rect(const uint8_t* row, int u0, int source_modulo, int width,
                                                    int height, D* d, ptrdiff_t row_step, const Rule& rule)
 {
+    if (width != 16) {
+        blit_plain_strips<Reverse>(row, u0, source_modulo, width, height, d, row_step, rule);
+        return;
+    }
+    // 16-bit pixels only: other widths measured no faster, the 32-bit transparent rows slower.
+    const bool wide = sizeof(D) == 2 && blit_wide_built && blit_wide_vectors;
     // Only the opaque rules unrolled whole: a rule that reads the destination is vectorised a row at a time.
     if constexpr (Rule::step == BlitStep::Eight) {
-        if (width == 16 && height == 16) {
-            blit_plain_tile16<Reverse>(row, u0, source_modulo, d, row_step, rule);
+        if (height == 16) {
+            if (wide)
+                blit_plain_tile16_wide<Reverse>(row, u0, source_modulo, d, row_step, rule);
+            else
+                blit_plain_tile16<Reverse>(row, u0, source_modulo, d, row_step, rule);
             return;
         }
     }
-    if (width == 16)
-        blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+    if (wide)
+        blit_plain_rows16_wide<Reverse>(row, u0, source_modulo, height, d, row_step, rule);
     else
-        blit_plain_strips<Reverse>(row, u0, source_modulo, width, height, d, row_step, rule);
+        blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
 }
 
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own

@@ -15,11 +15,43 @@
 
 namespace {
 
+// v modulo a non-zero n, where a v in range and an n that is a power of two cost no division.
+inline uint32_t wrap_below(uint32_t v, uint32_t n)
+{
+    if (v < n)
+        return v;
+    return (n & (n - 1)) == 0 ? v & (n - 1) : v % n;
+}
+
+// The short path's rows at one depth: the rows bottom to top under flip_y, each walked right to left under
+// flip_x (the source read forwards).
+template <class D>
+[[gnu::always_inline]] inline void draw_whole_rows(Bitmap* dest, const uint8_t* source, int modulo, int sx, int sy,
+                                                   int w, int h, int flipx, int flipy, const DrawPens& resolved,
+                                                   uint32_t tc)
+{
+    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
+    const ptrdiff_t row_step = flipy ? -pitch : pitch;
+    D* d = reinterpret_cast<D*>(dest->line[sy]) + sx + (flipy ? ptrdiff_t(h - 1) * pitch : 0);
+    auto rows = [&](const auto& rule) {
+        if (flipx)
+            blit_plain_rect<true>(source, 0, modulo, w, h, d, row_step, rule);
+        else
+            blit_plain_rect<false>(source, 0, modulo, w, h, d, row_step, rule);
+    };
+    switch (resolved.mode) {
+    case PEN_MODE_SOLID: rows(SolidRule<PenTable>(resolved.pens)); break;
+    case PEN_MODE_SOLID_BASE: rows(SolidRule<PenBase>(resolved.pen_base)); break;
+    case PEN_MODE_KEY_PEN: rows(KeyPenRule<PenTable>(resolved.pens, tc)); break;
+    default: rows(KeyPenRule<PenBase>(resolved.pen_base, tc)); break;
+    }
+}
+
 // The common draw of tiles and characters made short: no priority, an unrotated screen, an unpacked
 // element in normal storage order lying wholly inside the bitmap and the clip, in an opaque or
 // transparent-pen mode. It draws what the core would (the same dirty marking, fold and drop); false,
-// having done nothing, for any other draw.
-template <class D>
+// having done nothing, for any other draw. Only the last step depends on the depth, so that the checks and
+// the fold are made once in the code.
 [[gnu::always_inline]] inline bool draw_whole_element(Bitmap* dest, const GfxElement* gfx, uint32_t code,
                                                       uint32_t color, int flipx, int flipy, int sx, int sy,
                                                       const Rectangle* clip, int transparency, int transparent_color)
@@ -37,25 +69,16 @@ template <class D>
     const DrawPens resolved = resolve_draw_pens(gfx, color, transparency);
     if (resolved.runs_past_table)
         return true;
-    const ptrdiff_t pitch = (dest->line[1] - dest->line[0]) / ptrdiff_t(sizeof(D));
     const uint8_t* source = gfx->gfxdata + size_t(code) * size_t(gfx->char_modulo);
     const int modulo = gfx->line_modulo;
-    // Rows bottom to top under flip_y, each walked right to left under flip_x (the source read forwards).
-    const ptrdiff_t row_step = flipy ? -pitch : pitch;
-    D* d = reinterpret_cast<D*>(dest->line[sy]) + sx + (flipy ? ptrdiff_t(h - 1) * pitch : 0);
-    auto rows = [&](const auto& rule) {
-        if (flipx)
-            blit_plain_rect<true>(source, 0, modulo, w, h, d, row_step, rule);
-        else
-            blit_plain_rect<false>(source, 0, modulo, w, h, d, row_step, rule);
-    };
     const uint32_t tc = uint32_t(transparent_color);
-    switch (resolved.mode) {
-    case PEN_MODE_SOLID: rows(SolidRule<PenTable>(resolved.pens)); break;
-    case PEN_MODE_SOLID_BASE: rows(SolidRule<PenBase>(resolved.pen_base)); break;
-    case PEN_MODE_KEY_PEN: rows(KeyPenRule<PenTable>(resolved.pens, tc)); break;
-    default: rows(KeyPenRule<PenBase>(resolved.pen_base, tc)); break;
-    }
+    const int depth = dest->depth;
+    if (depth == 8)
+        draw_whole_rows<uint8_t>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
+    else if (depth == 15 || depth == 16)
+        draw_whole_rows<uint16_t>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
+    else
+        draw_whole_rows<uint32_t>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
     return true;
 }
 
@@ -108,11 +131,10 @@ template <bool Plain>
     // An empty set, or one without colours in a table mode, has nothing to draw (and no remainder).
     if (gfx->total_elements == 0 || (!raw && gfx->total_colors == 0))
         return;
-    // Divisions only for what is out of range: a draw in range costs none.
-    if (code >= gfx->total_elements)
-        code %= gfx->total_elements;
-    if (!raw && color >= gfx->total_colors)
-        color %= gfx->total_colors;
+    // Divisions only for what is out of range, and none for a count that is a power of two.
+    code = wrap_below(code, gfx->total_elements);
+    if (!raw)
+        color = wrap_below(color, gfx->total_colors);
 
     if (!direct_color_active && (transparency == PEN_MODE_ALPHA_PEN || transparency == PEN_MODE_ALPHA)) {
         const uint32_t t = uint32_t(transparent_color);
@@ -141,15 +163,8 @@ template <bool Plain>
 
     if constexpr (Plain) {
         if (Machine->orientation == ROT0) {
-            const int depth = dest->depth;
-            const bool drawn =
-                depth == 8 ? draw_whole_element<uint8_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip,
-                                                         transparency, transparent_color)
-                : depth == 15 || depth == 16
-                    ? draw_whole_element<uint16_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency,
-                                                   transparent_color)
-                    : draw_whole_element<uint32_t>(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency,
-                                                   transparent_color);
+            const bool drawn = draw_whole_element(dest, gfx, code, color, flipx, flipy, sx, sy, clip, transparency,
+                                                  transparent_color);
             if (drawn)
                 return;
         }
