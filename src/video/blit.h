@@ -481,15 +481,16 @@ template <bool Reverse, bool Wide, class D, class Rule>
         blit_plain_row<false, Reverse, 16, Wide>(row, u0, 16, d, rule);
 }
 
+// The row loops start on a cache line, so that their speed does not change with where the linker puts them.
 template <bool Packed, bool Reverse, int Width, class D, class Rule>
-[[gnu::noinline]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
-                                       ptrdiff_t row_step, const Rule& rule)
+[[gnu::noinline, gnu::aligned(64)]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width,
+                                                         int height, D* d, ptrdiff_t row_step, const Rule& rule)
 {
     blit_plain_rows_body<Packed, Reverse, Width, false>(row, u0, source_modulo, width, height, d, row_step, rule);
 }
 template <bool Reverse, class D, class Rule>
-[[gnu::noinline]] void blit_plain_tile16(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
-                                         const Rule& rule)
+[[gnu::noinline, gnu::aligned(64)]] void blit_plain_tile16(const uint8_t* row, int u0, int source_modulo, D* d,
+                                                           ptrdiff_t row_step, const Rule& rule)
 {
     blit_plain_tile16_body<Reverse, false>(row, u0, source_modulo, d, row_step, rule);
 }
@@ -499,15 +500,14 @@ template <bool Reverse, class D, class Rule>
 #if defined(__x86_64__)
 constexpr bool blit_wide_built = true;
 template <bool Reverse, class D, class Rule>
-[[gnu::noinline, gnu::target("avx2")]] void blit_plain_rows16_wide(const uint8_t* row, int u0, int source_modulo,
-                                                                  int height, D* d, ptrdiff_t row_step,
-                                                                  const Rule& rule)
+[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_rows16_wide(
+    const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step, const Rule& rule)
 {
     blit_plain_rows_body<false, Reverse, 16, true>(row, u0, source_modulo, 16, height, d, row_step, rule);
 }
 template <bool Reverse, class D, class Rule>
-[[gnu::noinline, gnu::target("avx2")]] void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo,
-                                                                  D* d, ptrdiff_t row_step, const Rule& rule)
+[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_tile16_wide(
+    const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step, const Rule& rule)
 {
     blit_plain_tile16_body<Reverse, true>(row, u0, source_modulo, d, row_step, rule);
 }
