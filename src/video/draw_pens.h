@@ -20,34 +20,38 @@ struct DrawPens {
 // Inlined always: it is most of what a small element costs before its pixels.
 [[gnu::always_inline]] inline DrawPens resolve_draw_pens(const GfxElement* gfx, uint32_t color, int transparency)
 {
-    const MachineDefinition* def = Machine->machine_definition;
-    // A pen-base colour is no colour code: it selects no slice of the table.
-    const bool raw = pen_mode_is_raw(transparency);
-    const uint32_t* pens =
-        gfx->colortable != nullptr && !raw ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity) : nullptr;
+    DrawPens r{transparency, nullptr, color, -1, false};
+    const uint32_t* colortable = gfx->colortable;
+    // A pen-base colour is no colour code: it selects no slice of the table (nor does a draw without a table),
+    // so there is nothing to fold and nothing to run past.
+    if (colortable == nullptr || pen_mode_is_raw(transparency))
+        return r;
+    const uint64_t granularity = uint64_t(gfx->color_granularity);
+    const uint64_t slice_start = uint64_t(color) * granularity;
+    r.pens = colortable + slice_start;
     // Where the element's colours lie in the remapped colour table, once: the slice's index follows from it.
-    const int64_t table_index = colortable_pens_index(gfx->colortable);
-    const uint64_t table_length = colortable_pens_length();
-    const uint64_t slice_start = uint64_t(color) * uint64_t(gfx->color_granularity);
-    int64_t pens_index = -1;
-    if (pens != nullptr && table_index >= 0)
-        pens_index = uint64_t(table_index) + slice_start < table_length ? table_index + int64_t(slice_start) : -1;
-    else if (pens != nullptr)
-        pens_index = colortable_pens_index(pens);
-    int mode = transparency;
-    uint32_t pen_base = color;
-    if (def->color_table_len == 0 && !(def->video_attributes & VIDEO_RGB_DIRECT) && pens_index >= 0 &&
-        pens_index < def->total_colors) {
+    const int64_t table_index = colortable_pens_index(colortable);
+    bool runs_past = false;
+    if (table_index >= 0) {
+        const uint64_t table_length = colortable_pens_length();
+        const uint64_t at = uint64_t(table_index) + slice_start;
+        r.pens_index = at < table_length ? int64_t(at) : -1;
+        runs_past = at + granularity > table_length;
+    } else {
+        r.pens_index = colortable_pens_index(r.pens);
+    }
+    const MachineDefinition* def = Machine->machine_definition;
+    if (def->color_table_len == 0 && !(def->video_attributes & VIDEO_RGB_DIRECT) && r.pens_index >= 0 &&
+        r.pens_index < def->total_colors) {
         switch (transparency) {
-        case PEN_MODE_SOLID: mode = PEN_MODE_SOLID_BASE; break;
-        case PEN_MODE_KEY_PEN: mode = PEN_MODE_KEY_PEN_BASE; break;
-        case PEN_MODE_KEY_MASK: mode = PEN_MODE_KEY_MASK_BASE; break;
-        case PEN_MODE_DRAW_TABLE: mode = PEN_MODE_DRAW_TABLE_BASE; break;
+        case PEN_MODE_SOLID: r.mode = PEN_MODE_SOLID_BASE; break;
+        case PEN_MODE_KEY_PEN: r.mode = PEN_MODE_KEY_PEN_BASE; break;
+        case PEN_MODE_KEY_MASK: r.mode = PEN_MODE_KEY_MASK_BASE; break;
+        case PEN_MODE_DRAW_TABLE: r.mode = PEN_MODE_DRAW_TABLE_BASE; break;
         default: break;
         }
-        pen_base = uint32_t(pens_index);
+        r.pen_base = uint32_t(r.pens_index);
     }
-    const bool runs_past_table = !pen_mode_is_raw(mode) && table_index >= 0 &&
-                                 uint64_t(table_index) + slice_start + uint64_t(gfx->color_granularity) > table_length;
-    return DrawPens{mode, pens, pen_base, pens_index, runs_past_table};
+    r.runs_past_table = runs_past && !pen_mode_is_raw(r.mode);
+    return r;
 }
