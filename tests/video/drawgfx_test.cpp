@@ -15,21 +15,25 @@ using DrawgfxTest = VideoTest;
 
 TEST_F(DrawgfxTest, CodeAndColourWrapButAPenBaseDoesNot)
 {
-    TestElements e(2, 2, 8, 16, Machine->colortable_pens, 4);
-    for (int c = 0; c < 8; c++)
-        e.fill(c, uint8_t(c));
+    // Counts that are powers of two and counts that are not: a wrap by mask must not stand in for the other.
     struct Case {
+        int elements, colours;
         int mode;
         uint32_t code, color;
         uint32_t expected;
     } cases[] = {
-        {PEN_MODE_SOLID, 10, 5, 1 * 16 + 2},   // element 2, colour 1
-        {PEN_MODE_SOLID_BASE, 3, 300, 303},     // pen base 300 plus pixel 3
+        {8, 4, PEN_MODE_SOLID, 10, 5, 1 * 16 + 2},   // element 2, colour 1
+        {6, 3, PEN_MODE_SOLID, 10, 5, 2 * 16 + 4},   // element 4, colour 2
+        {8, 4, PEN_MODE_SOLID_BASE, 3, 300, 303},     // pen base 300 plus pixel 3
+        {6, 3, PEN_MODE_SOLID_BASE, 9, 300, 303},
     };
     for (const Case& c : cases) {
+        TestElements e(2, 2, c.elements, 16, Machine->colortable_pens, c.colours);
+        for (int code = 0; code < c.elements; code++)
+            e.fill(code, uint8_t(code));
         Bitmap* b = bitmap(8, 8, 16);
         drawgfx(b, &e.gfx, c.code, c.color, 0, 0, 1, 1, nullptr, c.mode, 0);
-        EXPECT_EQ(pixel_at(b, 1, 1), c.expected) << c.mode;
+        EXPECT_EQ(pixel_at(b, 1, 1), c.expected) << c.elements << " elements, mode " << c.mode;
         EXPECT_EQ(pixel_at(b, 0, 0), 0u);
         EXPECT_TRUE(border_intact(b));
     }
