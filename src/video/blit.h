@@ -403,6 +403,11 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
             const uint32_t v = uint32_t(row[u >> 1] >> ((u & 1) * 4)) & 15;
             d[i] = rule.template value<D>(v, d[i]);
         }
+    } else if constexpr (Width >= 32 && !Reverse) {
+        // Read in place: a copy of this size is left stored to the stack beside the vectors formed from it.
+        const uint8_t* __restrict s = row + u0;
+        for (int i = 0; i < Width; i++)
+            d[i] = rule.template value<D>(s[i], d[i]);
     } else if constexpr (Width > 0 && !Reverse) {
         // Read whole into a local first, so that no store can alias a later read and the row is formed in
         // vector registers.
