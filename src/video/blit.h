@@ -45,11 +45,16 @@ struct PenTable {
 struct PenBase {
     using Arg = uint32_t;
     uint32_t pen_base;
+    // Cut once, so that a 16-bit row repeats it in its lanes without narrowing 32-bit lanes first.
+    uint16_t pen_base16 = uint16_t(pen_base);
     uint32_t operator()(uint32_t v) const { return pen_base + v; }
     template <class D>
     D narrow(uint32_t v) const
     {
-        return D(D(pen_base) + D(v));
+        if constexpr (sizeof(D) == 2)
+            return D(pen_base16 + D(v));
+        else
+            return D(D(pen_base) + D(v));
     }
 };
 
@@ -99,7 +104,7 @@ struct SolidRule {
     template <class D>
     D value(uint32_t v, D) const
     {
-        return D(pen(v));
+        return pen.template narrow<D>(v);
     }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
@@ -123,7 +128,7 @@ struct KeyedRule {
     uint32_t key_lane;  // the pen, or 0x100 (no pixel's value) for a pen beyond 255
     uint8_t key;        // the pen's 8 bits
     uint8_t key_never;  // 1 for a pen beyond 255: ORed into every 8-bit comparison, so that none matches
-    KeyedRule(typename Pen::Arg a, uint32_t tp)
+    [[gnu::always_inline]] KeyedRule(typename Pen::Arg a, uint32_t tp)
         : pen{a}, transparent_pen(tp), skip_word(blit_skip_word(tp)), key_lane(tp <= 0xff ? tp : 0x100),
           key(uint8_t(tp)), key_never(tp > 0xff)
     {
@@ -362,14 +367,35 @@ inline void blit_turn_round16(const uint8_t* from, uint8_t* to)
     std::memcpy(to, &w, 16);
 }
 
+// The same, widened to 16-bit lanes for a wider destination: 32-bit words turned round first, then the
+// four lanes within each word once widened, which takes fewer steps than turning the bytes.
+inline void blit_turn_round16_wide(const uint8_t* from, uint16_t* to)
+{
+    using Bytes = uint8_t __attribute__((vector_size(16)));
+    using Words16 = uint16_t __attribute__((vector_size(16)));
+    Bytes b;
+    std::memcpy(&b, from, 16);
+    const Bytes zero{};
+    b = __builtin_shufflevector(b, b, 12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    Words16 low = std::bit_cast<Words16>(
+        __builtin_shufflevector(b, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    Words16 high = std::bit_cast<Words16>(
+        __builtin_shufflevector(b, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+    low = __builtin_shufflevector(low, low, 3, 2, 1, 0, 7, 6, 5, 4);
+    high = __builtin_shufflevector(high, high, 3, 2, 1, 0, 7, 6, 5, 4);
+    std::memcpy(to, &low, 16);
+    std::memcpy(to + 8, &high, 16);
+}
+
 // One destination row of n pixels without priority, read forwards from a stored row from inner index u0
 // and stored from its left end, or from its right end when Reverse. Every pixel is written (a transparent
 // one with the value it had), so the loop has no branch and the compiler can vectorise it. A Width above 0
 // fixes n at compile time (any width forwards, 8 or 16 when Reverse), so that the row is unrolled whole.
-template <bool Packed, bool Reverse, int Width, class D, class Rule>
+// Wide: compiled for 256-bit vectors, whose lane shuffles turn a row round without the steps below.
+template <bool Packed, bool Reverse, int Width, bool Wide, class D, class Rule>
 inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D* __restrict d, const Rule& rule)
 {
-    static_assert(Width == 0 || Packed || !Reverse || Width == 8 || Width == 16, "no such turned row");
+    static_assert(Width == 0 || Packed || !Reverse || Width == 8 || Width == 16 || Width == 32, "no such turned row");
     const int n = Width > 0 ? Width : n_given;
     if constexpr (Packed) {
         for (int i = 0; i < n; i++) {
@@ -377,6 +403,11 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
             const uint32_t v = uint32_t(row[u >> 1] >> ((u & 1) * 4)) & 15;
             d[i] = rule.template value<D>(v, d[i]);
         }
+    } else if constexpr (Width >= 32 && !Reverse) {
+        // Read in place: a copy of this size is left stored to the stack beside the vectors formed from it.
+        const uint8_t* __restrict s = row + u0;
+        for (int i = 0; i < Width; i++)
+            d[i] = rule.template value<D>(s[i], d[i]);
     } else if constexpr (Width > 0 && !Reverse) {
         // Read whole into a local first, so that no store can alias a later read and the row is formed in
         // vector registers.
@@ -384,6 +415,29 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
         std::memcpy(pixels, row + u0, Width);
         for (int i = 0; i < Width; i++)
             d[i] = rule.template value<D>(pixels[i], d[i]);
+    } else if constexpr (Wide && Width == 16) {
+        uint8_t pixels[Width];
+        std::memcpy(pixels, row + u0, Width);
+        for (int i = 0; i < Width; i++)
+            d[Width - 1 - i] = rule.template value<D>(pixels[i], d[Width - 1 - i]);
+    } else if constexpr (Width == 32 && sizeof(D) > 1) {
+        // The last 16 source pixels turned round land first.
+        uint16_t turned[32];
+        blit_turn_round16_wide(row + u0 + 16, turned);
+        blit_turn_round16_wide(row + u0, turned + 16);
+        for (int i = 0; i < 32; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
+    } else if constexpr (Width == 32) {
+        uint8_t turned[32];
+        blit_turn_round16(row + u0 + 16, turned);
+        blit_turn_round16(row + u0, turned + 16);
+        for (int i = 0; i < 32; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
+    } else if constexpr (Width == 16 && sizeof(D) > 1) {
+        uint16_t turned[16];
+        blit_turn_round16_wide(row + u0, turned);
+        for (int i = 0; i < 16; i++)
+            d[i] = rule.template value<D>(turned[i], d[i]);
     } else if constexpr (Width == 16) {
         uint8_t turned[16];
         blit_turn_round16(row + u0, turned);
@@ -410,18 +464,132 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
 // The rows of a rectangle without priority, each Width pixels wide (0: width pixels). Kept out of line with
 // a local copy of the rule, so that the vectoriser sees one small loop nest whatever the caller around it
 // holds (a rule passed by value, or a large caller, leaves the rows unvectorised).
-template <bool Packed, bool Reverse, int Width, class D, class Rule>
-[[gnu::noinline]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
-                                       ptrdiff_t row_step, const Rule& given_rule)
+template <bool Packed, bool Reverse, int Width, bool Wide, class D, class Rule>
+[[gnu::always_inline]] inline void blit_plain_rows_body(const uint8_t* row, int u0, int source_modulo, int width,
+                                                        int height, D* d, ptrdiff_t row_step, const Rule& given_rule)
 {
     const Rule rule = given_rule;
+    // Four rows a step where a row is a few vectors, so that the loop's own count costs a quarter.
+#pragma GCC unroll 4
     for (int k = 0; k < height; k++, row += source_modulo, d += row_step)
-        blit_plain_row<Packed, Reverse, Width>(row, u0, width, d, rule);
+        blit_plain_row<Packed, Reverse, Width, Wide>(row, u0, width, d, rule);
+}
+
+// The 16 rows of a 16 x 16 tile, unrolled whole: the commonest element pays for no row count at all.
+template <bool Reverse, bool Wide, class D, class Rule>
+[[gnu::always_inline]] inline void blit_plain_tile16_body(const uint8_t* row, int u0, int source_modulo, D* d,
+                                                          ptrdiff_t row_step, const Rule& given_rule)
+{
+    const Rule rule = given_rule;
+#pragma GCC unroll 16
+    for (int k = 0; k < 16; k++, row += source_modulo, d += row_step)
+        blit_plain_row<false, Reverse, 16, Wide>(row, u0, 16, d, rule);
+}
+
+// The row loops start on a cache line, so that their speed does not change with where the linker puts them.
+template <bool Packed, bool Reverse, int Width, class D, class Rule>
+[[gnu::noinline, gnu::aligned(64)]] void blit_plain_rows(const uint8_t* row, int u0, int source_modulo, int width,
+                                                         int height, D* d, ptrdiff_t row_step, const Rule& rule)
+{
+    blit_plain_rows_body<Packed, Reverse, Width, false>(row, u0, source_modulo, width, height, d, row_step, rule);
+}
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline, gnu::aligned(64)]] void blit_plain_tile16(const uint8_t* row, int u0, int source_modulo, D* d,
+                                                           ptrdiff_t row_step, const Rule& rule)
+{
+    blit_plain_tile16_body<Reverse, false>(row, u0, source_modulo, d, row_step, rule);
+}
+
+// Rows 16 pixels wide again from the same bodies, for a host with 256-bit vectors: a row of 16-bit pixels
+// is one vector, its pixels widened as they load. (Wider rows measured slower so: they stay as above.)
+#if defined(__x86_64__)
+constexpr bool blit_wide_built = true;
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_rows16_wide(
+    const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step, const Rule& rule)
+{
+    blit_plain_rows_body<false, Reverse, 16, true>(row, u0, source_modulo, 16, height, d, row_step, rule);
+}
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_tile16_wide(
+    const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step, const Rule& rule)
+{
+    blit_plain_tile16_body<Reverse, true>(row, u0, source_modulo, d, row_step, rule);
+}
+#else
+constexpr bool blit_wide_built = false;
+template <bool Reverse, class D, class Rule>
+void blit_plain_rows16_wide(const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step,
+                            const Rule& rule)
+{
+    blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+}
+template <bool Reverse, class D, class Rule>
+void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
+                            const Rule& rule)
+{
+    blit_plain_tile16<Reverse>(row, u0, source_modulo, d, row_step, rule);
+}
+#endif
+
+// A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 32
+// (a cache line of a 16-bit row), 16 and 8 wide, each a fixed-width row loop, then the columns left over.
+// Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end when
+// Reverse).
+template <bool Reverse, class D, class Rule>
+[[gnu::noinline]] void blit_plain_strips(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                                         ptrdiff_t row_step, const Rule& rule)
+{
+    auto strip = [&]<int Width>(int j, int w) {
+        blit_plain_rows<false, Reverse, Width>(row, u0 + j, source_modulo, w, height,
+                                               d + (Reverse ? width - j - w : j), row_step, rule);
+    };
+    int j = 0;
+    for (; j + 32 <= width; j += 32)
+        strip.template operator()<32>(j, 32);
+    if (j + 16 <= width) {
+        strip.template operator()<16>(j, 16);
+        j += 16;
+    }
+    if (j + 8 <= width) {
+        strip.template operator()<8>(j, 8);
+        j += 8;
+    }
+    if (j < width)
+        strip.template operator()<0>(j, width - j);
+}
+
+// The same, an element of one strip's width going straight to its row loop (a 16 x 16 one to its own), in
+// 256-bit vectors where the host has them.
+template <bool Reverse, class D, class Rule>
+[[gnu::always_inline]] inline void blit_plain_rect(const uint8_t* row, int u0, int source_modulo, int width,
+                                                   int height, D* d, ptrdiff_t row_step, const Rule& rule)
+{
+    if (width != 16) {
+        blit_plain_strips<Reverse>(row, u0, source_modulo, width, height, d, row_step, rule);
+        return;
+    }
+    // 16-bit pixels only: other widths measured no faster, the 32-bit transparent rows slower.
+    const bool wide = sizeof(D) == 2 && blit_wide_built && blit_wide_vectors;
+    // Only the opaque rules unrolled whole: a rule that reads the destination is vectorised a row at a time.
+    if constexpr (Rule::step == BlitStep::Eight) {
+        if (height == 16) {
+            if (wide)
+                blit_plain_tile16_wide<Reverse>(row, u0, source_modulo, d, row_step, rule);
+            else
+                blit_plain_tile16<Reverse>(row, u0, source_modulo, d, row_step, rule);
+            return;
+        }
+    }
+    if (wide)
+        blit_plain_rows16_wide<Reverse>(row, u0, source_modulo, height, d, row_step, rule);
+    else
+        blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
 }
 
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
-// loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn in strips of
-// columns 16 and 8 wide, each a fixed-width row loop, then the columns left over.
+// loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn by
+// blit_plain_rect.
 template <class D, bool Packed, bool Pri, bool Reverse, class Rule>
 void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority_row, uint32_t priority_mask,
                const Rule& rule)
@@ -439,21 +607,7 @@ void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority
     } else if constexpr (Packed) {
         blit_plain_rows<true, Reverse, 0>(row, xs, g.source_modulo, g.width, g.height, d, row_step, rule);
     } else {
-        // Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end
-        // when Reverse).
-        auto strip = [&]<int Width>(int j, int w) {
-            blit_plain_rows<false, Reverse, Width>(row, xs + j, g.source_modulo, w, g.height,
-                                                   d + (Reverse ? g.width - j - w : j), row_step, rule);
-        };
-        int j = 0;
-        for (; j + 16 <= g.width; j += 16)
-            strip.template operator()<16>(j, 16);
-        if (j + 8 <= g.width) {
-            strip.template operator()<8>(j, 8);
-            j += 8;
-        }
-        if (j < g.width)
-            strip.template operator()<0>(j, g.width - j);
+        blit_plain_rect<Reverse>(row, xs, g.source_modulo, g.width, g.height, d, row_step, rule);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "osdepend.h"
 #include "ui_popup.h"
 #include "video/blit.h"
+#include "video/draw_pens.h"
 #include "video/drawgfx.h"
 #include "video/gfx.h"
 #include "video/palette.h"
@@ -78,35 +79,14 @@ void drawgfx_core(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint32_t c
     c.swap = gfx->flags & GFX_FLAG_SWAPXY;
     D* d = reinterpret_cast<D*>(dest->line[top]) + left;
 
-    // A pen-base colour is no colour code: it selects no slice of the table.
-    const bool raw = pen_mode_is_raw(transparency);
-    const uint32_t* pens =
-        gfx->colortable != nullptr && !raw ? gfx->colortable + size_t(color) * size_t(gfx->color_granularity) : nullptr;
-    // Where the element's colours lie in the remapped colour table, once: the slice's index follows from it.
-    const int64_t table_index = colortable_pens_index(gfx->colortable);
-    const uint64_t table_length = colortable_pens_length();
-    const uint64_t slice_start = uint64_t(color) * uint64_t(gfx->color_granularity);
-    int64_t pens_index = -1;
-    if (pens != nullptr && table_index >= 0)
-        pens_index = uint64_t(table_index) + slice_start < table_length ? table_index + int64_t(slice_start) : -1;
-    else if (pens != nullptr)
-        pens_index = colortable_pens_index(pens);
-    uint32_t pen_base = color;
-    if (def->color_table_len == 0 && !(def->video_attributes & VIDEO_RGB_DIRECT) && pens_index >= 0 &&
-        pens_index < def->total_colors) {
-        switch (transparency) {
-        case PEN_MODE_SOLID: transparency = PEN_MODE_SOLID_BASE; break;
-        case PEN_MODE_KEY_PEN: transparency = PEN_MODE_KEY_PEN_BASE; break;
-        case PEN_MODE_KEY_MASK: transparency = PEN_MODE_KEY_MASK_BASE; break;
-        case PEN_MODE_DRAW_TABLE: transparency = PEN_MODE_DRAW_TABLE_BASE; break;
-        default: break;
-        }
-        pen_base = uint32_t(pens_index);
-    }
+    const DrawPens resolved = resolve_draw_pens(gfx, color, transparency);
     // A colour slice that runs past the remapped colour table would read beyond it: the draw is dropped.
-    if (!pen_mode_is_raw(transparency) && table_index >= 0 &&
-        uint64_t(table_index) + slice_start + uint64_t(gfx->color_granularity) > table_length)
+    if (resolved.runs_past_table)
         return;
+    transparency = resolved.mode;
+    const uint32_t* pens = resolved.pens;
+    const uint32_t pen_base = resolved.pen_base;
+    const int64_t pens_index = resolved.pens_index;
 
     const uint32_t tc = uint32_t(transparent_color);
     switch (transparency) {

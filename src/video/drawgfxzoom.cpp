@@ -114,7 +114,13 @@ void zoom_strip(Bitmap* dest, const uint8_t* element, int modulo, const ZoomDraw
             const uint32_t v = Swap ? zoom_sample<Packed>(element + size_t(column) * size_t(modulo), element_row)
                                     : zoom_sample<Packed>(row, column);
             uint32_t value = 0;
-            const int action = zoom_value<Mode, D>(z, v, uint32_t(d[x]), value);
+            const uint32_t old = uint32_t(d[x]);
+            const int action = zoom_value<Mode, D>(z, v, old, value);
+            if constexpr (!Pri && !draw_table) {
+                // Every pixel stored, a skipped one with its old value: a select, not a branch on the picture.
+                d[x] = D(action != 0 ? value : old);
+                continue;
+            }
             if (action == 0)
                 continue;
             if constexpr (Pri) {

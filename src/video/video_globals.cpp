@@ -16,6 +16,20 @@ const uint8_t* alpha_source_row;
 const uint8_t* alpha_dest_row;
 int direct_color_active;
 
+namespace {
+bool host_has_wide_vectors()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+bool blit_wide_vectors = host_has_wide_vectors();
+
 void alpha_table_init()
 {
     for (int level = 0; level < ALPHA_LEVELS; level++)

@@ -54,6 +54,9 @@ extern const uint8_t* alpha_source_row;
 extern const uint8_t* alpha_dest_row;
 // 1 while the screen uses direct colour (depth 15 or 32 with VIDEO_RGB_DIRECT); set at game start.
 extern int direct_color_active;
+// Whether the row loops without priority run in 256-bit vectors: true from start-up on a host that has
+// them; a test clears it to check the loops for any host.
+extern bool blit_wide_vectors;
 
 void alpha_table_init();
 

@@ -161,13 +161,15 @@ LoopCase random_case(std::mt19937& rng, const LoopUnderTest& loop, int index)
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     LoopCase c{};
     // Small shapes first (one pixel, one row), then rows as wide as the fixed-width row loops and their
-    // strips (with and without columns left over), then sizes around the unrolled steps.
+    // strips (with and without columns left over), then whole 16 x 16 tiles under each flip, then sizes
+    // around the unrolled steps.
     constexpr int strip_widths[] = {8, 16, 24, 32, 40, 15, 23, 33};
     const bool strip_case = index >= 4 && index < 12;
-    c.source_width = index < 4 ? 1 : strip_case ? strip_widths[index - 4] + pick(0, 2) : pick(1, 21);
-    c.source_height = index < 4 ? 1 : pick(1, 21);
-    c.width = strip_case ? strip_widths[index - 4] : pick(1, c.source_width);
-    c.height = pick(1, c.source_height);
+    const bool tile_case = index >= 12 && index < 16;
+    c.source_width = index < 4 ? 1 : strip_case ? strip_widths[index - 4] + pick(0, 2) : tile_case ? 16 : pick(1, 21);
+    c.source_height = index < 4 ? 1 : tile_case ? 16 : pick(1, 21);
+    c.width = strip_case ? strip_widths[index - 4] : tile_case ? 16 : pick(1, c.source_width);
+    c.height = tile_case ? 16 : pick(1, c.source_height);
     c.left_skip = pick(0, c.source_width - c.width);
     c.top_skip = pick(0, c.source_height - c.height);
     c.flip_x = index & 1;

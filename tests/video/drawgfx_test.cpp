@@ -4,27 +4,36 @@
 #include "video/gfx.h"
 #include "video_fixture.h"
 
+#include "pixel_model.h"
+
+#include <random>
+#include <string>
+
 namespace {
 
 using DrawgfxTest = VideoTest;
 
 TEST_F(DrawgfxTest, CodeAndColourWrapButAPenBaseDoesNot)
 {
-    TestElements e(2, 2, 8, 16, Machine->colortable_pens, 4);
-    for (int c = 0; c < 8; c++)
-        e.fill(c, uint8_t(c));
+    // Counts that are powers of two and counts that are not: a wrap by mask must not stand in for the other.
     struct Case {
+        int elements, colours;
         int mode;
         uint32_t code, color;
         uint32_t expected;
     } cases[] = {
-        {PEN_MODE_SOLID, 10, 5, 1 * 16 + 2},   // element 2, colour 1
-        {PEN_MODE_SOLID_BASE, 3, 300, 303},     // pen base 300 plus pixel 3
+        {8, 4, PEN_MODE_SOLID, 10, 5, 1 * 16 + 2},   // element 2, colour 1
+        {6, 3, PEN_MODE_SOLID, 10, 5, 2 * 16 + 4},   // element 4, colour 2
+        {8, 4, PEN_MODE_SOLID_BASE, 3, 300, 303},     // pen base 300 plus pixel 3
+        {6, 3, PEN_MODE_SOLID_BASE, 9, 300, 303},
     };
     for (const Case& c : cases) {
+        TestElements e(2, 2, c.elements, 16, Machine->colortable_pens, c.colours);
+        for (int code = 0; code < c.elements; code++)
+            e.fill(code, uint8_t(code));
         Bitmap* b = bitmap(8, 8, 16);
         drawgfx(b, &e.gfx, c.code, c.color, 0, 0, 1, 1, nullptr, c.mode, 0);
-        EXPECT_EQ(pixel_at(b, 1, 1), c.expected) << c.mode;
+        EXPECT_EQ(pixel_at(b, 1, 1), c.expected) << c.elements << " elements, mode " << c.mode;
         EXPECT_EQ(pixel_at(b, 0, 0), 0u);
         EXPECT_TRUE(border_intact(b));
     }
@@ -250,6 +259,11 @@ TEST_F(DirtyMarkingTest, DrawsAndFillsMarkTheClippedRectangle)
     EXPECT_EQ(osd_dirty_block(0, 0) + osd_dirty_block(1, 0), 2);
     EXPECT_EQ(marked_blocks(), 2);
     osd_clear_dirty();
+    // Wholly inside, at x 36-43, y 12-19: blocks (2,0) and (2,1).
+    drawgfx(b, &e.gfx, 0, 0, 0, 0, 36, 12, nullptr, PEN_MODE_SOLID, 0);
+    EXPECT_EQ(osd_dirty_block(2, 0) + osd_dirty_block(2, 1), 2);
+    EXPECT_EQ(marked_blocks(), 2);
+    osd_clear_dirty();
     // Every pen transparent: dropped before the core, nothing marked.
     drawgfx(b, &e.gfx, 0, 0, 0, 0, 40, 20, nullptr, PEN_MODE_KEY_PEN, 15);
     EXPECT_EQ(marked_blocks(), 0);
@@ -304,6 +318,93 @@ TEST_F(DrawgfxTest, IdentityColourTablesDrawByPenBase)
         Bitmap* b = bitmap(1, 1, c.depth);
         drawgfx(b, &e.gfx, 0, 3, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID, 0);
         EXPECT_EQ(pixel_at(b, 0, 0), c.expected) << c.attributes << " " << c.depth;
+    }
+}
+
+// Opaque and transparent-pen draws wholly inside the bitmap and its clip, and cut by an edge or by the clip,
+// at the widths of the row loops' strips and around them, with each flip, depth and colour route (the fold to
+// a pen base, the table looked up, a pen base given), against the per-pixel model; through the row loops for
+// any host, and through the 256-bit ones as well where this host has them.
+TEST_F(DrawgfxTest, OpaqueAndKeyPenDrawsMatchThePerPixelModelInsideAndAcrossEdges)
+{
+    struct WideVectorsRestored {
+        bool host = blit_wide_vectors;
+        ~WideVectorsRestored() { blit_wide_vectors = host; }
+    } restored;
+    for (bool wide : {false, true}) {
+        if (wide && !restored.host)
+            continue;
+        blit_wide_vectors = wide;
+        SCOPED_TRACE(wide ? "256-bit rows" : "rows for any host");
+        // Pens that are not their own index, so that a lookup and a fold draw differently.
+        for (uint32_t i = 0; i < palette_total_entries; i++)
+            Machine->pen_table[i] = (i * 3 + 1000) & 0x1ffff;
+        constexpr int TABLE_START = 16, COLOUR = 2, PEN_BASE = 300, TRANSPARENT = 5;
+        struct Placement {
+            const char* name;
+            int sx, sy;
+            bool clipped;   // a clip one pixel short of the element's right and bottom edges
+        };
+        const Placement placements[] = {{"inside", 2, 1, false}, {"cut left and top", -3, -1, false},
+                                        {"cut by the clip", 2, 1, true}};
+        std::mt19937 rng(21);
+        for (int width : {1, 7, 8, 9, 15, 16, 17, 24, 33})
+            for (int height : {1, 5, 16}) {
+                TestElements e(width, height, 2, 16, Machine->colortable_pens + TABLE_START, 4);
+                for (int y = 0; y < height; y++)
+                    for (int x = 0; x < width; x++)
+                        e.set(1, x, y, uint8_t(rng() % 3 == 0 ? TRANSPARENT : rng() % 16));
+                e.with_pen_usage();
+                for (int mode : {PEN_MODE_SOLID, PEN_MODE_SOLID_BASE, PEN_MODE_KEY_PEN, PEN_MODE_KEY_PEN_BASE})
+                    for (uint32_t attributes : {0u, VIDEO_RGB_DIRECT})
+                        for (int depth : {8, 16, 32})
+                            for (int flips = 0; flips < 4; flips++)
+                                for (const Placement& at : placements) {
+                                    definition.video_attributes = attributes;
+                                    const int flipx = flips & 1, flipy = flips >> 1;
+                                    const int bw = width + 4, bh = height + 2;
+                                    Bitmap* b = bitmap(bw, bh, depth);
+                                    for (int y = 0; y < bh; y++)
+                                        for (int x = 0; x < bw; x++)
+                                            set_pixel(b, x, y, model_truncate(depth, rng()));
+                                    std::vector<uint32_t> expected = pixels_of(b);
+                                    const Rectangle clip{0, at.sx + width - 2, 0, at.sy + height - 2};
+                                    const bool base = mode == PEN_MODE_SOLID_BASE || mode == PEN_MODE_KEY_PEN_BASE;
+                                    const uint32_t color = base ? PEN_BASE : COLOUR;
+                                    drawgfx(b, &e.gfx, 1, color, flipx, flipy, at.sx, at.sy,
+                                            at.clipped ? &clip : nullptr, mode, TRANSPARENT);
+
+                                    const bool folded = !(attributes & VIDEO_RGB_DIRECT);
+                                    const uint32_t index = TABLE_START + COLOUR * 16;
+                                    auto pen = [&](uint32_t v) {
+                                        return base ? PEN_BASE + v : folded ? index + v : Machine->pen_table[index + v];
+                                    };
+                                    const bool keyed = mode == PEN_MODE_KEY_PEN || mode == PEN_MODE_KEY_PEN_BASE;
+                                    const PixelRule rule{keyed ? BlitStem::keypen : BlitStem::solid, depth,
+                                                         TRANSPARENT, 0, 0, nullptr, 0, 0, false};
+                                    for (int y = 0; y < height; y++)
+                                        for (int x = 0; x < width; x++) {
+                                            const int bx = at.sx + (flipx ? width - 1 - x : x);
+                                            const int by = at.sy + (flipy ? height - 1 - y : y);
+                                            const bool visible =
+                                                bx >= 0 && by >= 0 && bx < bw && by < bh &&
+                                                (!at.clipped || (bx <= clip.max_x && by <= clip.max_y));
+                                            if (!visible)
+                                                continue;
+                                            uint8_t p = 0;
+                                            model_pixel(rule, false, 0,
+                                                        e.data[size_t(e.gfx.char_modulo + y * width + x)], pen,
+                                                        expected[size_t(by * bw + bx)], p);
+                                        }
+                                    const std::string where = std::to_string(width) + "x" + std::to_string(height) +
+                                                              " mode " + std::to_string(mode) + " attributes " +
+                                                              std::to_string(attributes) + " depth " +
+                                                              std::to_string(depth) + " flips " +
+                                                              std::to_string(flips) + " " + at.name;
+                                    ASSERT_EQ(pixels_of(b), expected) << where;
+                                    ASSERT_TRUE(border_intact(b)) << where;
+                                }
+            }
     }
 }
 
