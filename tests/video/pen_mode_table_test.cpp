@@ -34,7 +34,7 @@ struct ModeRow {
     Storage storage;
     bool direct_colour;
     PixelRule rule;       // depth and key colours are filled in by the test
-    bool base_pens;       // the model's pen of v is COLOUR + v (else the colour's table entry)
+    bool base_pens;       // the pen of v is COLOUR + v, else the colour's entry; copies: v, else the pen table's
 };
 
 bool is_priority(Entry e)
@@ -109,6 +109,9 @@ std::vector<ModeRow> mode_rows(bool odd_frame)
         add("copy key pen", PEN_MODE_KEY_PEN, 5, 8, rule(BlitStem::keypen, 5));
         add("copy key pen base", PEN_MODE_KEY_PEN_BASE, 5, 16, rule(BlitStem::keypen, 5));
         add("copy colour key", PEN_MODE_KEY_COLOR, 9, 16, rule(BlitStem::keypen, 9 ^ 0x40));
+        add("copy or base", PEN_MODE_OR_BASE, 4, 16, rule(BlitStem::copy_or, 4));
+        rows.push_back(ModeRow{"copy or remap", entry, PEN_MODE_OR_REMAP, 3, 8, Storage::bytes, false,
+                               rule(BlitStem::copy_or, 3), false});
     }
     for (int depth : {8, 16, 32}) {
         rows.push_back(ModeRow{"roz solid", Entry::copyroz, PEN_MODE_SOLID, 0, depth, Storage::bytes, false,
@@ -288,8 +291,10 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
                 const bool flipped = row.entry == Entry::copybitmap;
                 for (int y = 0; y < ELEMENT_H; y++)
                     for (int x = 0; x < ELEMENT_W; x++)
-                        model_at(SX + (flipped ? ELEMENT_W - 1 - x : x), SY + y, pixels[y][x],
-                                 [](uint32_t v) { return v; });
+                        model_at(SX + (flipped ? ELEMENT_W - 1 - x : x), SY + y, pixels[y][x], [&](uint32_t v) {
+                            // The copies' own pens: raw values, or the pen table's (0 beyond it) for OR remap.
+                            return row.base_pens ? v : v < palette_total_entries ? Machine->pen_table[v] : 0;
+                        });
             } else {
                 StoredElements s = store(row.storage);
                 s.gfx.gfxdata = s.data.data();

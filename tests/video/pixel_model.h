@@ -6,14 +6,14 @@
 
 #include <cstdint>
 
-// The pen-mode stems of the blit loops.
-enum class BlitStem { solid, keypen, keymask, keycolor, drawmode, or_, alpha_pen, alpha };
+// The pen-mode stems of the blit loops, and the bitmap copies' OR (copy_or), which draws every pixel.
+enum class BlitStem { solid, keypen, keymask, keycolor, drawmode, or_, alpha_pen, alpha, copy_or };
 
 // What a rule reads besides the pixel value and its pen.
 struct PixelRule {
     BlitStem stem;
     int depth;                       // 8, 16 or 32
-    uint32_t transparent;            // transparent pen, or the colour key
+    uint32_t transparent;            // transparent pen, or the colour key (copy_or: the shift)
     uint32_t transparent_mask;       // pen-mask modes
     uint32_t alpha_pen;
     const uint16_t* key_colors;      // colour-key modes: the game colour of each pixel value
@@ -64,6 +64,7 @@ void model_pixel(const PixelRule& r, bool priority, uint32_t priority_mask, uint
         value = drawn ? pen(v) : 0;
         break;
     case BlitStem::or_: drawn = v != r.transparent; value = drawn ? (d | pen(v)) : 0; break;
+    case BlitStem::copy_or: value = pen(d | (v << (r.transparent & 31))); break;
     case BlitStem::alpha_pen:
         drawn = v != r.transparent;
         if (drawn)
