@@ -10,7 +10,7 @@ int m68k_initial_cycles = 0;
 
 namespace m68kovik {
 
-OpcodePage opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0};
+OpcodePage opcode_page;
 
 bool opcode_page_refresh(uint32_t a)
 {
@@ -26,17 +26,18 @@ bool opcode_page_refresh(uint32_t a)
     if (slot != opcode_entry)
         m68k_memory.change_pc(a);
     bool shared = memory_read_lookup[page_of(a)] >= MEMSLOT_SUBTABLE_BASE;
-    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot, 0, 0, 0, 0};
+    opcode_page = {shared ? no_opcode_page : page_of(a), opcode_base, opcode_entry, slot};
     return true;
 }
 
-void opcode_page_forget() { opcode_page = {no_opcode_page, nullptr, 0, 0, 0, 0, 0, 0}; }
+void opcode_page_forget() { opcode_page = {}; }
 
 namespace {
 constexpr uintptr_t no_direct_pages[1] = {0};
+constexpr DataPath data_path_idle = {no_direct_pages, no_direct_pages, 0, data_path_off};
 } // namespace
 
-DataPath data_path = {no_direct_pages, no_direct_pages, 0, data_path_off};
+DataPath data_path = data_path_idle;
 
 void data_path_start(int page_shift)
 {
@@ -44,7 +45,7 @@ void data_path_start(int page_shift)
     after_call_out();
 }
 
-void data_path_stop() { data_path = {no_direct_pages, no_direct_pages, 0, data_path_off}; }
+void data_path_stop() { data_path = data_path_idle; }
 
 } // namespace m68kovik
 

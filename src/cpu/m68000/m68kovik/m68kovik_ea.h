@@ -50,18 +50,18 @@ inline uint32_t opcode_long(uint32_t a)
 // block, on a 32-bit bus: a prefetch refill inside it is one load. It stays valid only while the opcode base, its
 // entry, the bus and the masks are those it was set for; during a run they change only through what the core
 // calls outside itself, so every such call, and the start of every run, is followed by after_call_out.
+constexpr uint32_t no_opcode_page = 0xffffffff;
 struct OpcodePage {
-    uint32_t page;
-    const uint8_t* base;
-    uint8_t entry;
-    uint8_t slot;
-    uint32_t window_start;
-    uint32_t window_size;   // 0: no window
-    uint32_t window_mask;   // address_mask & memory_address_mask when it was set
-    uintptr_t window_host;
+    uint32_t page = no_opcode_page;
+    const uint8_t* base = nullptr;
+    uint8_t entry = 0;
+    uint8_t slot = 0;
+    uint32_t window_start = 0;
+    uint32_t window_size = 0;   // 0: no window
+    uint32_t window_mask = 0;   // address_mask & memory_address_mask when it was set
+    uintptr_t window_host = 0;
 };
 extern OpcodePage opcode_page;
-constexpr uint32_t no_opcode_page = 0xffffffff;
 // The 68020 row's map: 32 address bits on a 32-bit bus.
 constexpr TableGeometry opcode_map_geometry = table_geometry(32, 32);
 constexpr int opcode_page_shift = opcode_map_geometry.shift + opcode_map_geometry.l2_bits;
