@@ -46,16 +46,11 @@ struct PenTable {
 struct PenBase {
     using Arg = uint32_t;
     uint32_t pen_base;
-    // Cut once, so that a 16-bit row repeats it in its lanes without narrowing 32-bit lanes first.
-    uint16_t pen_base16 = uint16_t(pen_base);
     uint32_t operator()(uint32_t v) const { return pen_base + v; }
     template <class D>
     D narrow(uint32_t v) const
     {
-        if constexpr (sizeof(D) == 2)
-            return D(pen_base16 + D(v));
-        else
-            return D(D(pen_base) + D(v));
+        return D(D(pen_base) + D(v));
     }
 };
 
