@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 static_assert(std::endian::native == std::endian::little, "source words are read as little-endian lanes");
 
@@ -45,16 +46,11 @@ struct PenTable {
 struct PenBase {
     using Arg = uint32_t;
     uint32_t pen_base;
-    // Cut once, so that a 16-bit row repeats it in its lanes without narrowing 32-bit lanes first.
-    uint16_t pen_base16 = uint16_t(pen_base);
     uint32_t operator()(uint32_t v) const { return pen_base + v; }
     template <class D>
     D narrow(uint32_t v) const
     {
-        if constexpr (sizeof(D) == 2)
-            return D(pen_base16 + D(v));
-        else
-            return D(D(pen_base) + D(v));
+        return D(D(pen_base) + D(v));
     }
 };
 
@@ -390,7 +386,7 @@ inline void blit_turn_round16_wide(const uint8_t* from, uint16_t* to)
 // One destination row of n pixels without priority, read forwards from a stored row from inner index u0
 // and stored from its left end, or from its right end when Reverse. Every pixel is written (a transparent
 // one with the value it had), so the loop has no branch and the compiler can vectorise it. A Width above 0
-// fixes n at compile time (any width forwards, 8 or 16 when Reverse), so that the row is unrolled whole.
+// fixes n at compile time (any width forwards, 8, 16 or 32 when Reverse), so that the row is unrolled whole.
 // Wide: compiled for 256-bit vectors, whose lane shuffles turn a row round without the steps below.
 template <bool Packed, bool Reverse, int Width, bool Wide, class D, class Rule>
 inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D* __restrict d, const Rule& rule)
@@ -420,28 +416,19 @@ inline void blit_plain_row(const uint8_t* __restrict row, int u0, int n_given, D
         std::memcpy(pixels, row + u0, Width);
         for (int i = 0; i < Width; i++)
             d[Width - 1 - i] = rule.template value<D>(pixels[i], d[Width - 1 - i]);
-    } else if constexpr (Width == 32 && sizeof(D) > 1) {
-        // The last 16 source pixels turned round land first.
-        uint16_t turned[32];
-        blit_turn_round16_wide(row + u0 + 16, turned);
-        blit_turn_round16_wide(row + u0, turned + 16);
-        for (int i = 0; i < 32; i++)
-            d[i] = rule.template value<D>(turned[i], d[i]);
-    } else if constexpr (Width == 32) {
-        uint8_t turned[32];
-        blit_turn_round16(row + u0 + 16, turned);
-        blit_turn_round16(row + u0, turned + 16);
-        for (int i = 0; i < 32; i++)
-            d[i] = rule.template value<D>(turned[i], d[i]);
-    } else if constexpr (Width == 16 && sizeof(D) > 1) {
-        uint16_t turned[16];
-        blit_turn_round16_wide(row + u0, turned);
-        for (int i = 0; i < 16; i++)
-            d[i] = rule.template value<D>(turned[i], d[i]);
-    } else if constexpr (Width == 16) {
-        uint8_t turned[16];
-        blit_turn_round16(row + u0, turned);
-        for (int i = 0; i < 16; i++)
+    } else if constexpr (Width == 16 || Width == 32) {
+        // Each 16 source pixels turned round, the last 16 landing first; widened as they turn for a wider
+        // destination.
+        using Turned = std::conditional_t<(sizeof(D) > 1), uint16_t, uint8_t>;
+        Turned turned[Width];
+#pragma GCC unroll 2
+        for (int h = 0; h < Width; h += 16) {
+            if constexpr (sizeof(D) > 1)
+                blit_turn_round16_wide(row + u0 + Width - 16 - h, turned + h);
+            else
+                blit_turn_round16(row + u0 + Width - 16 - h, turned + h);
+        }
+        for (int i = 0; i < Width; i++)
             d[i] = rule.template value<D>(turned[i], d[i]);
     } else if constexpr (Width == 8) {
         // Eight source pixels turned round in one word land forwards on the destination.

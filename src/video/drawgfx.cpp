@@ -72,13 +72,9 @@ template <class D>
     const uint8_t* source = gfx->gfxdata + size_t(code) * size_t(gfx->char_modulo);
     const int modulo = gfx->line_modulo;
     const uint32_t tc = uint32_t(transparent_color);
-    const int depth = dest->depth;
-    if (depth == 8)
-        draw_whole_rows<uint8_t>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
-    else if (depth == 15 || depth == 16)
-        draw_whole_rows<uint16_t>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
-    else
-        draw_whole_rows<uint32_t>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
+    with_pixel_type(dest->depth, [&]<class D>() {
+        draw_whole_rows<D>(dest, source, modulo, sx, sy, w, h, flipx, flipy, resolved, tc);
+    });
     return true;
 }
 
