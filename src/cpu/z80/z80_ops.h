@@ -386,6 +386,16 @@ template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline 
     }
 }
 
+// A prefixed instruction's handler in a run table: the instruction, then the next pass. Local to each table's
+// file, as a handler named there would be: the compiler then inlines the instruction as it did.
+namespace {
+template <void (*Instruction)()> void run_then_continue()
+{
+    Instruction();
+    continue_run();
+}
+} // namespace
+
 // An unprefixed handler of a run: its instruction, then the next pass (a prefix's second handler takes it).
 template <unsigned Op> inline void run_instruction()
 {
