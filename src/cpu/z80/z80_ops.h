@@ -162,8 +162,6 @@ template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // o
             // The loop fetches this prefix again as the start of the run: no second charge or count.
             Z.pc.w.l--;
             Z.r--;
-            if constexpr (Run)
-                continue_run();
             return;
         }
         Z.r++;
