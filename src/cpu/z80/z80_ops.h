@@ -62,9 +62,12 @@ template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uin
         run_step<false>(z80_default_cycles[Z80_CYCLES_MAIN]);
 }
 // An unprefixed instruction that another one runs inside its own pass (the instruction after EI, an index
-// prefix passed on): its handler without the step to the next pass.
-extern const Z80OpHandler alone_table[256];
-inline void run_unprefixed_alone(uint8_t op) { alone_table[op](); }
+// prefix passed on): the run ends, so its handler does not step on to the next pass.
+inline void run_unprefixed_alone(uint8_t op)
+{
+    end_run();
+    main_table[op]();
+}
 
 void execute_halt();
 void execute_ei();
