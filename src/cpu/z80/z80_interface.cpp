@@ -1,5 +1,5 @@
 // The Z80 row of the CPU interface: init, reset, contexts, cycle tables, registers by id, info texts, dasm.
-#include "cpu/z80/z80_ops.h"
+#include "cpu/z80/z80_internal.h"
 #include "osdepend.h"
 #include "state.h"
 
@@ -108,10 +108,10 @@ void z80_set_cycle_tbl(int which, void* table)
         error_log_printf("z80_set_cycle_tbl() called with no table\n");
         return;
     }
-    if (which >= 0 && which < Z80_CYCLE_TABLE_COUNT) {
+    // Called during a slice only from code the core has called out to, and every call out ends the run: the
+    // rest of the slice reads the tables anew.
+    if (which >= 0 && which < Z80_CYCLE_TABLE_COUNT)
         z80_cycle_tables[which] = static_cast<const uint8_t*>(table);
-        end_run();   // the rest of a running slice reads the tables anew
-    }
 }
 
 namespace {

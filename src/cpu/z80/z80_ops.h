@@ -62,9 +62,12 @@ template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uin
         run_step<false>(z80_default_cycles[Z80_CYCLES_MAIN]);
 }
 // An unprefixed instruction that another one runs inside its own pass (the instruction after EI, an index
-// prefix passed on): its handler without the step to the next pass.
-extern const Z80OpHandler alone_table[256];
-inline void run_unprefixed_alone(uint8_t op) { alone_table[op](); }
+// prefix passed on): the run ends, so its handler does not step on to the next pass.
+inline void run_unprefixed_alone(uint8_t op)
+{
+    end_run();
+    main_table[op]();
+}
 
 void execute_halt();
 void execute_ei();
@@ -162,8 +165,6 @@ template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // o
             // The loop fetches this prefix again as the start of the run: no second charge or count.
             Z.pc.w.l--;
             Z.r--;
-            if constexpr (Run)
-                continue_run();
             return;
         }
         Z.r++;
@@ -385,6 +386,16 @@ template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline 
         change_pc();
     }
 }
+
+// A prefixed instruction's handler in a run table: the instruction, then the next pass. Local to each table's
+// file, as a handler named there would be: the compiler then inlines the instruction as it did.
+namespace {
+template <void (*Instruction)()> void run_then_continue()
+{
+    Instruction();
+    continue_run();
+}
+} // namespace
 
 // An unprefixed handler of a run: its instruction, then the next pass (a prefix's second handler takes it).
 template <unsigned Op> inline void run_instruction()

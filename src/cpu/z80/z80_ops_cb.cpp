@@ -43,18 +43,7 @@ namespace z80 {
 const Z80OpHandler cb_table[256] = {Z80_HEX_ALL(Z80_CB_ENTRY)};
 #undef Z80_CB_ENTRY
 
-#define Z80_CB_RUN_HANDLER(h, l) \
-    void cb_run_##h##l() \
-    { \
-        cb_instruction<0x##h##l>(); \
-        continue_run(); \
-    }
-namespace {
-Z80_HEX_ALL(Z80_CB_RUN_HANDLER)
-} // namespace
-#undef Z80_CB_RUN_HANDLER
-
-#define Z80_CB_RUN_ENTRY(h, l) cb_run_##h##l,
+#define Z80_CB_RUN_ENTRY(h, l) run_then_continue<cb_instruction<0x##h##l>>,
 const Z80OpHandler cb_run_table[256] = {Z80_HEX_ALL(Z80_CB_RUN_ENTRY)};
 #undef Z80_CB_RUN_ENTRY
 

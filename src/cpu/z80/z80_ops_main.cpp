@@ -14,17 +14,6 @@ namespace z80 {
 const Z80OpHandler main_table[256] = {Z80_HEX_ALL(Z80_MAIN_ENTRY)};
 #undef Z80_MAIN_ENTRY
 
-#define Z80_ALONE_HANDLER(h, l) \
-    void alone_##h##l() { main_instruction<USE_HL, 0x##h##l>(); }
-namespace {
-Z80_HEX_ALL(Z80_ALONE_HANDLER)
-} // namespace
-#undef Z80_ALONE_HANDLER
-
-#define Z80_ALONE_ENTRY(h, l) alone_##h##l,
-const Z80OpHandler alone_table[256] = {Z80_HEX_ALL(Z80_ALONE_ENTRY)};
-#undef Z80_ALONE_ENTRY
-
 void execute_halt()
 {
     Z.pc.w.l--;   // stay on the HALT byte: every pass of the loop executes it again

@@ -43,24 +43,8 @@ const Z80OpHandler fd_table[256] = {Z80_HEX_ALL(Z80_FD_ENTRY)};
 #undef Z80_DD_ENTRY
 #undef Z80_FD_ENTRY
 
-#define Z80_XY_RUN_HANDLERS(h, l) \
-    void dd_run_##h##l() \
-    { \
-        index_instruction<USE_IX, 0x##h##l>(); \
-        continue_run(); \
-    } \
-    void fd_run_##h##l() \
-    { \
-        index_instruction<USE_IY, 0x##h##l>(); \
-        continue_run(); \
-    }
-namespace {
-Z80_HEX_ALL(Z80_XY_RUN_HANDLERS)
-} // namespace
-#undef Z80_XY_RUN_HANDLERS
-
-#define Z80_DD_RUN_ENTRY(h, l) dd_run_##h##l,
-#define Z80_FD_RUN_ENTRY(h, l) fd_run_##h##l,
+#define Z80_DD_RUN_ENTRY(h, l) run_then_continue<index_instruction<USE_IX, 0x##h##l>>,
+#define Z80_FD_RUN_ENTRY(h, l) run_then_continue<index_instruction<USE_IY, 0x##h##l>>,
 const Z80OpHandler dd_run_table[256] = {Z80_HEX_ALL(Z80_DD_RUN_ENTRY)};
 const Z80OpHandler fd_run_table[256] = {Z80_HEX_ALL(Z80_FD_RUN_ENTRY)};
 #undef Z80_DD_RUN_ENTRY
