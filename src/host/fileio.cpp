@@ -1,10 +1,12 @@
 // Files by kind: ROM and sample files are loaded whole into memory from a set's directory or zip archive
-// (under each entry of the path option); nvram, state and snapshot files are stdio files.
+// (under each entry of the path option); nvram, state and snapshot files are stdio files, written as
+// saved files (host/saved_file.h).
 #include "osdepend.h"
 
 #include "crc32.h"
 #include "regular_file.h"
 #include "host/host_options.h"
+#include "host/saved_file.h"
 #include "zip.h"
 
 #include <algorithm>
@@ -25,7 +27,7 @@ struct FakeFileHandle {
     uint64_t size = 0;             // the whole file's size
     uint64_t offset = 0;
     uint32_t crc = 0;              // of the whole file
-    // A replacing write goes to a file beside its target and becomes the target only when committed.
+    // A write goes to a file of its own beside its target and becomes the target only when committed.
     fs::path target;
     fs::path written;
 };
@@ -153,39 +155,24 @@ FakeFileHandle* open_in_sets(const std::string& path_list, const char* set, cons
     return nullptr;
 }
 
-enum class WriteMode { Read, Overwrite, Replace };
-
-FakeFileHandle* open_stdio(const fs::path& path, WriteMode mode)
+FakeFileHandle* open_stdio(const fs::path& path, bool write)
 {
     FakeFileHandle* h = new (std::nothrow) FakeFileHandle;
     if (!h)
         return nullptr;
-    fs::path opened = path;
-    if (mode != WriteMode::Read) {
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-    }
-    if (mode == WriteMode::Replace) {
-        h->target = path;
-        opened += ".tmp";
-        h->written = opened;
-    }
     std::string reason;
-    h->file = open_regular_file(opened.c_str(), mode == WriteMode::Read ? "rb" : "wb", reason);
+    if (write) {
+        h->target = path;
+        h->file = saved_file_open(path, h->written, reason);
+    } else {
+        h->file = open_regular_file(path.c_str(), "rb", reason);
+    }
     if (!h->file) {
-        note_failure(opened, reason);
+        note_failure(path, reason);
         delete h;
         return nullptr;
     }
     return h;
-}
-
-// Saved files that a failed write must not destroy.
-WriteMode write_mode_of(int kind, int write)
-{
-    if (!write)
-        return WriteMode::Read;
-    return kind == FILEKIND_NVRAM || kind == FILEKIND_STATE ? WriteMode::Replace : WriteMode::Overwrite;
 }
 
 fs::path screenshot_path(const char* name)
@@ -209,14 +196,14 @@ FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int 
     case FILEKIND_SAMPLE:
         return write ? nullptr : open_in_sets(host_options.samplepath, game, filename, max_read);
     case FILEKIND_NVRAM:
-        return game ? open_stdio(nvram_path(game), write_mode_of(kind, write)) : nullptr;
+        return game ? open_stdio(nvram_path(game), write) : nullptr;
     case FILEKIND_STATE:
         if (!game || !filename)
             return nullptr;
         return open_stdio(fs::path(host_options.state_directory) / (std::string(game) + "-" + filename + ".sta"),
-                          write_mode_of(kind, write));
+                          write);
     case FILEKIND_SCREENSHOT:
-        return filename && write ? open_stdio(screenshot_path(filename), WriteMode::Overwrite) : nullptr;
+        return filename && write ? open_stdio(screenshot_path(filename), true) : nullptr;
     default:
         return nullptr;
     }
@@ -273,20 +260,11 @@ int osd_fcommit(FakeFileHandle* file)
 {
     if (!file)
         return 1;
-    // Every byte must have reached the file before it may take the old one's place.
     bool complete = true;
-    if (file->file) {
-        complete = std::fflush(file->file) == 0 && !std::ferror(file->file);
-        complete = std::fclose(file->file) == 0 && complete;
+    if (file->file && !file->written.empty()) {
+        complete = saved_file_commit(file->file, file->written, file->target);
         file->file = nullptr;
-    }
-    if (complete && !file->written.empty()) {
-        std::error_code ec;
-        fs::rename(file->written, file->target, ec);
-        if (ec)
-            complete = false;
-        else
-            file->written.clear();
+        file->written.clear();
     }
     osd_fclose(file);
     return complete ? 0 : 1;
@@ -308,14 +286,15 @@ uint32_t osd_fcrc(FakeFileHandle* file)
     return file->crc;
 }
 
+// Anything at the name counts, a dangling link too: a name is taken however it is taken.
 int osd_file_exists(const char* name, int kind)
 {
     std::error_code ec;
     switch (kind) {
     case FILEKIND_SCREENSHOT:
-        return fs::exists(screenshot_path(name), ec) ? 1 : 0;
+        return fs::exists(fs::symlink_status(screenshot_path(name), ec)) ? 1 : 0;
     case FILEKIND_NVRAM:
-        return fs::exists(nvram_path(name), ec) ? 1 : 0;
+        return fs::exists(fs::symlink_status(nvram_path(name), ec)) ? 1 : 0;
     default:
         return 0;
     }
