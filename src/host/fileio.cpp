@@ -26,7 +26,8 @@ struct FakeFileHandle {
     std::vector<uint8_t> data;     // contents of an in-memory file: all of it, or the first bytes its reader uses
     uint64_t size = 0;             // the whole file's size
     uint64_t offset = 0;
-    uint32_t crc = 0;              // of the whole file
+    uint32_t crc = 0;              // of the whole file, or of what is held while crc_rest_of names the file
+    fs::path crc_rest_of;          // a file held in part: the rest is read for the CRC only when it is asked for
     // A write goes to a file of its own beside its target and becomes the target only when committed.
     fs::path target;
     fs::path written;
@@ -77,7 +78,7 @@ bool find_in_directory(const fs::path& dir, const std::string& name, fs::path& f
     return false;
 }
 
-// Holds the first max_read bytes of a file in memory; the CRC covers the whole file, read past that in pieces.
+// Holds the first max_read bytes of a file in memory; the rest is read only if its CRC is asked for.
 FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
 {
     std::string reason;
@@ -101,17 +102,13 @@ FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
             }
         }
         ok = ok && std::fread(h->data.data(), 1, h->data.size(), f) == h->data.size();
-        uint32_t crc = ok ? crc32_update(0, h->data.data(), h->data.size()) : 0;
-        std::vector<uint8_t> piece(ok && h->data.size() < h->size ? 65536 : 0);
-        for (uint64_t left = ok ? h->size - h->data.size() : 0; ok && left > 0;) {
-            size_t n = size_t(std::min<uint64_t>(left, piece.size()));
-            ok = std::fread(piece.data(), 1, n, f) == n;
-            crc = crc32_update(crc, piece.data(), n);
-            left -= n;
-        }
         if (!ok && !ec)
             reason = std::ferror(f) ? std::strerror(errno) : "shorter than its size";
-        h->crc = crc;
+        if (ok) {
+            h->crc = crc32_update(0, h->data.data(), h->data.size());
+            if (h->data.size() < h->size)
+                h->crc_rest_of = path;
+        }
     }
     std::fclose(f);
     if (!ok) {
@@ -120,6 +117,30 @@ FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
         return nullptr;
     }
     return h;
+}
+
+// Adds the bytes past the held ones to the CRC of a file held in part. A rest that cannot be read leaves the
+// CRC of what was read, which then does not match: the loader reports the file as damaged.
+void crc_the_rest(FakeFileHandle& h)
+{
+    const fs::path path = std::move(h.crc_rest_of);
+    h.crc_rest_of.clear();
+    std::string reason;
+    std::FILE* f = open_regular_file(path.c_str(), "rb", reason);
+    bool ok = f && fseeko(f, off_t(h.data.size()), SEEK_SET) == 0;
+    std::vector<uint8_t> piece(65536);
+    for (uint64_t left = h.size - h.data.size(); ok && left > 0;) {
+        size_t n = size_t(std::min<uint64_t>(left, piece.size()));
+        ok = std::fread(piece.data(), 1, n, f) == n;
+        h.crc = crc32_update(h.crc, piece.data(), n);
+        left -= n;
+    }
+    if (!ok && reason.empty())
+        reason = f && std::ferror(f) ? std::strerror(errno) : "shorter than its size";
+    if (f)
+        std::fclose(f);
+    if (!ok)
+        error_log_printf("%s: %s while reading it for its CRC\n", path.c_str(), reason.c_str());
 }
 
 FakeFileHandle* load_from_zip(const fs::path& zip_path, const char* filename, uint64_t max_read)
@@ -230,7 +251,7 @@ int osd_fseek(FakeFileHandle* file, int64_t offset, int whence)
 {
     if (file->file)
         return fseeko(file->file, off_t(offset), whence == 2 ? SEEK_END : whence == 1 ? SEEK_CUR : SEEK_SET);
-    int64_t base = whence == 2 ? int64_t(file->data.size()) : whence == 1 ? int64_t(file->offset) : 0;
+    int64_t base = whence == 2 ? int64_t(file->size) : whence == 1 ? int64_t(file->offset) : 0;
     int64_t target = base + offset;
     if (target < 0)
         return -1;
@@ -283,6 +304,8 @@ uint64_t osd_fsize(FakeFileHandle* file)
 
 uint32_t osd_fcrc(FakeFileHandle* file)
 {
+    if (!file->crc_rest_of.empty())
+        crc_the_rest(*file);
     return file->crc;
 }
 

@@ -112,6 +112,11 @@ TEST_F(FileioTest, RomFilesHoldOnlyWhatTheReaderUsesButKnowTheirWholeSizeAndCrc)
             const uint32_t n = osd_fread(f, got.data(), uint32_t(got.size()));
             EXPECT_EQ(n, std::min<uint64_t>(max_read, data.size()));
             EXPECT_TRUE(std::equal(got.begin(), got.begin() + n, data.begin()));
+            // From the end is from the whole file's end, past what is held when the file is held in part.
+            ASSERT_EQ(osd_fseek(f, -4, 2), 0);
+            const uint32_t tail = osd_fread(f, got.data(), 4);
+            EXPECT_EQ(tail, max_read >= data.size() ? 4u : 0u);
+            EXPECT_TRUE(std::equal(got.begin(), got.begin() + tail, data.end() - 4));
             osd_fclose(f);
         }
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <malloc.h>
 #include <map>
 #include <string>
@@ -442,6 +443,34 @@ TEST_F(RomLoadTest, AFileLongerThanItsEntryIsReadOnlyAsFarAsTheEntryUsesIt)
         for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
             free_memory_region(slot);
     }
+}
+
+// Bytes this process has read from files so far (Linux's count of read calls).
+uint64_t bytes_read_so_far()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    ADD_FAILURE() << "no read count in /proc/self/io";
+    return 0;
+}
+
+TEST_F(RomLoadTest, AFileOfGigabytesGivesItsWholeLengthAndIsNotReadForItsCrc)
+{
+    const std::vector<uint8_t> a = bytes_from(3, 0x20);
+    write_set("testgame", SetKind::directory, {{"a.bin", a}});
+    fs::resize_file(dir / "testgame" / "a.bin", uint64_t(8) << 30);   // sparse: costs no disk
+    rom = {region(0x40, REGION_CPU1), load("a.bin", 0, 0x20, crc_of(a)), end()};
+    const uint64_t read_before = bytes_read_so_far();
+    std::string text;
+    EXPECT_EQ(run(text), 0);
+    EXPECT_LT(bytes_read_so_far() - read_before, uint64_t(1) << 20);
+    EXPECT_EQ(text, "a.bin        WRONG LENGTH (expected: 00000020 found: 200000000)\n"
+                    "WARNING: the game might not run correctly.\nPress any key to continue\n");
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), region_bytes(REGION_CPU1).begin()));
 }
 
 TEST_F(RomLoadTest, AFileThatIsThereButCannotBeReadSaysWhy)
