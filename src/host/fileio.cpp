@@ -43,8 +43,17 @@ void note_failure(const fs::path& path, const std::string& reason)
     if (reason.empty())
         return;
     error_log_printf("%s: %s\n", path.c_str(), reason.c_str());
-    if (open_failure.empty() && reason != NOT_A_REGULAR_FILE)
+    if (open_failure.empty())
         open_failure = reason;
+}
+
+// A set's folder or archive that is there but cannot be used: the reason names it, as the file's name is
+// what the user's line shows.
+void note_container_failure(const fs::path& path, const std::string& reason)
+{
+    error_log_printf("%s: %s\n", path.c_str(), reason.c_str());
+    if (open_failure.empty())
+        open_failure = path.string() + ": " + reason;
 }
 
 bool same_ignoring_case(const std::string& a, const std::string& b)
@@ -55,25 +64,40 @@ bool same_ignoring_case(const std::string& a, const std::string& b)
            });
 }
 
+enum class Sought { file, archive };
+
 // The regular file of a directory named like `name`, letter case ignored (an exact match wins). Anything
-// else of that name (a FIFO, a device, a directory) is passed over with a log line: opening it could block.
-bool find_in_directory(const fs::path& dir, const std::string& name, fs::path& found)
+// else of that name (a FIFO, a device, a directory) is passed over with its reason: opening it could block.
+bool find_in_directory(const fs::path& dir, const std::string& name, Sought sought, fs::path& found)
 {
     std::error_code ec;
     if (fs::is_regular_file(dir / name, ec)) {
         found = dir / name;
         return true;
     }
-    if (!fs::is_directory(dir, ec))
+    const fs::file_status folder = fs::status(dir, ec);
+    if (!fs::exists(folder))
         return false;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    if (!fs::is_directory(folder)) {
+        note_container_failure(dir, "not a folder");
+        return false;
+    }
+    fs::directory_iterator entries(dir, ec);
+    if (ec) {
+        note_container_failure(dir, ec.message());
+        return false;
+    }
+    for (const fs::directory_entry& e : entries) {
         if (!same_ignoring_case(e.path().filename().string(), name))
             continue;
         if (e.is_regular_file(ec)) {
             found = e.path();
             return true;
         }
-        error_log_printf("%s: not a regular file\n", e.path().c_str());
+        if (sought == Sought::archive)
+            note_container_failure(e.path(), NOT_A_REGULAR_FILE);
+        else
+            note_failure(e.path(), NOT_A_REGULAR_FILE);
     }
     return false;
 }
@@ -165,11 +189,11 @@ FakeFileHandle* open_in_sets(const std::string& path_list, const char* set, cons
         return nullptr;
     for (const std::string& dir : split_path_list(path_list)) {
         fs::path file;
-        if (find_in_directory(fs::path(dir) / set, filename, file))
+        if (find_in_directory(fs::path(dir) / set, filename, Sought::file, file))
             if (FakeFileHandle* h = load_file(file, max_read))
                 return h;
         fs::path zip;
-        if (find_in_directory(dir, std::string(set) + ".zip", zip))
+        if (find_in_directory(dir, std::string(set) + ".zip", Sought::archive, zip))
             if (FakeFileHandle* h = load_from_zip(zip, filename, max_read))
                 return h;
     }
