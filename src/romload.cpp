@@ -1,5 +1,6 @@
 #include "romload.h"
 
+#include "byte_order.h"
 #include "cpuintrf.h"
 #include "inptport.h"
 #include "lifecycle.h"
@@ -323,9 +324,7 @@ void rom_region_post_process(const RomModule* header)
         for (uint32_t i = 0; i < length; ++i)
             base[i] ^= 0xff;
     if (width > 1 && big_endian)
-        for (uint32_t at = 0; at + width <= length; at += width)
-            for (uint32_t i = 0; i < width / 2; ++i)
-                std::swap(base[at + i], base[at + width - 1 - i]);
+        reverse_unit_bytes(base, length / width, width);
 }
 
 int rom_report_results(RomLoadState& st)
