@@ -6,6 +6,7 @@
 #include "machine.h"
 #include "osdepend.h"
 #include "romdefs.h"
+#include "support/child_process.h"
 #include "support/unprivileged.h"
 #include "support/zip_writer.h"
 #include "zip.h"
@@ -350,22 +351,30 @@ class RomLoadRegionSize : public RomLoadTest, public testing::WithParamInterface
 TEST_P(RomLoadRegionSize, SpaceNoFileFillsIsZeroWithoutTheEraseFlag)
 {
     const uint32_t length = GetParam();
-    // Large blocks from the heap and kept there once freed, so that a region can reuse dirty memory.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    {
-        std::vector<uint8_t> dirty(length, 0xa5);
-        dirty_block_sink = dirty.data();
-    }
     const std::vector<uint8_t> a = bytes_from(9, 0x100);
     write_set("testgame", SetKind::directory, {{"a.bin", a}});
     rom = {region(length, REGION_GFX1), load("a.bin", 0, 0x100, crc_of(a)), end()};
-    std::string text;
-    ASSERT_EQ(run(text), 0) << text;
-    const uint8_t* base = memory_region(REGION_GFX1);
-    ASSERT_NE(base, nullptr);
-    EXPECT_TRUE(std::equal(a.begin(), a.end(), base));
-    EXPECT_EQ(std::count(base + 0x100, base + length, 0), std::ptrdiff_t(length - 0x100));
+    // In a child: the allocator settings that let a region reuse dirty memory stay out of the other tests.
+    const std::string result = run_in_child([&] {
+        // Large blocks from the heap and kept there once freed.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        {
+            std::vector<uint8_t> dirty(length, 0xa5);
+            dirty_block_sink = dirty.data();
+        }
+        std::string text;
+        if (run(text) != 0)
+            return "load failed: " + text;
+        const uint8_t* base = memory_region(REGION_GFX1);
+        if (!base)
+            return std::string("no region");
+        if (!std::equal(a.begin(), a.end(), base))
+            return std::string("file not loaded");
+        const std::ptrdiff_t zero = std::count(base + 0x100, base + length, 0);
+        return zero == std::ptrdiff_t(length - 0x100) ? std::string() : std::to_string(zero) + " zero bytes";
+    });
+    EXPECT_EQ(result, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(RomLoad, RomLoadRegionSize, testing::Values(0x400000u, 0x400001u, 0x800000u),
