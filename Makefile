@@ -2,6 +2,8 @@
 BUILD ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
+# The build's own lines only: the makes that CMake runs below this one would name every folder they enter.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test test-slow bench fuzz clean
 

@@ -453,7 +453,10 @@ void cpu_process_state_request()
     const char slot_name[2] = {state_request_slot, 0};
     FakeFileHandle* handle = osd_fopen(Machine->game_definition->name, slot_name, FILEKIND_STATE, writing ? 1 : 0);
     if (writing) {
-        if (!handle || !save_state_file(handle))
+        const char* reason = handle ? "" : osd_fopen_failure();
+        if (*reason)
+            ui_show_popup_message("Error: State could not be saved (%s)", reason);
+        else if (!handle || !save_state_file(handle))
             ui_show_popup_message("Error: State could not be saved");
         return;
     }

@@ -150,12 +150,15 @@ int machine_emulation_start()
         cpu_run_loop();
         if (board->nvram_handler) {
             // Written beside the old file, which it replaces only when complete.
-            FakeFileHandle* f = osd_fopen(Machine->game_definition->name, nullptr, FILEKIND_NVRAM, 1);
+            const char* game = Machine->game_definition->name;
+            FakeFileHandle* f = osd_fopen(game, nullptr, FILEKIND_NVRAM, 1);
+            const char* reason = f ? "" : osd_fopen_failure();
             if (f)
                 board->nvram_handler(f, 1);
-            if (!f || osd_fcommit(f) != 0)
-                std::printf("Unable to save the nvram file of %s; the previous one is kept\n",
-                            Machine->game_definition->name);
+            if (*reason)
+                std::printf("Unable to save the nvram file of %s (%s); the previous one is kept\n", game, reason);
+            else if (!f || osd_fcommit(f) != 0)
+                std::printf("Unable to save the nvram file of %s; the previous one is kept\n", game);
         }
         if (options.cheat)
             cheat_exit();

@@ -36,11 +36,11 @@ const char* osd_fopen_failure();
 uint32_t osd_fread(FakeFileHandle* file, void* buffer, uint32_t length);
 uint32_t osd_fwrite(FakeFileHandle* file, const void* buffer, uint32_t length);
 int osd_fseek(FakeFileHandle* file, int64_t offset, int whence);
-// Closes the file. A write of the nvram or state kind is discarded by it: such a file is written beside
+// Closes the file. A write is discarded by it: every written file (nvram, state, snapshot) is written beside
 // its place and replaces the old one only through osd_fcommit.
 void osd_fclose(FakeFileHandle* file);
-// Closes the file once every byte written reached it and, for a replacing write, puts it in place of the
-// old one; 0 when it did, else non-zero (a replaced file is then left as it was).
+// Closes the file and, for a write, puts it in place of the old one once every byte reached the disk; 0 when
+// it did, else non-zero (the old file is then left as it was).
 int osd_fcommit(FakeFileHandle* file);
 uint64_t osd_fsize(FakeFileHandle* file);
 uint32_t osd_fcrc(FakeFileHandle* file);

@@ -1,5 +1,6 @@
 #include "romload.h"
 
+#include "byte_order.h"
 #include "cpuintrf.h"
 #include "inptport.h"
 #include "lifecycle.h"
@@ -181,10 +182,13 @@ void verify_file(RomLoadState& st, const RomModule* file_entry, uint32_t expecte
     const char* name = file_entry->file_name;
     uint64_t actual_length = osd_fsize(st.file);
     if (actual_length != expected_length) {
-        append_message(st, "%-12s WRONG LENGTH (expected: %08x found: %08x)\n", name, expected_length,
-                       uint32_t(actual_length));
+        append_message(st, "%-12s WRONG LENGTH (expected: %08x found: %08llx)\n", name, expected_length,
+                       static_cast<unsigned long long>(actual_length));
         ++st.warnings;
     }
+    // A file longer than all its entries read cannot be the dump; its CRC would cost reading all of it.
+    if (actual_length > bytes_read_from_file(file_entry))
+        return;
     uint32_t expected = file_entry->crc, actual = osd_fcrc(st.file);
     if (expected != actual) {
         if (expected == 0)
@@ -320,9 +324,7 @@ void rom_region_post_process(const RomModule* header)
         for (uint32_t i = 0; i < length; ++i)
             base[i] ^= 0xff;
     if (width > 1 && big_endian)
-        for (uint32_t at = 0; at + width <= length; at += width)
-            for (uint32_t i = 0; i < width / 2; ++i)
-                std::swap(base[at + i], base[at + width - 1 - i]);
+        reverse_unit_bytes(base, length / width, width);
 }
 
 int rom_report_results(RomLoadState& st)

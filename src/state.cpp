@@ -1,5 +1,6 @@
 #include "state.h"
 
+#include "byte_order.h"
 #include "crc32.h"
 #include "osdepend.h"
 #include "state_registry.h"
@@ -58,14 +59,6 @@ void register_func(std::vector<SaveStateFunc>& list, void (*function)())
     } catch (const std::bad_alloc&) {
         error_log_printf("malloc failed in ss_register_func\n");
     }
-}
-
-template <size_t Size>
-void reverse_items(void* data, size_t count)
-{
-    uint8_t* bytes = static_cast<uint8_t*>(data);
-    for (size_t i = 0; i < count; i++, bytes += Size)
-        std::reverse(bytes, bytes + Size);
 }
 
 } // namespace
@@ -210,15 +203,15 @@ void state_save_after_reset()
 
 void state_save_swap16(void* data, size_t count)
 {
-    reverse_items<2>(data, count);
+    reverse_unit_bytes(data, count, 2);
 }
 
 void state_save_swap32(void* data, size_t count)
 {
-    reverse_items<4>(data, count);
+    reverse_unit_bytes(data, count, 4);
 }
 
 void state_save_swap64(void* data, size_t count)
 {
-    reverse_items<8>(data, count);
+    reverse_unit_bytes(data, count, 8);
 }

@@ -31,12 +31,17 @@ const char* const ERROR_UNSUPPORTED = "The format of this zipfile is not support
 ZipFile* zip_cache[ZIP_CACHE_SLOTS];
 // Archives that failed to open since the last zip_cache_forget_failures: not tried (nor reported) again.
 std::set<std::string> failed_archives;
+// Faults reported since then, by archive and step: every lookup walks the same directory past the same
+// damage, and a member that failed is found again once its archive is reopened.
+std::set<std::string> reported_faults;
 
 uint16_t read_u16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
 uint32_t read_u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 void zip_report_error(const char* step, const char* user_text, const char* path)
 {
+    if (!reported_faults.insert(std::string(path) + '\n' + step).second)
+        return;
     std::printf("Error in zipfile %s\n%s\n", path, user_text);
     error_log_printf("Error in zipfile %s: %s\n", path, step);
 }
@@ -433,6 +438,7 @@ void zip_cache_discard(ZipFile* zip)
 void zip_cache_forget_failures()
 {
     failed_archives.clear();
+    reported_faults.clear();
 }
 
 void zip_cache_clear()

@@ -83,5 +83,6 @@ int checksum_zipped_file(const char* zip_path, const char* file_name, uint32_t* 
 ZipFile* zip_cache_open(const char* path);
 void zip_cache_discard(ZipFile* zip);
 void zip_cache_clear();
-// An archive that fails to open is not opened (nor reported) again until this is called: once per load.
+// An archive that fails to open is not opened again, and a fault of an archive is not reported again,
+// until this is called: once per load.
 void zip_cache_forget_failures();

@@ -1,10 +1,12 @@
 // Files by kind: ROM and sample files are loaded whole into memory from a set's directory or zip archive
-// (under each entry of the path option); nvram, state and snapshot files are stdio files.
+// (under each entry of the path option); nvram, state and snapshot files are stdio files, written as
+// saved files (host/saved_file.h).
 #include "osdepend.h"
 
 #include "crc32.h"
 #include "regular_file.h"
 #include "host/host_options.h"
+#include "host/saved_file.h"
 #include "zip.h"
 
 #include <algorithm>
@@ -24,8 +26,9 @@ struct FakeFileHandle {
     std::vector<uint8_t> data;     // contents of an in-memory file: all of it, or the first bytes its reader uses
     uint64_t size = 0;             // the whole file's size
     uint64_t offset = 0;
-    uint32_t crc = 0;              // of the whole file
-    // A replacing write goes to a file beside its target and becomes the target only when committed.
+    uint32_t crc = 0;              // of the whole file, or of what is held while crc_rest_of names the file
+    fs::path crc_rest_of;          // a file held in part: the rest is read for the CRC only when it is asked for
+    // A write goes to a file of its own beside its target and becomes the target only when committed.
     fs::path target;
     fs::path written;
 };
@@ -40,8 +43,17 @@ void note_failure(const fs::path& path, const std::string& reason)
     if (reason.empty())
         return;
     error_log_printf("%s: %s\n", path.c_str(), reason.c_str());
-    if (open_failure.empty() && reason != NOT_A_REGULAR_FILE)
+    if (open_failure.empty())
         open_failure = reason;
+}
+
+// A set's folder or archive that is there but cannot be used: the reason names it, as the file's name is
+// what the user's line shows.
+void note_container_failure(const fs::path& path, const std::string& reason)
+{
+    error_log_printf("%s: %s\n", path.c_str(), reason.c_str());
+    if (open_failure.empty())
+        open_failure = path.string() + ": " + reason;
 }
 
 bool same_ignoring_case(const std::string& a, const std::string& b)
@@ -52,30 +64,45 @@ bool same_ignoring_case(const std::string& a, const std::string& b)
            });
 }
 
+enum class Sought { file, archive };
+
 // The regular file of a directory named like `name`, letter case ignored (an exact match wins). Anything
-// else of that name (a FIFO, a device, a directory) is passed over with a log line: opening it could block.
-bool find_in_directory(const fs::path& dir, const std::string& name, fs::path& found)
+// else of that name (a FIFO, a device, a directory) is passed over with its reason: opening it could block.
+bool find_in_directory(const fs::path& dir, const std::string& name, Sought sought, fs::path& found)
 {
     std::error_code ec;
     if (fs::is_regular_file(dir / name, ec)) {
         found = dir / name;
         return true;
     }
-    if (!fs::is_directory(dir, ec))
+    const fs::file_status folder = fs::status(dir, ec);
+    if (!fs::exists(folder))
         return false;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    if (!fs::is_directory(folder)) {
+        note_container_failure(dir, "not a folder");
+        return false;
+    }
+    fs::directory_iterator entries(dir, ec);
+    if (ec) {
+        note_container_failure(dir, ec.message());
+        return false;
+    }
+    for (const fs::directory_entry& e : entries) {
         if (!same_ignoring_case(e.path().filename().string(), name))
             continue;
         if (e.is_regular_file(ec)) {
             found = e.path();
             return true;
         }
-        error_log_printf("%s: not a regular file\n", e.path().c_str());
+        if (sought == Sought::archive)
+            note_container_failure(e.path(), NOT_A_REGULAR_FILE);
+        else
+            note_failure(e.path(), NOT_A_REGULAR_FILE);
     }
     return false;
 }
 
-// Holds the first max_read bytes of a file in memory; the CRC covers the whole file, read past that in pieces.
+// Holds the first max_read bytes of a file in memory; the rest is read only if its CRC is asked for.
 FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
 {
     std::string reason;
@@ -99,17 +126,13 @@ FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
             }
         }
         ok = ok && std::fread(h->data.data(), 1, h->data.size(), f) == h->data.size();
-        uint32_t crc = ok ? crc32_update(0, h->data.data(), h->data.size()) : 0;
-        std::vector<uint8_t> piece(ok && h->data.size() < h->size ? 65536 : 0);
-        for (uint64_t left = ok ? h->size - h->data.size() : 0; ok && left > 0;) {
-            size_t n = size_t(std::min<uint64_t>(left, piece.size()));
-            ok = std::fread(piece.data(), 1, n, f) == n;
-            crc = crc32_update(crc, piece.data(), n);
-            left -= n;
-        }
         if (!ok && !ec)
             reason = std::ferror(f) ? std::strerror(errno) : "shorter than its size";
-        h->crc = crc;
+        if (ok) {
+            h->crc = crc32_update(0, h->data.data(), h->data.size());
+            if (h->data.size() < h->size)
+                h->crc_rest_of = path;
+        }
     }
     std::fclose(f);
     if (!ok) {
@@ -118,6 +141,30 @@ FakeFileHandle* load_file(const fs::path& path, uint64_t max_read)
         return nullptr;
     }
     return h;
+}
+
+// Adds the bytes past the held ones to the CRC of a file held in part. A rest that cannot be read leaves the
+// CRC of what was read, which then does not match: the loader reports the file as damaged.
+void crc_the_rest(FakeFileHandle& h)
+{
+    const fs::path path = std::move(h.crc_rest_of);
+    h.crc_rest_of.clear();
+    std::string reason;
+    std::FILE* f = open_regular_file(path.c_str(), "rb", reason);
+    bool ok = f && fseeko(f, off_t(h.data.size()), SEEK_SET) == 0;
+    std::vector<uint8_t> piece(65536);
+    for (uint64_t left = h.size - h.data.size(); ok && left > 0;) {
+        size_t n = size_t(std::min<uint64_t>(left, piece.size()));
+        ok = std::fread(piece.data(), 1, n, f) == n;
+        h.crc = crc32_update(h.crc, piece.data(), n);
+        left -= n;
+    }
+    if (!ok && reason.empty())
+        reason = f && std::ferror(f) ? std::strerror(errno) : "shorter than its size";
+    if (f)
+        std::fclose(f);
+    if (!ok)
+        error_log_printf("%s: %s while reading it for its CRC\n", path.c_str(), reason.c_str());
 }
 
 FakeFileHandle* load_from_zip(const fs::path& zip_path, const char* filename, uint64_t max_read)
@@ -142,50 +189,35 @@ FakeFileHandle* open_in_sets(const std::string& path_list, const char* set, cons
         return nullptr;
     for (const std::string& dir : split_path_list(path_list)) {
         fs::path file;
-        if (find_in_directory(fs::path(dir) / set, filename, file))
+        if (find_in_directory(fs::path(dir) / set, filename, Sought::file, file))
             if (FakeFileHandle* h = load_file(file, max_read))
                 return h;
         fs::path zip;
-        if (find_in_directory(dir, std::string(set) + ".zip", zip))
+        if (find_in_directory(dir, std::string(set) + ".zip", Sought::archive, zip))
             if (FakeFileHandle* h = load_from_zip(zip, filename, max_read))
                 return h;
     }
     return nullptr;
 }
 
-enum class WriteMode { Read, Overwrite, Replace };
-
-FakeFileHandle* open_stdio(const fs::path& path, WriteMode mode)
+FakeFileHandle* open_stdio(const fs::path& path, bool write)
 {
     FakeFileHandle* h = new (std::nothrow) FakeFileHandle;
     if (!h)
         return nullptr;
-    fs::path opened = path;
-    if (mode != WriteMode::Read) {
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-    }
-    if (mode == WriteMode::Replace) {
-        h->target = path;
-        opened += ".tmp";
-        h->written = opened;
-    }
     std::string reason;
-    h->file = open_regular_file(opened.c_str(), mode == WriteMode::Read ? "rb" : "wb", reason);
+    if (write) {
+        h->target = path;
+        h->file = saved_file_open(path, h->written, reason);
+    } else {
+        h->file = open_regular_file(path.c_str(), "rb", reason);
+    }
     if (!h->file) {
-        note_failure(opened, reason);
+        note_failure(path, reason);
         delete h;
         return nullptr;
     }
     return h;
-}
-
-// Saved files that a failed write must not destroy.
-WriteMode write_mode_of(int kind, int write)
-{
-    if (!write)
-        return WriteMode::Read;
-    return kind == FILEKIND_NVRAM || kind == FILEKIND_STATE ? WriteMode::Replace : WriteMode::Overwrite;
 }
 
 fs::path screenshot_path(const char* name)
@@ -209,14 +241,14 @@ FakeFileHandle* osd_fopen(const char* game, const char* filename, int kind, int 
     case FILEKIND_SAMPLE:
         return write ? nullptr : open_in_sets(host_options.samplepath, game, filename, max_read);
     case FILEKIND_NVRAM:
-        return game ? open_stdio(nvram_path(game), write_mode_of(kind, write)) : nullptr;
+        return game ? open_stdio(nvram_path(game), write) : nullptr;
     case FILEKIND_STATE:
         if (!game || !filename)
             return nullptr;
         return open_stdio(fs::path(host_options.state_directory) / (std::string(game) + "-" + filename + ".sta"),
-                          write_mode_of(kind, write));
+                          write);
     case FILEKIND_SCREENSHOT:
-        return filename && write ? open_stdio(screenshot_path(filename), WriteMode::Overwrite) : nullptr;
+        return filename && write ? open_stdio(screenshot_path(filename), true) : nullptr;
     default:
         return nullptr;
     }
@@ -243,7 +275,7 @@ int osd_fseek(FakeFileHandle* file, int64_t offset, int whence)
 {
     if (file->file)
         return fseeko(file->file, off_t(offset), whence == 2 ? SEEK_END : whence == 1 ? SEEK_CUR : SEEK_SET);
-    int64_t base = whence == 2 ? int64_t(file->data.size()) : whence == 1 ? int64_t(file->offset) : 0;
+    int64_t base = whence == 2 ? int64_t(file->size) : whence == 1 ? int64_t(file->offset) : 0;
     int64_t target = base + offset;
     if (target < 0)
         return -1;
@@ -273,20 +305,11 @@ int osd_fcommit(FakeFileHandle* file)
 {
     if (!file)
         return 1;
-    // Every byte must have reached the file before it may take the old one's place.
     bool complete = true;
-    if (file->file) {
-        complete = std::fflush(file->file) == 0 && !std::ferror(file->file);
-        complete = std::fclose(file->file) == 0 && complete;
+    if (file->file && !file->written.empty()) {
+        complete = saved_file_commit(file->file, file->written, file->target);
         file->file = nullptr;
-    }
-    if (complete && !file->written.empty()) {
-        std::error_code ec;
-        fs::rename(file->written, file->target, ec);
-        if (ec)
-            complete = false;
-        else
-            file->written.clear();
+        file->written.clear();
     }
     osd_fclose(file);
     return complete ? 0 : 1;
@@ -305,17 +328,20 @@ uint64_t osd_fsize(FakeFileHandle* file)
 
 uint32_t osd_fcrc(FakeFileHandle* file)
 {
+    if (!file->crc_rest_of.empty())
+        crc_the_rest(*file);
     return file->crc;
 }
 
+// Anything at the name counts, a dangling link too: a name is taken however it is taken.
 int osd_file_exists(const char* name, int kind)
 {
     std::error_code ec;
     switch (kind) {
     case FILEKIND_SCREENSHOT:
-        return fs::exists(screenshot_path(name), ec) ? 1 : 0;
+        return fs::exists(fs::symlink_status(screenshot_path(name), ec)) ? 1 : 0;
     case FILEKIND_NVRAM:
-        return fs::exists(nvram_path(name), ec) ? 1 : 0;
+        return fs::exists(fs::symlink_status(nvram_path(name), ec)) ? 1 : 0;
     default:
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "osdepend.h"
 #include "screen.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv)
     const char* program = argc > 0 ? argv[0] : "ovik";
     if (const char* slash = std::strrchr(program, '/'))
         program = slash + 1;
+
+    // A write past the user's file-size limit then fails like one on a full disk, and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     CommandLine command_line;
     if (!parse_command_line(argc, argv, command_line))

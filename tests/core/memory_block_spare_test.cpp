@@ -1,15 +1,22 @@
 // Word accesses at the last byte of a memory block: the access functions do not align, so the native item
-// there reaches past the block. The block keeps spare bytes for it (the sanitizer build proves none of this
-// leaves the allocation); the values inside the block stay what the bus rules give.
+// there reaches past the block. The block keeps spare bytes for it, which nothing counts as the block's
+// (the sanitizer build proves no access leaves the allocation); the values inside the block stay what the
+// bus rules give.
 #include "cpu/m68000/m68000.h"
 #include "cpuintrf.h"
 #include "memory.h"
 #include "memory_region.h"
 #include "core/test_machine.h"
+#include "memory_tables.h"
 #include "romdefs.h"
+#include "state_registry.h"
 #include "support/mapped_machine.h"
 
 #include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -71,17 +78,44 @@ TEST(MemoryBlock, WordAccessesAtTheLastByteOfAnExternalBlock)
     activecpu_pop();
 }
 
-TEST(MemoryBlock, SpareBytesPastARegionAreZeroAndNotItsLength)
+// The spare bytes are there in every build, not only where a sanitizer would catch an access past a block:
+// a length of 8 modulo 16 leaves the allocator no slack of its own behind it.
+TEST(MemoryBlock, SpareBytesAreAllocatedAndZero)
 {
-    for (uint32_t length : {0u, 1u, 0x7fffu}) {
+    for (uint32_t length : {0u, 1u, 8u, 24u, 0x7ff8u, 0x7fffu}) {
         SCOPED_TRACE(length);
         uint8_t* block = memory_block_alloc(length);
         ASSERT_NE(block, nullptr);
+        EXPECT_GE(malloc_usable_size(block), size_t(length) + MEMORY_BLOCK_SPARE_BYTES);
         for (uint32_t i = 0; i < MEMORY_BLOCK_SPARE_BYTES; i++)
             EXPECT_EQ(block[length + i], 0);
         free(block);
     }
     EXPECT_EQ(memory_block_alloc(UINT64_MAX), nullptr);
+}
+
+// What the machine counts of its blocks leaves the spare bytes out: the region's length, the external
+// block's range and the saved ranges are the map's sizes exactly.
+TEST(MemoryBlock, LengthsSizesAndSavedRangesLeaveTheSpareBytesOut)
+{
+    MachineDefinition definition;
+    definition.cpu[0] = {.cpu_type = CPU_68000, .memory_read = block_read, .memory_write = block_write};
+    core_test::TestMachine machine(definition, {RAM_SIZE}, &block_game);
+    ASSERT_EQ(machine.memory_init_result(), 1);
+    EXPECT_EQ(memory_region_length(REGION_CPU1), RAM_SIZE);
+    const ExternalMemoryBlock& block = external_blocks[0];
+    ASSERT_NE(block.data, nullptr);
+    EXPECT_EQ(block.start, 0xff0000u);
+    EXPECT_EQ(block.end, 0xffffffu);
+    EXPECT_EQ(external_blocks[1].data, nullptr);
+    EXPECT_GE(malloc_usable_size(block.data), size_t(0x10000) + MEMORY_BLOCK_SPARE_BYTES);
+    std::map<std::string, size_t> saved;
+    state_for_each_entry([&](SaveStateModule& module, int, SaveStateEntry& entry) {
+        if (module.name == "memory")
+            saved[entry.name] = state_entry_bytes(entry);
+    });
+    const std::map<std::string, size_t> expected = {{"00000000-00007fff", RAM_SIZE}, {"00ff0000-00ffffff", 0x10000}};
+    EXPECT_EQ(saved, expected);
 }
 
 } // namespace

@@ -30,15 +30,38 @@ TEST(RomDefinitions, LengthWordsEncodeAndDecode)
     static_assert(chunk.length == 0x8000318);
 }
 
-TEST(RomDefinitions, FieldsOfTheLengthWord)
+// What the loader reads back from the entries a game's table is written with.
+TEST(RomDefinitions, EachEntryBuilderGivesTheLoaderItsLayout)
 {
-    uint32_t word = 0x8000318 | ROMFLAG_OPTIONAL | rom_group_flags(4) | rom_skip_flags(2) | ROMFLAG_REVERSE |
-                    (4u << ROMFLAG_MASK_WIDTH_SHIFT) | (2u << ROMFLAG_SHIFT_SHIFT);
-    EXPECT_EQ(rom_group_size(word), 4u);
-    EXPECT_EQ(rom_skip(word), 2u);
-    EXPECT_TRUE(rom_reverse(word));
-    EXPECT_EQ(rom_byte_mask(word), 0x3cu);
-    EXPECT_EQ(rom_byte_mask(0), 0xffu);
+    constexpr uint32_t high_nibble = (4u << ROMFLAG_MASK_WIDTH_SHIFT) | (4u << ROMFLAG_SHIFT_SHIFT);
+    struct Case {
+        const char* what;
+        RomModule entry;
+        uint32_t length, group, skip;
+        bool reverse;
+        uint32_t mask, shift;
+        bool optional, inherits;
+    } cases[] = {
+        {"plain", ROM_LOAD("a", 0, 0x80000, 1), 0x80000, 1, 0, false, 0xff, 0, false, false},
+        {"optional", ROM_LOAD_OPTIONAL("a", 0, 0x100, 1), 0x100, 1, 0, false, 0xff, 0, true, false},
+        {"word swap", ROM_LOAD16_WORD_SWAP("a", 0, 0x80000, 1), 0x80000, 2, 0, true, 0xff, 0, false, false},
+        {"64-bit interleave", ROM_LOAD64_WORD("a", 2, 0x200000, 1), 0x200000, 2, 6, false, 0xff, 0, false, false},
+        {"high nibble", ROMX_LOAD("a", 0, 0x10, 1, high_nibble), 0x10, 1, 0, false, 0xf0, 4, false, false},
+        {"continue", ROM_CONTINUE(0x10000, 0x18000), 0x18000, 1, 0, false, 0xff, 0, false, true},
+        {"reload", ROM_RELOAD(0, 0x8000), 0x8000, 1, 0, false, 0xff, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t word = c.entry.length;
+        EXPECT_EQ(rom_length(&c.entry), c.length);
+        EXPECT_EQ(rom_group_size(word), c.group);
+        EXPECT_EQ(rom_skip(word), c.skip);
+        EXPECT_EQ(rom_reverse(word), c.reverse);
+        EXPECT_EQ(rom_byte_mask(word), c.mask);
+        EXPECT_EQ(rom_shift(word), c.shift);
+        EXPECT_EQ(rom_is_optional(&c.entry), c.optional);
+        EXPECT_EQ(rom_inherits(&c.entry), c.inherits);
+    }
 }
 
 constexpr RomModule two_regions[] = {

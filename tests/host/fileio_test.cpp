@@ -56,22 +56,24 @@ TEST_F(FileioTest, FifosAreNotOpenedAndTheLogSaysWhy)
     ASSERT_EQ(mkfifo((dir / "other.zip").c_str(), 0644), 0);
     ASSERT_EQ(mkfifo((dir / "sta" / "game-1.sta").c_str(), 0644), 0);
     ASSERT_EQ(mkfifo((dir / "snap" / "shot.png").c_str(), 0644), 0);
+    const std::string archive_reason = (dir / "other.zip").string() + ": not a regular file";
     struct Case {
         const char* what;
         const char* set;
         const char* file;
         int kind;
         int write;
+        const char* reason;   // for the user: the file's own, or naming the archive that is not one
     } cases[] = {
-        {"ROM in a set directory", "game", "a.bin", FILEKIND_ROM, 0},
-        {"ROM set archive", "other", "a.bin", FILEKIND_ROM, 0},
-        {"state slot read", "game", "1", FILEKIND_STATE, 0},
-        {"snapshot write", "game", "shot", FILEKIND_SCREENSHOT, 1},
+        {"ROM in a set directory", "game", "a.bin", FILEKIND_ROM, 0, "not a regular file"},
+        {"ROM set archive", "other", "a.bin", FILEKIND_ROM, 0, archive_reason.c_str()},
+        {"state slot read", "game", "1", FILEKIND_STATE, 0, "not a regular file"},
+        {"snapshot write", "game", "shot", FILEKIND_SCREENSHOT, 1, "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(osd_fopen(c.set, c.file, c.kind, c.write), nullptr);
-        EXPECT_STREQ(osd_fopen_failure(), "");   // for the user it is simply not there
+        EXPECT_EQ(osd_fopen_failure(), std::string(c.reason));
     }
     EXPECT_NE(log.text().find("a.bin: not a regular file"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("other.zip: not a regular file"), std::string::npos) << log.text();
@@ -112,6 +114,11 @@ TEST_F(FileioTest, RomFilesHoldOnlyWhatTheReaderUsesButKnowTheirWholeSizeAndCrc)
             const uint32_t n = osd_fread(f, got.data(), uint32_t(got.size()));
             EXPECT_EQ(n, std::min<uint64_t>(max_read, data.size()));
             EXPECT_TRUE(std::equal(got.begin(), got.begin() + n, data.begin()));
+            // From the end is from the whole file's end, past what is held when the file is held in part.
+            ASSERT_EQ(osd_fseek(f, -4, 2), 0);
+            const uint32_t tail = osd_fread(f, got.data(), 4);
+            EXPECT_EQ(tail, max_read >= data.size() ? 4u : 0u);
+            EXPECT_TRUE(std::equal(got.begin(), got.begin() + tail, data.end() - 4));
             osd_fclose(f);
         }
     }

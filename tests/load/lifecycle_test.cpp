@@ -9,10 +9,13 @@
 #include "support/file_size_limit.h"
 #include "support/png_reader.h"
 #include "support/test_game.h"
+#include "support/unprivileged.h"
 #include "support/zip_writer.h"
 #include "zip.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -137,6 +140,26 @@ TEST_F(LifecycleTest, NvramWriteCutShortKeepsThePreviousFile)
     EXPECT_NE(text.find("Unable to save the nvram file of tinygame; the previous one is kept\n"), std::string::npos)
         << text;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "nvram"), fs::directory_iterator()), 1);
+}
+
+TEST_F(LifecycleTest, AReadOnlyNvramFileIsKeptAndTheMessageSaysWhy)
+{
+    ASSERT_EQ(run(2), 0);
+    const fs::path nvram = dir / "nvram" / "tinygame.nv";
+    const std::vector<uint8_t> first_saved = read_file(nvram);
+    ASSERT_EQ(chmod(nvram.c_str(), 0444), 0);
+    // Everything readable and the folder writable for the user; only the old file is read-only.
+    for (const fs::path& folder : {dir, dir / "roms", dir / "roms" / "tinygame"})
+        ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod((dir / "nvram").c_str(), 0777), 0);
+    const std::string text = run_unprivileged([&] {
+        std::string out;
+        return run(2, &out) == 0 ? out : "run failed: " + out;
+    });
+    EXPECT_NE(text.find("Unable to save the nvram file of tinygame (Permission denied); the previous one is kept\n"),
+              std::string::npos) << text;
+    EXPECT_EQ(read_file(nvram), first_saved);
+    EXPECT_EQ(fs::status(nvram).permissions(), fs::perms(0444));
 }
 
 TEST_F(LifecycleTest, LoadedStateReproducesTheUninterruptedRun)

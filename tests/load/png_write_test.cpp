@@ -65,7 +65,7 @@ TEST(PngWrite, EveryDepthIsWrittenInItsRealColours)
         FakeFileHandle* f = osd_fopen("game", "shot", FILEKIND_SCREENSHOT, 1);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(png_save_snapshot(f, &b.bitmap), 1);
-        osd_fclose(f);
+        ASSERT_EQ(osd_fcommit(f), 0);
         PngImage image;
         ASSERT_EQ(png_decode(read_file(dir / "shot.png"), image), "") << c.depth;
         ASSERT_EQ(image.width, 5u);

@@ -6,6 +6,7 @@
 #include "machine.h"
 #include "osdepend.h"
 #include "romdefs.h"
+#include "support/child_process.h"
 #include "support/unprivileged.h"
 #include "support/zip_writer.h"
 #include "zip.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <malloc.h>
 #include <map>
 #include <string>
@@ -349,22 +351,30 @@ class RomLoadRegionSize : public RomLoadTest, public testing::WithParamInterface
 TEST_P(RomLoadRegionSize, SpaceNoFileFillsIsZeroWithoutTheEraseFlag)
 {
     const uint32_t length = GetParam();
-    // Large blocks from the heap and kept there once freed, so that a region can reuse dirty memory.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    {
-        std::vector<uint8_t> dirty(length, 0xa5);
-        dirty_block_sink = dirty.data();
-    }
     const std::vector<uint8_t> a = bytes_from(9, 0x100);
     write_set("testgame", SetKind::directory, {{"a.bin", a}});
     rom = {region(length, REGION_GFX1), load("a.bin", 0, 0x100, crc_of(a)), end()};
-    std::string text;
-    ASSERT_EQ(run(text), 0) << text;
-    const uint8_t* base = memory_region(REGION_GFX1);
-    ASSERT_NE(base, nullptr);
-    EXPECT_TRUE(std::equal(a.begin(), a.end(), base));
-    EXPECT_EQ(std::count(base + 0x100, base + length, 0), std::ptrdiff_t(length - 0x100));
+    // In a child: the allocator settings that let a region reuse dirty memory stay out of the other tests.
+    const std::string result = run_in_child([&] {
+        // Large blocks from the heap and kept there once freed.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        {
+            std::vector<uint8_t> dirty(length, 0xa5);
+            dirty_block_sink = dirty.data();
+        }
+        std::string text;
+        if (run(text) != 0)
+            return "load failed: " + text;
+        const uint8_t* base = memory_region(REGION_GFX1);
+        if (!base)
+            return std::string("no region");
+        if (!std::equal(a.begin(), a.end(), base))
+            return std::string("file not loaded");
+        const std::ptrdiff_t zero = std::count(base + 0x100, base + length, 0);
+        return zero == std::ptrdiff_t(length - 0x100) ? std::string() : std::to_string(zero) + " zero bytes";
+    });
+    EXPECT_EQ(result, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(RomLoad, RomLoadRegionSize, testing::Values(0x400000u, 0x400001u, 0x800000u),
@@ -422,6 +432,42 @@ TEST_F(RomLoadTest, ABrokenArchiveIsReportedOnceForTheWholeLoad)
     game.clone_of = nullptr;
 }
 
+TEST_F(RomLoadTest, AnArchiveThatOpensButIsDamagedIsReportedOnceForTheWholeLoad)
+{
+    const std::vector<uint8_t> a = bytes_from(5, 0x20), b = bytes_from(6, 0x20);
+    struct Case {
+        const char* what;
+        uint32_t central_field;   // from the second member's directory entry
+        uint32_t value;
+        bool sixteen_bits;
+        const char* step;         // in the log
+    } cases[] = {
+        {"a name beyond the directory", 28, 500, true, "Invalid filename length in directory"},
+        {"a stored member whose sizes differ", 20, 0x10, false, "Wrong uncompressed size in store compression"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        zip_cache_clear();
+        ZipLayout z = zip_build({{"a.bin", a}, {"b.bin", b}});
+        if (c.sixteen_bits)
+            put_u16(z.bytes, z.central_entry_offsets[1] + c.central_field, c.value);
+        else
+            put_u32(z.bytes, z.central_entry_offsets[1] + c.central_field, c.value);
+        write_file(dir / "testgame.zip", z.bytes);
+        // Each file is looked up by name and by CRC, and the later ones walk past the damage again.
+        rom = {region(0x80, REGION_CPU1), load("a.bin", 0, 0x20, crc_of(a)), load("b.bin", 0x20, 0x20, crc_of(b)),
+               load("c.bin", 0x40, 0x20, 0x33333333), load("d.bin", 0x60, 0x20, 0x44444444), end()};
+        std::string text;
+        EXPECT_EQ(run(text), 1);
+        const std::string heading = "Error in zipfile " + (dir / "testgame.zip").string() + "\n";
+        EXPECT_NE(text.find(heading), std::string::npos) << text;
+        EXPECT_EQ(text.find(heading), text.rfind(heading)) << text;
+        EXPECT_NE(text.find("b.bin        NOT FOUND\n"), std::string::npos) << text;
+    }
+}
+
 TEST_F(RomLoadTest, AFileLongerThanItsEntryIsReadOnlyAsFarAsTheEntryUsesIt)
 {
     const std::vector<uint8_t> long_file = bytes_from(3, 0x3000);
@@ -442,6 +488,81 @@ TEST_F(RomLoadTest, AFileLongerThanItsEntryIsReadOnlyAsFarAsTheEntryUsesIt)
         for (int slot = 0; slot < MAX_MEMORY_REGIONS; ++slot)
             free_memory_region(slot);
     }
+}
+
+// Bytes this process has read from files so far (Linux's count of read calls).
+uint64_t bytes_read_so_far()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    ADD_FAILURE() << "no read count in /proc/self/io";
+    return 0;
+}
+
+TEST_F(RomLoadTest, AFileOfGigabytesGivesItsWholeLengthAndIsNotReadForItsCrc)
+{
+    const std::vector<uint8_t> a = bytes_from(3, 0x20);
+    write_set("testgame", SetKind::directory, {{"a.bin", a}});
+    fs::resize_file(dir / "testgame" / "a.bin", uint64_t(8) << 30);   // sparse: costs no disk
+    rom = {region(0x40, REGION_CPU1), load("a.bin", 0, 0x20, crc_of(a)), end()};
+    const uint64_t read_before = bytes_read_so_far();
+    std::string text;
+    EXPECT_EQ(run(text), 0);
+    EXPECT_LT(bytes_read_so_far() - read_before, uint64_t(1) << 20);
+    EXPECT_EQ(text, "a.bin        WRONG LENGTH (expected: 00000020 found: 200000000)\n"
+                    "WARNING: the game might not run correctly.\nPress any key to continue\n");
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), region_bytes(REGION_CPU1).begin()));
+}
+
+TEST_F(RomLoadTest, ASetThatIsNoArchiveOrFolderSaysWhyInTheUsersLine)
+{
+    struct Case {
+        const char* what;
+        const char* name;   // made in the ROM path
+        void (*make)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        {"archive that is a folder", "testgame.zip", [](const fs::path& p) { fs::create_directory(p); },
+         "not a regular file"},
+        {"archive that is a FIFO", "testgame.zip", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
+         "not a regular file"},
+        {"archive that is a device", "testgame.zip", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         "not a regular file"},
+        {"set folder that is a FIFO", "testgame", [](const fs::path& p) { mkfifo(p.c_str(), 0644); },
+         "not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir / c.name);
+        rom = {region(0x20, REGION_CPU1), load("a.bin", 0, 0x20, 0x11111111), end()};
+        std::string text;
+        EXPECT_EQ(run(text), 1);
+        EXPECT_EQ(text, "a.bin        CANNOT BE READ (" + (dir / c.name).string() + ": " + c.reason + ")\n"
+                        "ERROR: required files are missing, the game cannot be run.\n");
+    }
+}
+
+TEST_F(RomLoadTest, ASetFolderThatCannotBeReadSaysWhyInTheUsersLine)
+{
+    fs::create_directories(dir / "testgame");
+    write_file(dir / "testgame" / "a.bin", bytes_from(5, 0x20));
+    chmod((dir / "testgame").c_str(), 0);
+    chmod(dir.c_str(), 0755);
+    rom = {region(0x20, REGION_CPU1), load("a.bin", 0, 0x20, 0x11111111), end()};
+    const std::string text = run_unprivileged([&] {
+        std::string out;
+        run(out);
+        return out;
+    });
+    chmod((dir / "testgame").c_str(), 0755);
+    EXPECT_EQ(text, "a.bin        CANNOT BE READ (" + (dir / "testgame").string() + ": Permission denied)\n"
+                    "ERROR: required files are missing, the game cannot be run.\n");
 }
 
 TEST_F(RomLoadTest, AFileThatIsThereButCannotBeReadSaysWhy)

@@ -156,6 +156,7 @@ TEST_F(ZipTest, DamagedArchivesAreClearErrors)
     cases.push_back({"empty", {}, "seems to be corrupt", "Empty file"});
     for (const Case& c : cases) {
         std::string path = write_zip("bad.zip", c.bytes);
+        zip_cache_forget_failures();   // each case as a load of its own: a fault is reported once per load
         testing::internal::CaptureStdout();
         EXPECT_EQ(zip_open(path.c_str()), nullptr) << c.what;
         std::string out = testing::internal::GetCapturedStdout();

@@ -1,32 +1,15 @@
 #include "support/unprivileged.h"
 
-#include <cstdio>
-#include <sys/wait.h>
+#include "support/child_process.h"
+
 #include <unistd.h>
 
 std::string run_unprivileged(const std::function<std::string()>& fn)
 {
     if (geteuid() != 0)
         return fn();
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0)
-        return "pipe failed";
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-        close(pipe_fds[0]);
+    return run_in_child([&] {
         const uid_t nobody = 65534;
-        std::string text = setgid(nobody) == 0 && setuid(nobody) == 0 ? fn() : "cannot drop root";
-        ssize_t written = write(pipe_fds[1], text.data(), text.size());
-        _exit(written == ssize_t(text.size()) ? 0 : 1);
-    }
-    close(pipe_fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, size_t(n));
-    close(pipe_fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return text;
+        return setgid(nobody) == 0 && setuid(nobody) == 0 ? fn() : std::string("cannot drop root");
+    });
 }

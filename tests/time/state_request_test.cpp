@@ -4,6 +4,7 @@
 #include "ui_popup.h"
 
 #include "support/file_size_limit.h"
+#include "support/unprivileged.h"
 #include "time/fake_machine.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -115,6 +117,28 @@ TEST_F(StateRequest, FailedSaveKeepsThePreviousFileAndSaysSo)
     EXPECT_EQ(read_bytes(file), first);
     EXPECT_STREQ(ui_popup_message_text(), "Error: State could not be saved");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1) << "nothing left beside it";
+}
+
+TEST_F(StateRequest, AReadOnlySlotIsKeptAndTheUserIsTold)
+{
+    FakeMachine machine(one_cpu());
+    ASSERT_TRUE(machine.init());
+    uint32_t value = 0x55aa55aa;
+    state_save_register_uint32("board", 0, "latch", &value, 1);
+    fs::path file = directory_ / "timetest-4.sta";
+    { std::ofstream(file) << "old"; }
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    // The folder is the user's to write in; only the old file is read-only.
+    ASSERT_EQ(chmod(directory_.c_str(), 0777), 0);
+    ui_show_popup_message("%s", "");
+    const std::string popup = run_unprivileged([] {
+        cpu_request_state(1, '4');
+        cpu_process_state_request();
+        return std::string(ui_popup_message_text());
+    });
+    EXPECT_EQ(popup, "Error: State could not be saved (Permission denied)");
+    EXPECT_EQ(read_bytes(file), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
 }
 
 } // namespace
