@@ -105,23 +105,30 @@ TEST_F(M68kovikBusOrder, NarrowReadsKeepOnlyTheirBits)
     // The interface answers with stray high bits; ADD sees only the byte or word it asked for.
     struct NarrowCase {
         const char* name;
-        uint16_t opcode;
+        std::vector<uint16_t> words;
         uint32_t high_bits;
+        uint32_t d0_before;
         uint32_t d0_after;
         uint32_t ccr_after;
     };
+    // The program-relative forms address the same word: the displacement word stands at code + 2.
+    constexpr uint16_t to_operand = 0x3000 - (code + 2);
     const NarrowCase cases[] = {
-        {"ADD.B (A0),D0", 0xd010, 0xffffff00, 0x00000001, 0x00},
-        {"ADD.W (A0),D0", 0xd050, 0xffff0000, 0x00000101, 0x00},
-        {"CMP.B (A0),D0", 0xb010, 0xffffff00, 0x00000000, 0x09},   // 0 - 1 borrows
+        {"ADD.B (A0),D0", {0xd010}, 0xffffff00, 0, 0x00000001, 0x00},
+        {"ADD.W (A0),D0", {0xd050}, 0xffff0000, 0, 0x00000101, 0x00},
+        {"CMP.B (A0),D0", {0xb010}, 0xffffff00, 0, 0x00000000, 0x09},   // 0 - 1 borrows
+        {"ADD.B (d16,PC),D0", {0xd03a, to_operand}, 0xffffff00, 0, 0x00000001, 0x00},
+        {"ADD.W (d16,PC),D0", {0xd07a, to_operand}, 0xffff0000, 0, 0x00000101, 0x00},
+        {"MULU.W (d16,PC),D0", {0xc0fa, to_operand}, 0xffff0000, 2, 0x00000202, 0x00},
     };
     for (const NarrowCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         reset();
-        program({c.opcode});
+        program(c.words);
         poke16(0x3000, 0x0101);
         a(0) = 0x3000;
+        d(0) = c.d0_before;
         read_high_bits = c.high_bits;
         step();
         EXPECT_EQ(d(0), c.d0_after);

@@ -338,3 +338,57 @@ TEST_F(M68kovikControl, TrapAndTrapvStackTheNextInstruction)
 }
 
 } // namespace
+
+namespace {
+
+// A write that a device answers by acting on the slice: what it sees of the counter, and what the slice then runs.
+M68kMemoryInterface slice_bus;
+void (*on_write)() = nullptr;
+int used_at_write = -1;
+void write16_acting_on_the_slice(uint32_t a, uint32_t v)
+{
+    slice_bus.write16(a, v);
+    used_at_write = m68k_get_cycles_used();
+    on_write();
+    if (m68k_get_cycles_used() != used_at_write) used_at_write = -2;   // the accessors keep the cycles used
+}
+
+TEST_F(M68kovikControl, CycleAccessorsCalledFromABusHandler)
+{
+    struct SliceCase {
+        const char* name;
+        void (*action)();
+        int returned_at_least, returned_below;
+        bool later_instructions_run;
+    };
+    // MOVE.W D0,(A0) (8 cycles) stands after two NOPs (4 each); NOPs follow it.
+    const SliceCase cases[] = {
+        {"m68k_stop_timeslice ends the slice after the write", [] { m68k_stop_timeslice(); }, 16, 17, false},
+        {"m68k_adjust_cycles(-100) shortens the slice", [] { m68k_adjust_cycles(-100); }, 900, 904, true},
+        {"m68k_adjust_cycles(+100) lengthens it", [] { m68k_adjust_cycles(100); }, 1100, 1104, true},
+    };
+    for (const SliceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        reset();
+        std::vector<uint16_t> words(400, 0x4e71);
+        words[2] = 0x3080;
+        words[3] = 0x7e01;   // MOVEQ #1,D7
+        program(words);
+        a(0) = 0x3000;
+        d(7) = 0;
+        slice_bus = m68k_memory;
+        m68k_memory.write16 = write16_acting_on_the_slice;
+        on_write = c.action;
+        used_at_write = -1;
+        m68k_cpu.pref_addr = 1;
+        const int used = m68k_execute(1000);
+        m68k_memory = slice_bus;
+        EXPECT_EQ(used_at_write, 8);   // the two NOPs; the MOVE is charged after its write
+        EXPECT_GE(used, c.returned_at_least);
+        EXPECT_LT(used, c.returned_below);
+        EXPECT_EQ(d(7), c.later_instructions_run ? 1u : 0u);
+    }
+}
+
+} // namespace

@@ -107,6 +107,40 @@ TEST_F(M68kovikSmallMemory, ProgramRelativeLongAtTheLastWordOfTheImageTakesItsSe
     EXPECT_EQ(m68k_cpu.dar[0], 0x12344e71u);
 }
 
+TEST_F(M68kovikSmallMemory, OddProgramRelativeReadsAtTheImageEndTakeTheirBytesFromTheImage)
+{
+    // The image is exactly the RAM: an odd word or long ending at its last bytes reads nothing past it.
+    struct OddCase {
+        const char* name;
+        uint16_t opcode;
+        uint32_t ea;
+        uint32_t d0_after;
+    };
+    const OddCase cases[] = {
+        {"MOVE.W (d16,PC),D0 at end - 3", 0x303a, RAM_SIZE - 3, 0xfdfe},
+        {"MOVE.W (d16,PC),D0 at end - 1", 0x303a, RAM_SIZE - 1, 0xff00},
+        {"MOVE.L (d16,PC),D0 at end - 5", 0x203a, RAM_SIZE - 5, 0xfbfcfdfe},
+        {"MOVE.L (d16,PC),D0 at end - 3", 0x203a, RAM_SIZE - 3, 0xfdfeff00},
+    };
+    for (const OddCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_long(0, 0x700);
+        write_long(4, 0x100);
+        write_word(0x100, c.opcode);
+        write_word(0x102, uint16_t(c.ea - 0x102));
+        std::vector<uint8_t> image = image_of_ram(RAM_SIZE);
+        for (uint32_t at = RAM_SIZE - 8; at < RAM_SIZE; ++at) image[at ^ 3] = uint8_t(at);
+        use_image(image);
+        m68k_reset_cpu();
+        m68k_cpu.dar[0] = 0;
+        device_reads = 0;
+        m68k_execute(1);
+        // Past the image the bus answers: the device's NOP words from RAM_SIZE on.
+        const uint32_t past = c.ea + (c.opcode == 0x203a ? 4 : 2) > RAM_SIZE ? 0x4e : 0x00;
+        EXPECT_EQ(m68k_cpu.dar[0], c.d0_after | past);
+    }
+}
+
 TEST_F(M68kovikSmallMemory, CodeRunningOffTheRamIsFetchedFromTheDevice)
 {
     write_long(0, 0x700);

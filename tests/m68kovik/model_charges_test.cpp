@@ -40,6 +40,7 @@ void run_model_cases(M68kovikTest& t, const std::vector<ModelCase>& cases)
 constexpr uint32_t code = M68kovikTest::code;
 constexpr std::array<uint32_t, 4> all(uint32_t pc) { return {pc, pc, pc, pc}; }
 constexpr std::array<uint32_t, 4> on_68020_only(uint32_t pc) { return {illegal_handler, illegal_handler, illegal_handler, pc}; }
+constexpr std::array<uint32_t, 4> on_68010_on(uint32_t pc) { return {illegal_handler, pc, pc, pc}; }
 
 TEST_F(M68kovikModels, LoopsAndBranches)
 {
@@ -59,6 +60,38 @@ TEST_F(M68kovikModels, LoopsAndBranches)
          on_68020_only(code + 6)},
         {"BSR.L", {0x61ff, 0x0000, 0x0020}, nullptr, {34, 38, 20, 7}, on_68020_only(code + 0x22)},
         {"LINK.L A6", {0x480e, 0xffff, 0xfff0}, nullptr, {34, 38, 20, 6}, on_68020_only(code + 6)},
+    });
+}
+
+// A few forms of each family, their executed charges per model written out from the rows' columns (the 68EC020
+// takes the 68020 column); a form a model refuses costs the illegal-instruction exception alone.
+TEST_F(M68kovikModels, ExecutedChargesOfEachFamilyFollowTheModelColumns)
+{
+    constexpr uint32_t trapcc_handler = 0x4000 + 4 * 7;
+    run_model_cases(*this, {
+        {"ADD.L (A0),D0", {0xd090}, nullptr, {14, 14, 6, 6}, all(code + 2)},
+        {"ADD.W D0,(A0)", {0xd150}, nullptr, {12, 12, 8, 8}, all(code + 2)},
+        {"ADD.B #imm,D0", {0xd03c, 0x0001}, nullptr, {10, 8, 4, 4}, all(code + 4)},
+        {"ADDA.W (xxx).L,A1", {0xd2f9, 0x0000, 0x3000}, nullptr, {20, 20, 6, 6}, all(code + 6)},
+        {"ADDI.L #imm,(d16,A0)", {0x06a8, 0x0000, 0x0001, 0x0010}, nullptr, {32, 32, 9, 9}, all(code + 8)},
+        {"ADDQ.W #1,A0", {0x5248}, nullptr, {4, 4, 2, 2}, all(code + 2)},
+        {"SUB.L (A0),D0", {0x9090}, nullptr, {14, 14, 6, 6}, all(code + 2)},
+        {"SUB.W D0,(A0)", {0x9150}, nullptr, {12, 12, 8, 8}, all(code + 2)},
+        {"SUBA.W (A0),A1", {0x92d0}, nullptr, {12, 12, 6, 6}, all(code + 2)},
+        {"SUBQ.W #1,A0", {0x5348}, nullptr, {8, 4, 2, 2}, all(code + 2)},
+        {"SUBI.L #imm,D0", {0x0480, 0x0000, 0x0001}, nullptr, {16, 14, 2, 2}, all(code + 6)},
+        {"MOVE.L (A0),(A1)", {0x2290}, [](auto& t) { t.a(1) = 0x3100; }, {20, 20, 8, 8}, all(code + 2)},
+        {"MOVE.L D0,-(A1)", {0x2300}, [](auto& t) { t.a(1) = 0x3100; }, {12, 14, 5, 5}, all(code + 2)},
+        {"MOVE CCR,D0", {0x42c0}, nullptr, {34, 4, 4, 4}, on_68010_on(code + 2)},
+        {"MOVE CCR,(A0)", {0x42d0}, nullptr, {34, 12, 8, 8}, on_68010_on(code + 2)},
+        {"MOVEC VBR,D0", {0x4e7a, 0x0801}, nullptr, {34, 12, 6, 6}, on_68010_on(code + 4)},
+        {"MOVEC D0,VBR", {0x4e7b, 0x0801}, nullptr, {34, 10, 12, 12}, on_68010_on(code + 4)},
+        {"RTD #8", {0x4e74, 0x0008}, [](auto&) { poke32(supervisor_stack, 0x1800); }, {34, 16, 10, 10},
+         on_68010_on(0x1800)},
+        {"TRAPF.W", {0x51fa, 0x0000}, nullptr, {34, 38, 20, 6}, on_68020_only(code + 4)},
+        {"TRAPF.L", {0x51fb, 0x0000, 0x0000}, nullptr, {34, 38, 20, 8}, on_68020_only(code + 6)},
+        {"TRAPF", {0x51fc}, nullptr, {34, 38, 20, 4}, on_68020_only(code + 2)},
+        {"TRAPT.W traps", {0x50fa, 0x0000}, nullptr, {34, 38, 20, 6 + 20}, on_68020_only(trapcc_handler)},
     });
 }
 

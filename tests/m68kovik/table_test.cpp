@@ -1,11 +1,14 @@
 // The handler table built from the row table: what it serves, what it charges, and what the builder refuses.
 #include "m68kovik_fixture.h"
 
+#include <string>
 #include <vector>
 
 namespace {
 
-TEST(M68kovikTable, ServesTheOpcodesOfItsRowsAndLeavesTheRestIllegal)
+using M68kovikTable = M68kovikTest;
+
+TEST_F(M68kovikTable, ServesTheOpcodesOfItsRowsAndLeavesTheRestIllegal)
 {
     m68k_core_init();
     size_t served = 0;
@@ -18,7 +21,7 @@ TEST(M68kovikTable, ServesTheOpcodesOfItsRowsAndLeavesTheRestIllegal)
     EXPECT_NE(m68k_opcode_handlers[0x4e7a], m68k_op_illegal);   // MOVEC on every model
 }
 
-TEST(M68kovikTable, OverlappingRowsLeaveTheSpecificOneInForce)
+TEST_F(M68kovikTable, OverlappingRowsLeaveTheSpecificOneInForce)
 {
     m68k_core_init();
     // Branch displacement bytes 0x00 and 0xff select the 16- and 32-bit forms.
@@ -30,36 +33,43 @@ TEST(M68kovikTable, OverlappingRowsLeaveTheSpecificOneInForce)
     EXPECT_EQ(m68k_opcode_handlers[0x1cc0], m68k_opcode_handlers[0x1ac0]);
 }
 
-struct CycleCase {
-    uint16_t opcode;
-    uint8_t c68000, c68010, c68020;
-};
-
-TEST(M68kovikTable, CyclesPerModelColumn)
+// What an instruction costs when it runs, per model, written out from the rows' columns and the handlers' own
+// charges (shift counts, RESET's constant); a refused form costs the illegal-instruction exception alone.
+TEST_F(M68kovikTable, CyclesPerModelColumn)
 {
-    m68k_core_init();
-    const CycleCase cases[] = {
-        {0xe200, 8, 8, 6},     // ASR.B #1,D0: base 6 + 2 per bit on the 68000 and 68010
-        {0xe003, 22, 22, 6},   // ASR.B #8,D3
-        {0xe985, 16, 16, 8},   // ASL.L #4,D5
-        {0x4e70, 0, 0, 0},     // RESET charges in its handler
-        {0xd010, 8, 8, 6},     // ADD.B (A0),D0
-        {0x0280, 14, 14, 2},   // ANDI.L #imm,D0
-        {0x023c, 20, 16, 12},  // ANDI to CCR
-        {0x21c8, 16, 16, 4},   // MOVE.L A0,(xxx).W
-        {0x2148, 16, 16, 5},   // MOVE.L A0,(d16,A0)
-        {0x2108, 12, 14, 5},   // MOVE.L A0,-(A0): the 68010 column is 2 higher
-        {0x4e7a, 0, 12, 6},    // MOVEC: no 68000 cycles
-        {0x4c00, 0, 0, 43},    // MULx.L Dn: 68020 only
-        {0x80c0, 140, 108, 44},// DIVU.W D0,D0
-        {0x4848, 0, 10, 10},   // BKPT
-        {0x4a7a, 0, 0, 7},     // TST.W (d16,PC)
+    struct CycleCase {
+        const char* name;
+        std::vector<uint16_t> words;
+        int cycles[4];   // 68000, 68010, 68EC020, 68020
     };
-    for (const CycleCase& c : cases) {
-        EXPECT_EQ(m68k_cycles_68000[c.opcode], c.c68000) << std::hex << c.opcode;
-        EXPECT_EQ(m68k_cycles_68010[c.opcode], c.c68010) << std::hex << c.opcode;
-        EXPECT_EQ(m68k_cycles_68020[c.opcode], c.c68020) << std::hex << c.opcode;
-    }
+    const CycleCase cases[] = {
+        {"ASR.B #1,D0: 2 per bit on the 68000 and 68010", {0xe200}, {8, 8, 6, 6}},
+        {"ASR.B #8,D3", {0xe003}, {22, 22, 6, 6}},
+        {"ASL.L #4,D5", {0xe985}, {16, 16, 8, 8}},
+        {"RESET charges its own constant", {0x4e70}, {132, 130, 518, 518}},
+        {"ADD.B (A0),D0", {0xd010}, {8, 8, 6, 6}},
+        {"ANDI.L #imm,D0", {0x0280, 0xffff, 0xffff}, {14, 14, 2, 2}},
+        {"ANDI to CCR", {0x023c, 0x001f}, {20, 16, 12, 12}},
+        {"MOVE.L A0,(xxx).W", {0x21c8, 0x3000}, {16, 16, 4, 4}},
+        {"MOVE.L A0,(d16,A0)", {0x2148, 0x0010}, {16, 16, 5, 5}},
+        {"MOVE.L A0,-(A0): the 68010 column is 2 higher", {0x2108}, {12, 14, 5, 5}},
+        {"MOVEC VBR,D0", {0x4e7a, 0x0801}, {34, 12, 6, 6}},
+        {"MULU.L D0,D0: the 68020 alone", {0x4c00, 0x0000}, {34, 38, 20, 43}},
+        {"DIVU.W D0,D0", {0x80c0}, {140, 108, 44, 44}},
+        {"BKPT: refused on every model", {0x4848}, {34, 38, 20, 20}},
+        {"TST.W (d16,PC): the 68020 alone", {0x4a7a, 0x0010}, {34, 38, 20, 7}},
+    };
+    const uint32_t types[4] = {M68K_TYPE_68000, M68K_TYPE_68010, M68K_TYPE_68EC020, M68K_TYPE_68020};
+    for (const CycleCase& c : cases)
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(std::string(c.name) + ", model " + std::to_string(m));
+            SetUp();
+            reset(types[m]);
+            program(c.words);
+            a(0) = 0x3000;
+            d(0) = 0x10;
+            EXPECT_EQ(step(), c.cycles[m]);
+        }
 }
 
 std::vector<M68kOpcodeHandlerEntry> copy_rows()
@@ -67,7 +77,7 @@ std::vector<M68kOpcodeHandlerEntry> copy_rows()
     return std::vector<M68kOpcodeHandlerEntry>(m68k_opcode_rows, m68k_opcode_rows + m68k_opcode_row_count + 1);
 }
 
-TEST(M68kovikTable, BuilderRefusesMalformedRowTables)
+TEST_F(M68kovikTable, BuilderRefusesMalformedRowTables)
 {
     m68k_core_init();
     const char* error = nullptr;
@@ -97,7 +107,7 @@ TEST(M68kovikTable, BuilderRefusesMalformedRowTables)
     EXPECT_TRUE(m68k_build_opcode_table(m68k_opcode_rows, &error));
 }
 
-TEST(M68kovikTable, SecondInitRestoresDefaultHooks)
+TEST_F(M68kovikTable, SecondInitRestoresDefaultHooks)
 {
     m68k_core_init();
     m68k_set_reset_hook([] {});

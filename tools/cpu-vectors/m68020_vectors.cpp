@@ -13,7 +13,6 @@ namespace {
 FlatMachine machine;
 
 uint32_t opcode_of(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32(); }
-int row_cycles(const JsonValue& test) { return m68k_cycles_68000[opcode_of(test)]; }
 // Whether the instruction ended in the handler of an exception vector: the final PC is the vector's content.
 bool took_vector(const JsonValue& test, uint32_t vector)
 {
@@ -32,55 +31,109 @@ bool marked_address_error(const JsonValue& test)
 
 bool divide_overflow(const JsonValue& test) { return test["final"]["sr"].as_u32() & 0x2; }
 
-// NBCD without a borrow: the operand and X together are 0, the case in which the core writes nothing.
-bool nbcd_of_zero(const JsonValue& test) { return !(test["final"]["sr"].as_u32() & 1); }
-
 bool link_a7(const JsonValue& test) { return test["initial"]["prefetch"][size_t(0)].as_u32() == 0x4e57; }
 bool stop_in_supervisor(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 
-// What a known difference leaves out of the comparison: SR bits (also in a stacked SR), the PC,
-// and the places that its rule decides and the chip's does not.
+uint32_t initial_sr(const JsonValue& test) { return test["initial"]["sr"].as_u32(); }
+
+// ABCD, SBCD and NBCD by the core's decimal arithmetic on the recorded operands: the result byte and the SR
+// with the X, N, Z and C it leaves.
+struct DecimalOutcome {
+    uint32_t result;
+    uint32_t sr;
+};
+DecimalOutcome core_decimal(const JsonValue& test)
+{
+    const uint32_t op = opcode_of(test);
+    const DecimalOperation o = decimal_operation(test);
+    const uint32_t sr = initial_sr(test);
+    const uint32_t x = (sr >> 4) & 1, s = o.source, d = o.destination;
+    uint32_t r = d;
+    bool carry = false, written = true, negative = false;
+    if ((op & 0xffc0) == 0x4800) {   // NBCD
+        const uint32_t t = 0x9a - x - d;
+        if ((t & 0xff) == 0x9a) {
+            written = false;   // nothing written, N set, C and X clear
+            negative = true;
+        } else {
+            r = (t & 0x0f) == 0x0a ? ((t & 0xf0) + 0x10) & 0xff : t & 0xff;
+            carry = true;
+        }
+    } else if ((op & 0xf000) == 0xc000) {   // ABCD
+        uint32_t lo = (s & 0x0f) + (d & 0x0f) + x;
+        if (lo > 9) lo += 6;
+        r = lo + (s & 0xf0) + (d & 0xf0);
+        carry = r > 0x99;
+        if (carry) r -= 0xa0;
+    } else {   // SBCD
+        uint32_t lo = (d & 0x0f) - (s & 0x0f) - x;
+        if (lo > 9) lo -= 6;
+        r = lo + (d & 0xf0) - (s & 0xf0);
+        carry = r > 0x99;
+        if (carry) r += 0xa0;
+    }
+    r &= 0xff;
+    if (written) negative = r & 0x80;
+    const uint32_t z = written && r ? 0 : sr & 0x04;   // a non-zero result clears Z, nothing sets it
+    return {r, (sr & ~0x1du) | (carry ? 0x11 : 0) | (negative ? 0x08 : 0) | z};
+}
+uint32_t core_decimal_sr(const JsonValue& test) { return core_decimal(test).sr; }
+// NBCD of zero: the operand and X together are 0 modulo 256, the case in which the core writes nothing.
+bool nbcd_of_zero(const JsonValue& test)
+{
+    const DecimalOperation o = decimal_operation(test);
+    return ((o.destination + ((initial_sr(test) >> 4) & 1)) & 0xff) == 0;
+}
+// A stopped chip is recorded with the PC on the STOP; the core's is past the immediate word.
+uint32_t pc_past_stop(const JsonValue& test) { return test["final"]["pc"].as_u32() + 4; }
+
+// What a known difference's rule fixes in place of the recorded chip: SR bits (also in a stacked SR) and their
+// value, the PC, the result byte of the decimal instructions, the long LINK A7 pushes.
 struct Comparison {
-    uint32_t sr_ignore = 0;
-    bool pc_ignored = false;
-    bool decimal_result_ignored = false;   // the result byte of ABCD, SBCD or NBCD
-    bool pushed_link_long_ignored = false;  // the long LINK A7 pushes
+    uint32_t sr_bits = 0;
+    uint32_t (*sr_value)(const JsonValue& test) = nullptr;
+    uint32_t (*pc_value)(const JsonValue& test) = nullptr;
+    bool decimal_result = false;
+    bool link_pushes_lowered_a7 = false;
 };
 
 // Where this core's rules differ from the recorded chip. A row applies to tests of its mnemonic ("*": every test)
-// for which its condition holds (no condition: all of them); it skips the test, or narrows the comparison.
+// for which its condition holds (no condition: all of them); it skips the test, or compares what its rule gives.
 struct KnownDifference {
     const char* mnemonic;
     bool (*applies)(const JsonValue& test);
     bool skip;
-    Comparison ignored;
+    Comparison rule;
     const char* reason;
 };
 
-constexpr Comparison sr_bits(uint32_t bits) { return {bits, false, false, false}; }
-constexpr Comparison decimal_digits_above_9 = {0x001d, false, true, false};
+constexpr Comparison kept(uint32_t bits) { return {.sr_bits = bits, .sr_value = initial_sr}; }
+constexpr Comparison decimal_digits_above_9 = {.sr_bits = 0x001d, .sr_value = core_decimal_sr, .decimal_result = true};
 
 const KnownDifference known_differences[] = {
     {"*", marked_address_error, true, {}, "address error: the core raises none, its bus splits odd accesses"},
-    {"ABCD", nullptr, false, sr_bits(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"SBCD", nullptr, false, sr_bits(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
-    {"NBCD", nullptr, false, sr_bits(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"ABCD", nullptr, false, kept(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"SBCD", nullptr, false, kept(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
+    {"NBCD", nullptr, false, kept(0x0002), "V is undefined after decimal arithmetic; the core leaves it unchanged"},
     {"ABCD", decimal_operand_invalid, false, decimal_digits_above_9,
      "digits above 9: the result byte and X, N, Z, C follow the core's decimal arithmetic"},
     {"SBCD", decimal_operand_invalid, false, decimal_digits_above_9,
      "digits above 9: the result byte and X, N, Z, C follow the core's decimal arithmetic"},
     {"NBCD", decimal_operand_invalid, false, decimal_digits_above_9,
      "digits above 9: the result byte and X, N, Z, C follow the core's decimal arithmetic"},
-    {"NBCD", nbcd_of_zero, false, sr_bits(0x0008),
+    {"NBCD", nbcd_of_zero, false, {.sr_bits = 0x0008, .sr_value = core_decimal_sr},
      "NBCD of zero writes nothing and sets N by the core's rule; the chip's N follows the zero result"},
-    {"CHK", nullptr, false, sr_bits(0x0007), "Z, V and C are undefined after CHK; the core keeps them"},
-    {"CHK", chk_in_range, false, sr_bits(0x0008), "N is undefined when the register is in range; the core keeps it"},
-    {"DIVS", divide_overflow, false, sr_bits(0x000d), "N, Z and C are undefined on a division overflow; the core keeps them"},
-    {"DIVU", divide_overflow, false, sr_bits(0x000d), "N, Z and C are undefined on a division overflow; the core keeps them"},
-    {"LINK", link_a7, false, {0, false, false, true}, "LINK A7 pushes the lowered A7 in this core, the chip the A7 before the push"},
-    {"STOP", stop_in_supervisor, false, {0, true, false, false},
+    {"CHK", nullptr, false, kept(0x0007), "Z, V and C are undefined after CHK; the core keeps them"},
+    {"CHK", chk_in_range, false, kept(0x0008), "N is undefined when the register is in range; the core keeps it"},
+    {"DIVS", divide_overflow, false, kept(0x000d), "N, Z and C are undefined on a division overflow; the core keeps them"},
+    {"DIVU", divide_overflow, false, kept(0x000d), "N, Z and C are undefined on a division overflow; the core keeps them"},
+    {"LINK", link_a7, false, {.link_pushes_lowered_a7 = true},
+     "LINK A7 pushes the lowered A7 in this core, the chip the A7 before the push"},
+    {"STOP", stop_in_supervisor, false, {.pc_value = pc_past_stop},
      "a stopped chip is recorded with PC on the STOP; the core's PC is past the immediate word, where an interrupt returns"},
 };
+
+long applied_by_row[sizeof known_differences / sizeof known_differences[0]] = {};
 
 bool long_into_register(const JsonValue& test)
 {
@@ -144,11 +197,23 @@ int divide_count(const JsonValue& test)
     return ((op & 0x100) ? 158 : 140) + word_operand_time(op) + (took_vector(test, 5) ? 38 : 0);
 }
 int multiply_count(const JsonValue& test) { return 54 + word_operand_time(opcode_of(test)); }
+// MOVEM's bases on the 68000 model, by direction, size and mode: (An), (An)+, -(An), (d16,An), (d8,An,Xn),
+// (xxx).W, (xxx).L, (d16,PC), (d8,PC,Xn); 0 where the mode has no row.
+int movem_base(uint32_t op)
+{
+    static const int bases[2][2][9] = {
+        {{12, 0, 8, 16, 18, 16, 20, 0, 0}, {16, 0, 8, 20, 22, 20, 24, 0, 0}},       // registers to memory
+        {{16, 12, 0, 20, 22, 20, 24, 16, 18}, {20, 12, 0, 24, 26, 24, 28, 20, 22}},  // memory to registers
+    };
+    const uint32_t mode = (op >> 3) & 7;
+    const uint32_t index = mode < 7 ? mode - 2 : 5 + (op & 7);
+    return index < 9 ? bases[(op >> 10) & 1][(op >> 6) & 1][index] : 0;
+}
 int movem_count(const JsonValue& test)
 {
     const uint32_t op = opcode_of(test);
     const int count = __builtin_popcount(test["initial"]["prefetch"][size_t(1)].as_u32() & 0xffff);
-    return row_cycles(test) + count * ((op & 0x40) ? 8 : 4);
+    return movem_base(op) + count * ((op & 0x40) ? 8 : 4);
 }
 // STOP gives up the rest of the slice: the runner's slice of one cycle counts as used on top of the row's 4.
 int stop_count(const JsonValue&) { return 4 + 1; }
@@ -264,8 +329,17 @@ void load_state(const JsonValue& s)
         machine.poke(pair[0].as_u32(), uint8_t(pair[1].as_u32()));
 }
 
-// Compares the core's state with the recorded final state; empty when they agree.
-std::string compare(const JsonValue& test, const Comparison& rules)
+// What the rules of the known differences that apply to a test give in place of the record.
+struct Expected {
+    uint32_t sr_bits = 0;
+    uint32_t sr_value = 0;
+    uint32_t (*pc_value)(const JsonValue& test) = nullptr;
+    bool decimal_result = false;
+    bool link_pushes_lowered_a7 = false;
+};
+
+// Compares the core's state with the recorded final state, as the rules amend it; empty when they agree.
+std::string compare(const JsonValue& test, const Expected& rules)
 {
     const JsonValue& final = test["final"];
     M68kCpuState& c = m68k_cpu;
@@ -274,31 +348,40 @@ std::string compare(const JsonValue& test, const Comparison& rules)
         std::snprintf(text, sizeof text, "%s: expected 0x%08x, got 0x%08x", field, unsigned(want), unsigned(got));
         return std::string(text);
     };
-    DecimalDestination result{};
-    if (rules.decimal_result_ignored) result = decimal_destination(test);
+    DecimalDestination where{};
+    uint32_t decimal_result = 0;
+    if (rules.decimal_result) {
+        where = decimal_operation(test).where;
+        decimal_result = core_decimal(test).result;
+    }
     static const char* const names[15] = {"d0", "d1", "d2", "d3", "d4", "d5", "d6", "d7",
                                           "a0", "a1", "a2", "a3", "a4", "a5", "a6"};
     for (uint32_t i = 0; i < 15; ++i) {
-        uint32_t ignore = rules.decimal_result_ignored && result.in_register && result.where == i ? 0xff : 0;
-        if ((final[names[i]].as_u32() & ~ignore) != (c.dar[i] & ~ignore))
-            return differ(names[i], final[names[i]].as_u32(), c.dar[i]);
+        uint32_t want = final[names[i]].as_u32();
+        if (rules.decimal_result && where.in_register && where.where == i) want = (want & ~0xffu) | decimal_result;
+        if (want != c.dar[i]) return differ(names[i], want, c.dar[i]);
     }
     uint32_t usp = c.flag_s ? c.sp_slots[0] : c.dar[15];
     uint32_t ssp = c.flag_s ? c.dar[15] : c.sp_slots[4];
     if (final["usp"].as_u32() != usp) return differ("usp", final["usp"].as_u32(), usp);
     if (final["ssp"].as_u32() != ssp) return differ("ssp", final["ssp"].as_u32(), ssp);
-    uint32_t sr = m68k_get_sr();
-    if ((final["sr"].as_u32() & ~rules.sr_ignore) != (sr & ~rules.sr_ignore)) return differ("sr", final["sr"].as_u32(), sr);
-    if (!rules.pc_ignored && final["pc"].as_u32() != c.pc) return differ("pc", final["pc"].as_u32(), c.pc);
-    const uint32_t pushed = (initial_register(test, true, 7) - 4) & 0xffffff;
+    const uint32_t sr = m68k_get_sr();
+    const uint32_t want_sr = (final["sr"].as_u32() & ~rules.sr_bits) | (rules.sr_value & rules.sr_bits);
+    if (want_sr != sr) return differ("sr", want_sr, sr);
+    const uint32_t want_pc = rules.pc_value ? rules.pc_value(test) : final["pc"].as_u32();
+    if (want_pc != c.pc) return differ("pc", want_pc, c.pc);
+    const uint32_t lowered_a7 = initial_register(test, true, 7) - 4;
+    const uint32_t pushed = lowered_a7 & 0xffffff;
+    // The low byte of the SR a trap stacks carries the condition codes.
+    const bool stacked_sr = took_vector(test, 5) || took_vector(test, 6);
     for (const JsonValue& pair : final["ram"].items()) {
-        uint32_t a = pair[0].as_u32();
-        if (rules.pushed_link_long_ignored && ((a - pushed) & 0xffffff) < 4) continue;
-        if (rules.decimal_result_ignored && !result.in_register && a == result.where) continue;
+        const uint32_t a = pair[0].as_u32();
         uint32_t want = pair[1].as_u32(), got = machine.peek(a);
-        // The low byte of a stacked SR carries the condition codes.
-        uint32_t ignore = a == ((ssp + 1) & 0xffffff) ? rules.sr_ignore : 0;
-        if ((want & ~ignore) != (got & ~ignore)) {
+        const uint32_t in_push = (a - pushed) & 0xffffff;
+        if (rules.link_pushes_lowered_a7 && in_push < 4) want = (lowered_a7 >> (24 - 8 * in_push)) & 0xff;
+        if (rules.decimal_result && !where.in_register && a == where.where) want = decimal_result;
+        if (stacked_sr && a == ((ssp + 1) & 0xffffff)) want = (want & ~rules.sr_bits) | (rules.sr_value & rules.sr_bits & 0xff);
+        if (want != got) {
             char field[24];
             std::snprintf(field, sizeof field, "ram[0x%06x]", unsigned(a));
             return differ(field, want, got);
@@ -311,23 +394,33 @@ VectorResult run(const JsonValue& test)
 {
     const JsonValue& initial = test["initial"];
     std::string mnemonic = mnemonic_of(test["name"].as_string());
-    for (const KnownDifference& d : known_differences)
-        if (d.skip && (!std::strcmp(d.mnemonic, "*") || mnemonic == d.mnemonic) && (!d.applies || d.applies(test)))
+    for (size_t i = 0; i < sizeof known_differences / sizeof known_differences[0]; ++i) {
+        const KnownDifference& d = known_differences[i];
+        if (d.skip && (!std::strcmp(d.mnemonic, "*") || mnemonic == d.mnemonic) && (!d.applies || d.applies(test))) {
+            ++applied_by_row[i];
             return {VectorVerdict::Skipped, d.reason, false, false};
+        }
+    }
 
     machine.clear_touched();
     load_state(initial);
     int used = m68k_execute(1);
     for (const JsonValue& pair : test["final"]["ram"].items()) machine.touch(pair[0].as_u32());
 
-    Comparison rules;
-    for (const KnownDifference& d : known_differences)
-        if (!d.skip && mnemonic == d.mnemonic && (!d.applies || d.applies(test))) {
-            rules.sr_ignore |= d.ignored.sr_ignore;
-            rules.pc_ignored |= d.ignored.pc_ignored;
-            rules.decimal_result_ignored |= d.ignored.decimal_result_ignored;
-            rules.pushed_link_long_ignored |= d.ignored.pushed_link_long_ignored;
+    Expected rules;
+    for (size_t i = 0; i < sizeof known_differences / sizeof known_differences[0]; ++i) {
+        const KnownDifference& d = known_differences[i];
+        if (d.skip || mnemonic != d.mnemonic || (d.applies && !d.applies(test))) continue;
+        ++applied_by_row[i];
+        const Comparison& r = d.rule;
+        if (r.sr_bits) {
+            rules.sr_value = (rules.sr_value & ~r.sr_bits) | (r.sr_value(test) & r.sr_bits);
+            rules.sr_bits |= r.sr_bits;
         }
+        if (r.pc_value) rules.pc_value = r.pc_value;
+        rules.decimal_result |= r.decimal_result;
+        rules.link_pushes_lowered_a7 |= r.link_pushes_lowered_a7;
+    }
     VectorResult result;
     result.difference = compare(test, rules);
     result.cycles_compared = true;
@@ -348,6 +441,10 @@ VectorResult run(const JsonValue& test)
 
 void stop()
 {
+    std::printf("tests under the known differences:\n");
+    for (size_t i = 0; i < sizeof known_differences / sizeof known_differences[0]; ++i)
+        if (applied_by_row[i])
+            std::printf("  %s: %ld (%s)\n", known_differences[i].mnemonic, applied_by_row[i], known_differences[i].reason);
     long explained = 0;
     for (long n : explained_by_class) explained += n;
     std::printf("cycle mismatches explained by the charge classes: %ld\n", explained);

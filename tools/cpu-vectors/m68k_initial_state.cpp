@@ -84,3 +84,16 @@ bool decimal_operand_invalid(const JsonValue& test)
             return true;
     return false;
 }
+
+DecimalOperation decimal_operation(const JsonValue& test)
+{
+    DecimalOperation operation{};
+    const std::vector<uint32_t> operands = decimal_operands(test, operation.where);
+    if (operands.size() == 1) {
+        operation.destination = operands[0];
+    } else {
+        operation.source = operands[0];
+        operation.destination = operands[1];
+    }
+    return operation;
+}

@@ -18,3 +18,11 @@ struct DecimalDestination {
     uint32_t where;
 };
 DecimalDestination decimal_destination(const JsonValue& test);
+// The source and destination bytes of ABCD or SBCD (NBCD: its operand as destination, source 0) and where the
+// result goes.
+struct DecimalOperation {
+    uint32_t source;
+    uint32_t destination;
+    DecimalDestination where;
+};
+DecimalOperation decimal_operation(const JsonValue& test);

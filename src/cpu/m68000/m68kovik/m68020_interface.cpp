@@ -11,17 +11,24 @@
 
 namespace {
 
-// Unaligned words and longs are split into aligned bus accesses, most significant part first.
+// Unaligned words and longs are split into aligned bus accesses, most significant part first: each part is read
+// in a statement of its own, as the order of operands in one expression is the compiler's.
 template <uint32_t (*Byte)(uint32_t), uint32_t (*Word)(uint32_t)> uint32_t read16_split(uint32_t a)
 {
     if (!(a & 1)) return Word(a);
-    return Byte(a) << 8 | Byte(a + 1);
+    const uint32_t high = Byte(a);
+    return high << 8 | Byte(a + 1);
 }
 template <uint32_t (*Byte)(uint32_t), uint32_t (*Word)(uint32_t), uint32_t (*Long)(uint32_t)> uint32_t read32_split(uint32_t a)
 {
     if (!(a & 3)) return Long(a);
-    if (!(a & 1)) return Word(a) << 16 | Word(a + 2);
-    return Byte(a) << 24 | Word(a + 1) << 8 | Byte(a + 3);
+    if (!(a & 1)) {
+        const uint32_t high = Word(a);
+        return high << 16 | Word(a + 2);
+    }
+    const uint32_t high = Byte(a);
+    const uint32_t middle = Word(a + 1);
+    return high << 24 | middle << 8 | Byte(a + 3);
 }
 template <void (*Byte)(uint32_t, uint32_t), void (*Word)(uint32_t, uint32_t)> void write16_split(uint32_t a, uint32_t v)
 {

@@ -299,25 +299,44 @@ inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
     return v;
 }
 
+// The byte of the image at a, which the image serves.
+inline uint32_t image_byte(uint32_t a)
+{
+    uint32_t w = opcode_word(a & ~1u);
+    return (a & 1) ? w & 0xff : w >> 8;
+}
+// A later byte of an operand that starts in the image: it may lie past the memory behind it, then the bus serves it.
+inline uint32_t following_byte(uint32_t a)
+{
+    return opcode_image_serves(a) ? image_byte(a) : checked_read(m68k_memory.read8, a) & 0xff;
+}
+// The word of the image at a, which the image serves at a: an odd one is two bytes, never a host word across two.
+inline uint32_t image_word(uint32_t a)
+{
+    if (!(a & 1)) return opcode_word(a);
+    uint32_t high = image_byte(a);
+    return high << 8 | following_byte(a + 1);
+}
+
 // A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
-// instruction word; elsewhere it is an ordinary read, the address not masked.
+// instruction word; elsewhere it is an ordinary read, the address not masked, cut to its width as data reads are.
 inline uint32_t m68k_read_pcrel_8(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read8, ea);
-    uint32_t w = opcode_word(ea & ~1u);
-    return (ea & 1) ? w & 0xff : w >> 8;
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read8, ea) & 0xff;
+    return image_byte(ea);
 }
 inline uint32_t m68k_read_pcrel_16(uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read16, ea);
-    return opcode_word(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read16, ea) & 0xffff;
+    return image_word(ea);
 }
 inline uint32_t m68k_read_pcrel_32(uint32_t ea)
 {
     if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read32, ea);
     // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
-    uint32_t low = opcode_image_serves(ea + 2) ? opcode_word(ea + 2) : checked_read(m68k_memory.read16, ea + 2) & 0xffff;
-    return opcode_word(ea) << 16 | low;
+    uint32_t high = image_word(ea);
+    uint32_t low = opcode_image_serves(ea + 2) ? image_word(ea + 2) : checked_read(m68k_memory.read16, ea + 2) & 0xffff;
+    return high << 16 | low;
 }
 
 template <int S> inline uint32_t read_pcrel_sized(uint32_t ea)

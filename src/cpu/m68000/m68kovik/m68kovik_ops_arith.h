@@ -4,6 +4,8 @@
 #include "cpu/m68000/m68kovik/m68kovik_ea.h"
 #include "cpu/m68000/m68kovik/m68kovik_flags.h"
 
+#include <cstdint>
+
 namespace m68kovik {
 
 enum AluOp : int { ADD, SUB, AND, OR, EOR, CMP };
@@ -365,12 +367,10 @@ template <bool Signed, Ea M> void op_div_w()
         return;
     }
     if constexpr (Signed) {
-        int32_t divisor = int16_t(s);
-        // The quotient 2^31 does not fit, as on the chip; settled first because the host division traps on it.
-        if (dn == 0x80000000u && divisor == -1) { c.flag_v = 0x80; return; }
-        int32_t dividend = int32_t(dn);
-        int32_t q = dividend / divisor, r = dividend % divisor;
-        if (q < -32768 || q > 32767) { c.flag_v = 0x80; return; }
+        // Overflow only when the quotient does not fit; the wider host division has no case that traps.
+        int64_t dividend = int32_t(dn), divisor = int16_t(s);
+        int64_t q = dividend / divisor, r = dividend % divisor;
+        if (q < INT16_MIN || q > INT16_MAX) { c.flag_v = 0x80; return; }
         c.flag_not_z = uint32_t(q);
         c.flag_n = uint32_t(q) >> 8;
         c.flag_v = c.flag_c = 0;
@@ -398,49 +398,23 @@ template <Ea M> void op_div_l()
     }
     unsigned dq = (ext >> 12) & 7, dr = ext & 7;
     bool is_signed = ext & 0x800, wide = ext & 0x400;
-    // 0x80000000 by -1 is settled before any division (the host division traps on it): as a 32-bit dividend
-    // the quotient 2^31 does not fit, as on the chip; with a zero high long it is -2^31, which does.
-    if (is_signed && divisor == 0xffffffffu && dreg(dq) == 0x80000000u && !wide) { c.flag_v = 0x80; return; }
-    if (is_signed && divisor == 0xffffffffu && dreg(dq) == 0x80000000u && dreg(dr) == 0) {
-        dreg(dr) = 0;
-        dreg(dq) = 0x80000000u;
-        c.flag_n = 0x80;
-        c.flag_not_z = 0xffffffffu;
-        c.flag_v = c.flag_c = 0;
-        return;
-    }
     uint32_t q, r;
-    if (!wide) {
-        uint32_t dividend = dreg(dq);
-        if (is_signed) {
-            q = uint32_t(int32_t(dividend) / int32_t(divisor));
-            r = uint32_t(int32_t(dividend) % int32_t(divisor));
-        } else {
-            q = dividend / divisor;
-            r = dividend % divisor;
-        }
+    if (is_signed) {
+        // One rule for both widths: overflow only when the quotient does not fit in 32 bits. Only -2^63 by -1
+        // has a quotient past the host's 64 bits.
+        int64_t dividend = wide ? int64_t(uint64_t(dreg(dr)) << 32 | dreg(dq)) : int64_t(int32_t(dreg(dq)));
+        int64_t d = int32_t(divisor);
+        if (dividend == INT64_MIN && d == -1) { c.flag_v = 0x80; return; }
+        int64_t q64 = dividend / d, r64 = dividend % d;
+        if (q64 < INT32_MIN || q64 > INT32_MAX) { c.flag_v = 0x80; return; }
+        q = uint32_t(q64);
+        r = uint32_t(r64);
     } else {
-        uint32_t high = dreg(dr), low = dreg(dq);
-        if (is_signed) {
-            uint64_t dividend = uint64_t(high) << 32 | low;
-            bool negative_dividend = high & 0x80000000u;
-            bool negative_divisor = divisor & 0x80000000u;
-            uint64_t magnitude = negative_dividend ? 0 - dividend : dividend;
-            uint32_t dmag = negative_divisor ? 0 - divisor : divisor;
-            if (uint32_t(magnitude >> 32) >= dmag) { c.flag_v = 0x80; return; }
-            uint64_t uq = magnitude / dmag;
-            uint64_t ur = magnitude % dmag;
-            if (uq & 0x80000000u) { c.flag_v = 0x80; return; }
-            q = uint32_t(uq);
-            r = uint32_t(ur);
-            if (negative_dividend) { r = 0 - r; q = 0 - q; }
-            if (negative_divisor) q = 0 - q;
-        } else {
-            if (high >= divisor) { c.flag_v = 0x80; return; }
-            uint64_t dividend = uint64_t(high) << 32 | low;
-            q = uint32_t(dividend / divisor);
-            r = uint32_t(dividend % divisor);
-        }
+        uint64_t dividend = wide ? uint64_t(dreg(dr)) << 32 | dreg(dq) : dreg(dq);
+        uint64_t q64 = dividend / divisor;
+        if (q64 > UINT32_MAX) { c.flag_v = 0x80; return; }
+        q = uint32_t(q64);
+        r = uint32_t(dividend % divisor);
     }
     dreg(dr) = r;
     dreg(dq) = q;
