@@ -152,7 +152,11 @@ void m68000_leave()
     // Handlers called from outside a run use the interface as it stands.
     data_address_mask = 0;
     data_read_pages = data_write_pages = no_direct_pages;
-    m68k_icount += slice_held_back;
+    // A halt spends the whole slice, whatever the handler that halted charges after it.
+    if (ctx.halted && slice_held_back)
+        m68k_icount = 0;
+    else
+        m68k_icount += slice_held_back;
     if (supervisor())
         ctx.isp = A(7);
     else

@@ -400,15 +400,15 @@ inline uint32_t opcode_address() { return ctx.pc - 2; }
 // The previous PC, as the handlers that reach data memory record it on entry.
 inline void record_ppc() { ctx.ppc = opcode_address(); }
 
-// An exception raised by a handler that has charged `charge`: when the vector is odd the address error is
-// taken instead and the rest of the handler's work, its charge included, is dropped.
+// An exception raised by a handler: the entry, then the handler's own charge, unless the vector was odd and
+// the address error was taken instead (the rest of the handler's work, its charge included, is dropped).
 inline void raise_exception(uint32_t vector, int charge)
 {
-    if (!m68000_exception(vector) && !ctx.halted)
-        m68k_icount += charge;
+    if (m68000_exception(vector))
+        m68k_icount -= charge;
 }
-// Privileged instruction in user mode: vector 8 with the opcode's address stacked, on top of the
-// instruction's own charge. Called before the handler consumes any extension word.
+// Privileged instruction in user mode: vector 8 with the opcode's address stacked, then the instruction's
+// own charge. Called before the handler consumes any extension word.
 inline bool privilege_violation(int charge)
 {
     if (supervisor())
