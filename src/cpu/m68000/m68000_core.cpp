@@ -62,22 +62,21 @@ void refresh_opcode_page(uint32_t pc)
     opcode_page = (memory_read_lookup[page] == opcode_entry && opcode_entry_is_memory(opcode_entry)) ? page : NO_OPCODE_PAGE;
 }
 
-bool opcode_base_serves(uint32_t address)
+bool memory_lies_at(uint32_t address)
 {
-    return lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, address) == opcode_entry &&
-           opcode_entry_is_memory(opcode_entry);
+    return opcode_entry_is_memory(lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, address));
 }
 
 // A fetch outside the current page: the PC is masked to the bus and the opcode base moved to its memory.
-// Inside a page split between areas the word's own slot decides; in I/O or unmapped space the word comes
-// through the bus read (the memory system logs unmapped reads).
+// The word's own slot decides, whatever the op-base entry says (the memory system marks a block it cannot
+// hold, such as one an encrypted range covers in part, with a value of its own): memory comes from the
+// opcode base, I/O and unmapped space through the bus read (the memory system logs unmapped reads).
 uint32_t fetch16_slow()
 {
     const uint32_t pc = ctx.pc & memory_address_mask;
     refresh_opcode_page(pc);
     ctx.pc = pc + 2;
-    const bool in_memory = opcode_page != NO_OPCODE_PAGE || opcode_base_serves(pc);
-    if (!in_memory || (pc & 1))
+    if (!memory_lies_at(pc) || (pc & 1))
         return bus.read16(pc) & 0xFFFF;
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);

@@ -78,8 +78,8 @@ constexpr uint32_t OPCODE_PAGE_SHIFT = 11;
 constexpr uint32_t NO_OPCODE_PAGE = 0xFFFFFFFF;
 extern uint32_t opcode_page;
 uint32_t fetch16_slow();
-// True when the current opcode base holds the memory at an address (masked to the bus).
-bool opcode_base_serves(uint32_t address);
+// True when RAM, ROM or a bank lies at an address (masked to the bus): the opcode base serves it once moved there.
+bool memory_lies_at(uint32_t address);
 void refresh_opcode_page(uint32_t pc);
 
 // The word at the PC, and the PC after it; the caller stores that PC (the slow path has stored it already).
