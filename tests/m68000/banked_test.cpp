@@ -32,9 +32,12 @@ class M68000BankSwitch : public MappedMachineTest {
 protected:
     void SetUp() override
     {
+        // The core's context outlives a machine: a PC left in the bank would put the opcode base, which the
+        // reset reads its vectors from, over the bank when the machine makes the CPU active.
+        m68000_context.pc = 0;
         ASSERT_NO_FATAL_FAILURE(start({.cpu_type = CPU_68000, .cpu_clock = 12000000, .memory_read = banked_read,
                                        .memory_write = banked_write},
-                                      BANK_START, 1));
+                                      2 * BANK_START, 1));   // the region's bytes behind the bank are a decoy
         memory_set_bank_base(1, bank_a);
         write_long(0, 0x7000);
     }
@@ -85,6 +88,21 @@ TEST_F(M68000BankSwitch, OpcodesUnderThePcFollowTheSwitch)
     m68000_execute(100);
     EXPECT_EQ(m68000_context.d[1], 5u);
     EXPECT_EQ(m68000_context.pc, BANK_START + 8);
+}
+
+// A MOVEQ at the last word of the RAM's last page, the next at the first word of the bank: within one run the
+// fetch moves the opcode base to the bank, not on into the region behind it.
+TEST_F(M68000BankSwitch, OpcodeFetchFollowsAMovedOpcodeBaseAcrossPages)
+{
+    ram_words(BANK_START - 2, {0x7205});   // moveq #5,d1
+    ram_words(BANK_START, {0x7409});       // the decoy: moveq #9,d2
+    bank_words(bank_a, BANK_START, {0x7407, 0x60FE});   // moveq #7,d2; bra *
+    write_long(4, BANK_START - 2);
+    m68000_reset(nullptr);
+    m68000_execute(100);
+    EXPECT_EQ(m68000_context.d[1], 5u);
+    EXPECT_EQ(m68000_context.d[2], 7u);
+    EXPECT_EQ(m68000_context.pc, BANK_START + 2);
 }
 
 } // namespace
