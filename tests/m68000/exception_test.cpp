@@ -389,3 +389,32 @@ TEST_F(M68000Exceptions, OddBranchTargetStacksTheTargetMinusTwo)
     EXPECT_EQ(pc(), handler_of(3));
     expect_frame(0x2700, CODE - 1);
 }
+
+namespace {
+int counter_seen;
+void record_counter() { counter_seen = m68k_icount; }
+int acknowledge_recording_counter(int)
+{
+    counter_seen = m68k_icount;
+    return -1;
+}
+} // namespace
+
+// The RESET hook runs before RESET's charge; the acknowledge of a level that an SR load lets in comes after
+// the load's charge, as the instruction has then ended.
+TEST_F(M68000Exceptions, HookAndAcknowledgeSeeTheCounterWhereTheInstructionStands)
+{
+    start({0x4E71, 0x4E70, 0x4E71, 0x60FE});   // nop; reset; nop; bra *
+    static void (*hook)() = record_counter;
+    m68000_set_reset_hook(&hook);
+    m68000_execute(1000);
+    m68000_set_reset_hook(nullptr);
+    EXPECT_EQ(counter_seen, 1000 - 4);
+
+    start({0x4E71, 0x46FC, 0x2000, 0x60FE});   // nop; move #$2000,sr; bra *
+    m68000_set_irq_callback(acknowledge_recording_counter);
+    m68000_context.irq_state = 3;   // pending under mask 7
+    m68000_execute(1000);
+    EXPECT_EQ(counter_seen, 1000 - 4 - 12);
+    EXPECT_EQ(m68000_context.sr_high & 7, 3u);
+}

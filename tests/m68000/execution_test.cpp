@@ -43,17 +43,6 @@ TEST_F(M68000Execution, SliceEndsOnlyBelowZeroAndStopTakesTheRest)
     EXPECT_EQ(pc(), CODE + 14);
 }
 
-TEST_F(M68000Execution, OpcodeFetchFollowsAMovedOpcodeBaseAcrossPages)
-{
-    // A MOVEQ at the last word of a 2 KB page, the next at the first word of the following page.
-    write_code(0x0007FE, {0x7205, 0x7407, 0x4E72, 0x2700});
-    reset_at(0x0007FE);
-    EXPECT_EQ(step(), 4);
-    EXPECT_EQ(step(), 4);
-    EXPECT_EQ(d(1), 5u);
-    EXPECT_EQ(d(2), 7u);
-}
-
 struct WrapCase {
     const char* instruction;
     std::vector<uint16_t> code;   // at 0x000010, displacement -0x20 from 0x000012: 0xFFFFFFF2

@@ -1,6 +1,7 @@
 // The jump table built from the opcode rows: every word served once, the illegal-instruction handler where
-// the 68000 defines nothing, and the charges of a sample of rows.
+// the 68000 defines nothing, and a sample of rows executed at their charges.
 #include "cpu/m68000/m68000_dispatch.h"
+#include "m68000_fixture.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -36,27 +37,36 @@ TEST(M68000OpcodeTable, LineAAndLineFEachHaveOneHandler)
 struct RowCase {
     uint16_t opcode;
     const char* instruction;
-    int cycles;   // the row's charge; -1: served by the illegal-instruction handler
+    int cycles;   // executed from the state below; -1: served by the illegal-instruction handler (38 in all)
 };
 
-class M68000RowCharge : public ::testing::TestWithParam<RowCase> {};
+// Every extension word is 0x0002 (an immediate 2, displacement 2, mask bit 1, an even address 0x00020002);
+// the address registers point into words of 1, so that no divisor is zero; the data registers are 0 and Z is
+// clear. Each instruction then takes its row's path: the charge is the row's, plus what its data adds.
+class M68000RowCharge : public M68000Test, public ::testing::WithParamInterface<RowCase> {
+protected:
+    static constexpr uint32_t DATA = 0x002000;
+};
 
-TEST_P(M68000RowCharge, ServesWithItsCharge)
+TEST_P(M68000RowCharge, ExecutesAtItsCharge)
 {
     const RowCase& c = GetParam();
     const M68000OpcodeRow* row = m68000_find_opcode_row(c.opcode);
-    if (c.cycles < 0) {
-        EXPECT_EQ(row, nullptr) << c.instruction;
-        return;
-    }
-    ASSERT_NE(row, nullptr) << c.instruction;
-    EXPECT_EQ(row->cycles, c.cycles) << c.instruction;
+    EXPECT_EQ(row == nullptr, c.cycles < 0) << c.instruction;
+    write_code(CODE, {c.opcode, 0x0002, 0x0002, 0x0002, 0x0002});
+    for (uint32_t address = DATA - 0x100; address < DATA + 0x100; address += 2)
+        write_word(address, 0x0001);
+    set_vector(4, 0x3000);
+    reset_at(CODE);
+    for (int n = 0; n < 7; ++n)
+        a(n) = DATA;
+    EXPECT_EQ(step(), c.cycles < 0 ? 38 : c.cycles) << c.instruction;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sample, M68000RowCharge,
-    ::testing::Values(RowCase{0x4AFC, "ILLEGAL", -1}, RowCase{0x42C0, "MOVE CCR,D0 (68010)", 0},
-                      RowCase{0x4E74, "RTD (68010)", 0}, RowCase{0x4E7B, "MOVEC (68010)", 0},
+    ::testing::Values(RowCase{0x4AFC, "ILLEGAL", -1}, RowCase{0x42C0, "MOVE CCR,D0 (68010)", 38},
+                      RowCase{0x4E74, "RTD (68010)", 38}, RowCase{0x4E7B, "MOVEC (68010)", 38},
                       RowCase{0x1040, "MOVEA.B", -1}, RowCase{0x13FD, "MOVE.B #imm,d16(PC)", -1},
                       RowCase{0x043C, "SUBI to CCR", -1}, RowCase{0x0C3A, "CMPI d16(PC)", -1},
                       RowCase{0x083C, "BTST #n,#imm", -1}, RowCase{0x41C0, "LEA D0,A0", -1},
@@ -78,13 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{0x08D0, "BSET #n,(A0)", 16}, RowCase{0x0583, "BCLR D2,D3", 10},
                       RowCase{0x01C8, "MOVEP.L D0,d16(A0)", 36}, RowCase{0x43D0, "LEA (A0),A1", 12},
                       RowCase{0x486F, "PEA d16(A7)", 28}, RowCase{0x46FC, "MOVE #imm,SR", 12},
-                      RowCase{0x40C0, "MOVE SR,D0", 6}, RowCase{0x50C8, "DBT D0", 10},
+                      RowCase{0x40C0, "MOVE SR,D0", 6}, RowCase{0x50C8, "DBT D0 (condition true: 2 more)", 12},
                       RowCase{0x56D0, "SNE (A0)", 12}, RowCase{0xC0FC, "MULU #imm,D0", 70},
                       RowCase{0x80F0, "DIVU d8(A0,Xn),D0", 145}, RowCase{0x81FB, "DIVS d8(PC,Xn),D0", 160},
                       RowCase{0x4290, "CLR.L (A0)", 14}, RowCase{0x4AD0, "TAS (A0)", 18},
                       RowCase{0x41BC, "CHK #imm,D0", 10}, RowCase{0x4ED0, "JMP (A0)", 16},
-                      RowCase{0x4EBB, "JSR d8(PC,Xn)", 32}, RowCase{0x4CD8, "MOVEM.L (A0)+", 0},
-                      RowCase{0x48E7, "MOVEM.L -(A7)", 8}, RowCase{0x4E56, "LINK A6", 16},
+                      RowCase{0x4EBB, "JSR d8(PC,Xn)", 32}, RowCase{0x4CD8, "MOVEM.L (A0)+ (one register)", 0 + 8},
+                      RowCase{0x48E7, "MOVEM.L -(A7) (one register)", 8 + 8}, RowCase{0x4E56, "LINK A6", 16},
                       RowCase{0xE380, "ASL.L #1,D0", 8}, RowCase{0xE5D0, "ROXL (A0)", 12},
-                      RowCase{0x6700, "BEQ.W", 8}, RowCase{0x6100, "BSR.W", 18}),
+                      RowCase{0x6700, "BEQ.W not taken", 8}, RowCase{0x6100, "BSR.W", 18}),
     NamedBy<&RowCase::instruction>());

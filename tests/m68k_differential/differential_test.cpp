@@ -56,6 +56,16 @@ bool negate_decimal_zero(const M68kStep& s)
     return (s.opcode() & 0xFFC0) == 0x4800 && s.instruction.decimal_operands[0] == 0 && !(s.before.sr & 0x10);
 }
 bool unlink_a7(const M68kStep& s) { return s.opcode() == 0x4E5F; }
+// OR, AND, SUB, ADD, CMP <ea>,Dn but from an immediate and the long forms from a register (the general core's column
+// charges 6 there, the fast core the published 8), and Dn,<ea> to memory (the register forms of Dn,<ea> are the
+// decimal, extended and exchange instructions).
+bool register_operand_form(uint32_t op)
+{
+    const uint32_t opmode = (op >> 6) & 7, mode = (op >> 3) & 7;
+    if (opmode <= 2)
+        return (op & 0x3F) != 0x3C && !(opmode == 2 && mode <= 1);
+    return opmode >= 4 && opmode <= 6 && mode >= 2;
+}
 // Instruction families whose charges both cores take from the published timing (the fast core's rules name no
 // other charge for them), so their cycles must agree when no exception is taken.
 bool published_charge_on_both(uint32_t op)
@@ -74,20 +84,24 @@ bool published_charge_on_both(uint32_t op)
     case 0x2:
     case 0x3:   // MOVE but for an immediate source or a -(An) destination
         return (op & 0x3F) != 0x3C && ((op >> 6) & 7) != 4;
-    case 0x4:
-        return (op & 0xFFC0) == 0x4800 || (op & 0xFFC0) == 0x4A00 || ((op & 0xFFC0) == 0x4AC0 && op != 0x4AFC) ||
+    case 0x4:   // NEGX, CLR, NEG, NOT of Dn; TST; NBCD, TAS, SWAP, EXT, LINK, UNLK, NOP, RTS, RTR
+        return ((op & 0xF900) == 0x4000 && size != 3 && mode == 0) || ((op & 0xFF00) == 0x4A00 && size != 3) ||
+               (op & 0xFFC0) == 0x4800 || ((op & 0xFFC0) == 0x4AC0 && op != 0x4AFC) ||
                (op & 0xFFF8) == 0x4840 || (op & 0xFFF8) == 0x4880 || (op & 0xFFF8) == 0x48C0 ||
                (op & 0xFFF0) == 0x4E50 || op == 0x4E71 || op == 0x4E75 || op == 0x4E77;
     case 0x5:   // ADDQ, SUBQ but for ADDQ.W to An
         return size != 3 && (op & 0xF1F8) != 0x5048;
+    case 0x7:   // MOVEQ
+        return true;
     case 0x8:
-    case 0xC:   // SBCD, ABCD, EXG
-        return (op & 0xF1F0) == 0x8100 || (op & 0xF1F0) == 0xC100 || (op & 0xF1F8) == 0xC140 ||
-               (op & 0xF1F8) == 0xC148 || (op & 0xF1F8) == 0xC188;
+    case 0xC:   // OR, AND <ea>,Dn and Dn,<ea>; SBCD, ABCD, EXG
+        return register_operand_form(op) || (op & 0xF1F0) == 0x8100 || (op & 0xF1F0) == 0xC100 ||
+               (op & 0xF1F8) == 0xC140 || (op & 0xF1F8) == 0xC148 || (op & 0xF1F8) == 0xC188;
     case 0x9:
-    case 0xB:
-    case 0xD:   // SUBX, ADDX, CMPM
-        return (op & 0x0130) == 0x0100 && size != 3 && (line != 0xB || mode == 1);
+    case 0xD:   // SUB, ADD <ea>,Dn and Dn,<ea>; SUBX, ADDX
+        return register_operand_form(op) || ((op & 0x0130) == 0x0100 && size != 3);
+    case 0xB:   // CMP <ea>,Dn; CMPM
+        return (((op >> 8) & 1) == 0 && register_operand_form(op)) || ((op & 0x0130) == 0x0100 && size != 3 && mode == 1);
     case 0xE:   // shifts and rotates but ASL.L #1
         return (size != 3 || !(op & 0x0800)) && (op & 0xFFF8) != 0xE380;
     default:

@@ -16,8 +16,13 @@ namespace {
 // Where this core's rules differ from the chip the vectors were recorded on, one row each with its reason.
 // A row applies to the tests of its instruction (the name's second word; "*" for all) whose opcode matches
 // and, when it has one, whose condition holds. It skips the test, leaves SR bits or the long pushed below
-// the initial A7 out of the comparison, or lets the core go on from STOP or RESET as its rules say.
-enum class Rule { Skip, IgnoreSrBits, PcAfterStop, IgnorePushedLong, NextOpcodeRuns, IgnoreDecimalResult, IgnoreStackPointer };
+// the initial A7 out of the comparison, lets the core go on from STOP or RESET as its rules say, or
+// compares what its rule gives in place of the chip's value: the decimal flags and result, UNLK A7's stack
+// pointer, the stack pointers after an address error's short frame.
+enum class Rule {
+    Skip, IgnoreSrBits, PcAfterStop, IgnorePushedLong, NextOpcodeRuns, DecimalFlags, DecimalAdjustment, UnlinkA7,
+    ShortAddressErrorFrame,
+};
 
 struct KnownDifference {
     const char* instruction;
@@ -34,6 +39,40 @@ bool trace_cleared(const JsonValue& test)
     return (test["initial"]["sr"].as_u32() & 0x8000) && !(test["final"]["sr"].as_u32() & 0x8000);
 }
 bool marked_address_error(const JsonValue& test) { return test["address_error"].as_bool(); }
+
+// The jumps, branches and returns whose only possible address error is an odd target (which this core takes
+// too, with its short frame): those without a stack access, and the others while A7 is even.
+constexpr const char* TARGET_CHECKED_INSTRUCTIONS[] = {"JMP", "Bcc", "DBcc", "JSR", "BSR", "RTS", "RTR", "RTE"};
+bool reaches_the_stack(const std::string& instruction)
+{
+    return instruction != "JMP" && instruction != "Bcc" && instruction != "DBcc";
+}
+// How far the core's jump moves the stack in use before it takes the address error at the target: the push
+// of JSR and BSR, the pops of the returns.
+int32_t stack_step_before_target(const std::string& instruction)
+{
+    if (instruction == "JSR" || instruction == "BSR") return -4;
+    if (instruction == "RTS") return 4;
+    if (instruction == "RTR" || instruction == "RTE") return 6;
+    return 0;
+}
+std::string instruction_of(const JsonValue& test)
+{
+    const std::string name = test["name"].as_string();
+    const size_t first_space = name.find(' ');
+    return name.substr(first_space + 1, name.find(' ', first_space + 1) - first_space - 1);
+}
+bool odd_target_error(const JsonValue& test)
+{
+    if (!marked_address_error(test))
+        return false;
+    const std::string instruction = instruction_of(test);
+    if (std::find(std::begin(TARGET_CHECKED_INSTRUCTIONS), std::end(TARGET_CHECKED_INSTRUCTIONS), instruction) ==
+        std::end(TARGET_CHECKED_INSTRUCTIONS))
+        return false;
+    return !reaches_the_stack(instruction) || (initial_register(test, true, 7) & 1) == 0;
+}
+bool other_address_error(const JsonValue& test) { return marked_address_error(test) && !odd_target_error(test); }
 bool divide_overflow(const JsonValue& test) { return test["final"]["sr"].as_u32() & 0x2; }
 bool supervisor_mode(const JsonValue& test) { return test["initial"]["sr"].as_u32() & 0x2000; }
 bool user_mode(const JsonValue& test) { return !supervisor_mode(test); }
@@ -44,18 +83,21 @@ constexpr uint32_t SR_T = 0x8000, SR_X = 0x10, SR_N = 0x8, SR_Z = 0x4, SR_V = 0x
 const KnownDifference known_differences[] = {
     {"*", 0, 0, trace_cleared, Rule::IgnoreSrBits, SR_T,
      "trace bit set: T has no effect in this core, and an exception entry leaves it as it was"},
-    {"*", 0, 0, marked_address_error, Rule::Skip, 0,
-     "address error: this core raises it only for odd jump targets, with a short frame, and not for data"},
+    {"*", 0, 0, other_address_error, Rule::Skip, 0,
+     "address error on a data access or an instruction fetch: this core raises it only for odd jump targets"},
+    {"*", 0, 0, odd_target_error, Rule::ShortAddressErrorFrame, 0,
+     "address error at an odd jump target: the short 6-byte frame (JSR and BSR push their return address first) "
+     "in place of the chip's 14 bytes, the frame's bytes left out"},
     {"ANDItoSR", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
     {"EORItoSR", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
     {"ORItoSR", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
     {"MOVEtoSR", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
     {"RTE", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
     {"STOP", 0, 0, nullptr, Rule::IgnoreSrBits, SR_UNUSED_BITS, "SR bits 14, 12 and 11 are kept as written"},
-    {"ABCD", 0, 0, nullptr, Rule::IgnoreSrBits, SR_N | SR_V, "N is set to the decimal carry and V is kept"},
-    {"SBCD", 0, 0, nullptr, Rule::IgnoreSrBits, SR_N | SR_V, "N is set to the decimal borrow and V is kept"},
-    {"NBCD", 0, 0, nullptr, Rule::IgnoreSrBits, SR_V, "V (undefined in the manual) is kept"},
-    {"SBCD", 0, 0, decimal_operand_invalid, Rule::IgnoreDecimalResult, SR_X | SR_N | SR_Z | SR_C,
+    {"ABCD", 0, 0, nullptr, Rule::DecimalFlags, SR_N | SR_V, "N is set to the decimal carry and V is kept"},
+    {"SBCD", 0, 0, nullptr, Rule::DecimalFlags, SR_N | SR_V, "N is set to the decimal borrow and V is kept"},
+    {"NBCD", 0, 0, nullptr, Rule::DecimalFlags, SR_V, "V (undefined in the manual) is kept"},
+    {"SBCD", 0, 0, decimal_operand_invalid, Rule::DecimalAdjustment, 0,
      "a non-decimal digit: the destination byte and X, N, Z, C follow the core's decimal adjustment"},
     {"DIVU", 0, 0, divide_overflow, Rule::IgnoreSrBits, SR_N | SR_Z, "on overflow N and Z are kept"},
     {"DIVS", 0, 0, divide_overflow, Rule::IgnoreSrBits, SR_N | SR_Z, "on overflow N and Z are kept"},
@@ -66,8 +108,42 @@ const KnownDifference known_differences[] = {
      "the NOP's 2 bytes and 4 cycles off"},
     {"LINK", 0xFFFF, 0x4E57, nullptr, Rule::IgnorePushedLong, 0,
      "LINK A7 pushes the already decremented A7 (the chip pushes A7 as it was)"},
-    {"UNLINK", 0xFFFF, 0x4E5F, nullptr, Rule::IgnoreStackPointer, 0, "UNLK A7 drops the long it reads and leaves A7 + 4"},
+    {"UNLINK", 0xFFFF, 0x4E5F, nullptr, Rule::UnlinkA7, 0, "UNLK A7 drops the long it reads and leaves A7 + 4"},
 };
+constexpr size_t KNOWN_DIFFERENCE_COUNT = sizeof known_differences / sizeof known_differences[0];
+long tests_by_difference[KNOWN_DIFFERENCE_COUNT] = {};
+
+// SBCD as this core computes it, for any digits: the result byte and its C.
+struct DecimalResult {
+    uint32_t byte;
+    bool carry;
+};
+DecimalResult subtract_decimal(uint32_t destination, uint32_t source, uint32_t x)
+{
+    const uint32_t plain = destination - source - x;
+    const bool borrow = plain & 0x100;
+    const bool half_borrow = ((destination & 0xF) - (source & 0xF) - x) & 0x10;
+    uint32_t r = plain & 0xFF;
+    bool carry = false;
+    if ((r & 0xF) > 9 || half_borrow) {
+        const uint32_t adjusted = r - 6;
+        carry = borrow || (adjusted & 0x100);
+        r = adjusted & 0xFF;
+    }
+    if ((plain & 0xFF) > 0x99 || borrow) {
+        r = (r - 0x60) & 0xFF;
+        carry = true;
+    }
+    return {r, carry};
+}
+// SBCD's source byte (the destination is where decimal_destination says).
+uint32_t sbcd_source(const JsonValue& test, uint32_t opcode)
+{
+    const uint32_t y = opcode & 7;
+    if (!(opcode & 8))
+        return initial_register(test, false, y) & 0xFF;
+    return initial_byte(test, initial_register(test, true, y) - (y == 7 ? 2 : 1));
+}
 
 // Where this core's charge differs from the chip's count, one row per rule. A row applies to the tests of
 // the instructions it names whose opcode matches and, when it has one, whose condition holds. A row with a
@@ -174,7 +250,27 @@ int privileged_charge(const JsonValue&, uint32_t opcode)
     return own + ENTRY;
 }
 
+// An odd jump target: the instruction's normal charge and no entry time (the chip takes some 50 cycles).
+int address_error_charge(const JsonValue& test, uint32_t opcode)
+{
+    const std::string instruction = instruction_of(test);
+    if (instruction == "JMP") return jump_charge(test, opcode);
+    if (instruction == "JSR") return subroutine_charge(test, opcode);
+    if (instruction == "BSR") return 18;
+    if (instruction == "RTS") return 16;
+    if (instruction == "RTR" || instruction == "RTE") return 20;
+    return 10;   // Bcc and DBcc taken
+}
+// A word Bcc whose condition is false: the PC passes the displacement word.
+bool branch_not_taken(const JsonValue& test)
+{
+    return test["final"]["pc"].as_u32() == test["initial"]["pc"].as_u32() + 4;
+}
+
 const ChargeClass charge_classes[] = {
+    {"JMP JSR BSR RTS RTR RTE Bcc DBcc", 0, 0, odd_target_error, 0, address_error_charge,
+     "an odd jump target costs the instruction's normal charge, with no entry time"},
+    {"Bcc", 0x00FF, 0x0000, branch_not_taken, -4, nullptr, "Bcc.W not taken costs 8 (published 12)"},
     {"MULU MULS", 0, 0, nullptr, 0, multiply_charge, "multiply at a fixed 70 + ea, not the chip's data-dependent time"},
     {"DIVU DIVS", 0, 0, nullptr, 0, divide_charge,
      "divide at a fixed 133 (DIVS 150) + ea with d8(An,Xn) at 12; by zero 38 + ea plus the entry's 42"},
@@ -270,6 +366,10 @@ void stop()
 {
     machine.deactivate();
     machine.stop();
+    std::printf("tests by known difference (a test counts under each row it takes):\n");
+    for (size_t i = 0; i < KNOWN_DIFFERENCE_COUNT; ++i)
+        if (tests_by_difference[i])
+            std::printf("  %ld: %s\n", tests_by_difference[i], known_differences[i].reason);
     std::printf("cycle mismatches explained by the charge classes: %ld (by row; a test counts under each row it takes)\n",
                 explained_tests);
     for (size_t i = 0; i < CHARGE_CLASS_COUNT; ++i)
@@ -323,10 +423,24 @@ std::string hex(uint32_t v)
 struct Leniency {
     uint32_t sr_ignored = 0;
     uint32_t pc_offset = 0;              // the core's PC is this far past the chip's
-    uint32_t ignored_ram = 0;            // with ignored_bytes: RAM bytes left out
-    uint32_t ignored_bytes = 0;
-    int low_byte_ignored = -1;           // a data register whose low byte is left out
-    bool stack_pointer_ignored = false;  // the active stack pointer
+    struct RamSpan {
+        uint32_t first = 0, bytes = 0;
+    };
+    RamSpan ignored_ram[2];              // RAM bytes left out
+    uint32_t sr_forced = 0;              // SR bits compared against sr_forced_value instead
+    uint32_t sr_forced_value = 0;
+    bool result_forced = false;          // the RAM byte at result_address compared against result_byte instead
+    uint32_t result_address = 0, result_byte = 0;
+    int d_forced = -1;                   // a data register compared against d_forced_value instead
+    uint32_t d_forced_value = 0;
+    bool ssp_forced = false, usp_forced = false;   // stack pointers compared against these instead
+    uint32_t ssp = 0, usp = 0;
+
+    void force_sr(uint32_t mask, uint32_t value)
+    {
+        sr_forced |= mask;
+        sr_forced_value = (sr_forced_value & ~mask) | (value & mask);
+    }
 };
 
 // The first differing field, or empty when all match.
@@ -338,9 +452,9 @@ std::string compare_state(const JsonValue& state, const Leniency& leniency)
     };
     for (int i = 0; i < 8; ++i) {
         const std::string name = std::string("d") + char('0' + i);
-        const uint32_t compared = i == leniency.low_byte_ignored ? 0xFFFFFF00 : 0xFFFFFFFF;
-        if ((state[name].as_u32() & compared) != (ctx.d[i] & compared))
-            return differ(name, state[name].as_u32(), ctx.d[i]);
+        const uint32_t want = i == leniency.d_forced ? leniency.d_forced_value : state[name].as_u32();
+        if (want != ctx.d[i])
+            return differ(name, want, ctx.d[i]);
     }
     for (int i = 0; i < 7; ++i) {
         const std::string name = std::string("a") + char('0' + i);
@@ -348,26 +462,32 @@ std::string compare_state(const JsonValue& state, const Leniency& leniency)
             return differ(name, state[name].as_u32(), ctx.a[i]);
     }
     const uint32_t sr = m68000_get_sr();
-    const uint32_t want_sr = state["sr"].as_u32();
+    const uint32_t want_sr = (state["sr"].as_u32() & ~leniency.sr_forced) | leniency.sr_forced_value;
     if ((sr & ~leniency.sr_ignored) != (want_sr & ~leniency.sr_ignored))
         return differ("sr", want_sr, sr);
     const bool s = sr & 0x2000;
     const uint32_t ssp = s ? ctx.a[7] : ctx.isp;
     const uint32_t usp = s ? ctx.usp : ctx.a[7];
-    if (state["ssp"].as_u32() != ssp && !(leniency.stack_pointer_ignored && s))
-        return differ("ssp", state["ssp"].as_u32(), ssp);
-    if (state["usp"].as_u32() != usp && !(leniency.stack_pointer_ignored && !s))
-        return differ("usp", state["usp"].as_u32(), usp);
+    const uint32_t want_ssp = leniency.ssp_forced ? leniency.ssp : state["ssp"].as_u32();
+    const uint32_t want_usp = leniency.usp_forced ? leniency.usp : state["usp"].as_u32();
+    if (want_ssp != ssp)
+        return differ("ssp", want_ssp, ssp);
+    if (want_usp != usp)
+        return differ("usp", want_usp, usp);
     // The core keeps the PC on the 24-bit address bus; the chip's register has all 32 bits.
     const uint32_t want_pc = state["pc"].as_u32() + leniency.pc_offset;
     if ((want_pc & 0xFFFFFF) != (ctx.pc & 0xFFFFFF))
         return differ("pc", want_pc, ctx.pc);
     for (const JsonValue& pair : state["ram"].items()) {
         const uint32_t address = pair[0].as_u32();
-        if (((address - leniency.ignored_ram) & 0xFFFFFF) < leniency.ignored_bytes)
+        if (std::any_of(std::begin(leniency.ignored_ram), std::end(leniency.ignored_ram),
+                        [address](const Leniency::RamSpan& span) { return ((address - span.first) & 0xFFFFFF) < span.bytes; }))
             continue;
-        if (machine.peek(address) != pair[1].as_u32())
-            return differ("ram[" + hex(address) + "]", pair[1].as_u32(), machine.peek(address));
+        uint32_t want = pair[1].as_u32();
+        if (leniency.result_forced && (address & 0xFFFFFF) == leniency.result_address)
+            want = leniency.result_byte;
+        if (machine.peek(address) != want)
+            return differ("ram[" + hex(address) + "]", want, machine.peek(address));
     }
     return {};
 }
@@ -380,36 +500,77 @@ bool names_instruction(const char* pattern, const std::string& instruction)
 VectorResult run(const JsonValue& test)
 {
     VectorResult result;
-    const std::string name = test["name"].as_string();
-    const size_t first_space = name.find(' ');
-    const std::string instruction = name.substr(first_space + 1, name.find(' ', first_space + 1) - first_space - 1);
+    const std::string instruction = instruction_of(test);
     const uint32_t opcode = test["initial"]["prefetch"][0].as_u32();
+    const uint32_t initial_sr = test["initial"]["sr"].as_u32();
+    const uint32_t final_sr = test["final"]["sr"].as_u32();
     Leniency leniency;
     int cycle_offset = 0;
     bool next_opcode_nop = false;
-    for (const KnownDifference& row : known_differences) {
+    for (size_t i = 0; i < KNOWN_DIFFERENCE_COUNT; ++i) {
+        const KnownDifference& row = known_differences[i];
         if (!names_instruction(row.instruction, instruction) || (opcode & row.opcode_mask) != row.opcode_match)
             continue;
         if (row.applies && !row.applies(test))
             continue;
+        ++tests_by_difference[i];
         if (row.rule == Rule::Skip)
             return {VectorVerdict::Skipped, row.reason, false, false};
         if (row.rule == Rule::PcAfterStop)
             leniency.pc_offset = 4;
         if (row.rule == Rule::IgnorePushedLong) {
-            leniency.ignored_ram = initial_register(test, true, 7) - 4;
-            leniency.ignored_bytes = 4;
+            leniency.ignored_ram[0] = {initial_register(test, true, 7) - 4, 4};
         }
-        if (row.rule == Rule::IgnoreDecimalResult) {
+        if (row.rule == Rule::DecimalFlags)   // N = the decimal carry (C), V as it was
+            leniency.force_sr(row.sr_ignored, ((final_sr & SR_C) ? SR_N : 0) | (initial_sr & SR_V));
+        if (row.rule == Rule::DecimalAdjustment) {
             const DecimalDestination destination = decimal_destination(test);
+            const uint32_t before = destination.in_register ? initial_register(test, false, destination.where) & 0xFF
+                                                            : initial_byte(test, destination.where);
+            const DecimalResult r = subtract_decimal(before, sbcd_source(test, opcode), (initial_sr & SR_X) ? 1 : 0);
             if (destination.in_register) {
-                leniency.low_byte_ignored = static_cast<int>(destination.where);
+                leniency.d_forced = static_cast<int>(destination.where);
+                leniency.d_forced_value = (initial_register(test, false, destination.where) & 0xFFFFFF00) | r.byte;
             } else {
-                leniency.ignored_ram = destination.where;
-                leniency.ignored_bytes = 1;
+                leniency.result_forced = true;
+                leniency.result_address = destination.where;
+                leniency.result_byte = r.byte;
+            }
+            const uint32_t c = r.carry ? SR_X | SR_N | SR_C : 0;
+            leniency.force_sr(SR_X | SR_N | SR_Z | SR_V | SR_C, c | (r.byte ? 0 : initial_sr & SR_Z) | (initial_sr & SR_V));
+        }
+        if (row.rule == Rule::UnlinkA7) {
+            const uint32_t a7 = initial_register(test, true, 7) + 4;
+            ((initial_sr & 0x2000) ? leniency.ssp_forced : leniency.usp_forced) = true;
+            ((initial_sr & 0x2000) ? leniency.ssp : leniency.usp) = a7;
+        }
+        if (row.rule == Rule::ShortAddressErrorFrame) {
+            // The core pushes or pops on the stack in use as it would without the error, then stacks its frame
+            // on the supervisor stack, within the bytes of the chip's longer frame (which the chip puts below
+            // BSR's return address, and below the untouched stack for the others).
+            const uint32_t step = static_cast<uint32_t>(stack_step_before_target(instruction));
+            const bool supervisor = initial_sr & 0x2000;
+            const uint32_t ssp = test["initial"]["ssp"].as_u32();
+            leniency.ssp_forced = true;
+            leniency.ssp = ssp + (supervisor ? step : 0) - 6;
+            if (!supervisor) {
+                leniency.usp_forced = true;
+                leniency.usp = test["initial"]["usp"].as_u32() + step;
+            }
+            leniency.ignored_ram[0] = {ssp - 14 - (supervisor && instruction == "BSR" ? 4 : 0), 14};
+            leniency.ignored_ram[1] = {leniency.ssp, 6};
+            // The entry leaves T as the instruction left it: RTE's loaded SR, else the initial one.
+            const uint32_t sr_before = instruction == "RTE" ? (initial_byte(test, ssp) << 8) | initial_byte(test, ssp + 1)
+                                                            : initial_sr;
+            leniency.force_sr(SR_T, sr_before);
+            // DBcc counts down before it branches.
+            if (instruction == "DBcc") {
+                const uint32_t n = opcode & 7;
+                const uint32_t before = initial_register(test, false, n);
+                leniency.d_forced = static_cast<int>(n);
+                leniency.d_forced_value = (before & 0xFFFF0000) | ((before - 1) & 0xFFFF);
             }
         }
-        leniency.stack_pointer_ignored |= row.rule == Rule::IgnoreStackPointer;
         next_opcode_nop |= row.rule == Rule::NextOpcodeRuns;
         leniency.sr_ignored |= row.sr_ignored;
     }

@@ -1,6 +1,7 @@
 // run68k: runs a raw 68000 image from address 0 of a flat 16 MB RAM until it executes STOP in supervisor
 // mode. By default the core runs in slices, as a board runs it; --step runs one instruction per call and
-// counts them. Either way it prints the wall time and the emulated cycles per second.
+// counts them. Either way it prints the wall time and the cycles run (in slices those up to the STOP, not
+// the whole of its slice) and their rate.
 #include "cpu/m68000/m68000.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "flat_machine.h"
@@ -40,18 +41,32 @@ uint64_t run_stepping(FlatMachine& machine, uint64_t& instructions)
 }
 
 // Whole slices until the core reports the STOP state (a STOP in user mode is a privilege violation, which
-// does not stop the CPU).
+// does not stop the CPU); returns the number of slices run.
 uint64_t run_sliced(FlatMachine& machine, bool general_core)
 {
     machine.activate();
-    uint64_t cycles = 0;
+    uint64_t slices = 0;
     auto stopped = [general_core] {
         return general_core ? (m68k_cpu.stopped & 1) != 0 : (m68000_context.irq_state & M68000_IRQ_STOPPED) != 0;
     };
-    while (!stopped())
-        cycles += static_cast<uint64_t>(machine.run(SLICE_CYCLES));
+    while (!stopped()) {
+        machine.run(SLICE_CYCLES);
+        ++slices;
+    }
     machine.deactivate();
-    return cycles;
+    return slices;
+}
+
+// The cycles a sliced run ran: STOP ends its slice, which the core then reports whole, so the run is made
+// again (from the same start it takes the same path) with the slices before the last in full and the last
+// one an instruction at a time up to its STOP.
+uint64_t cycles_of_sliced_run(FlatMachine& machine, uint64_t slices)
+{
+    uint64_t cycles = 0;
+    for (uint64_t n = 1; n < slices; ++n)
+        cycles += static_cast<uint64_t>(machine.run(SLICE_CYCLES));
+    uint64_t instructions = 0;
+    return cycles + run_stepping(machine, instructions);
 }
 
 bool parse_address(const char* text, uint32_t& address)
@@ -111,21 +126,35 @@ int main(int argc, char** argv)
     std::string error;
     std::vector<uint8_t> image;
     FlatMachine machine;
-    if (!read_image_file(image_path, image, error) || !machine.start(cpu_type, error) || !load_image(machine, image, error)) {
+    // The image loaded into cleared RAM and the CPU reset at its vectors.
+    auto start_program = [&] {
+        machine.clear_all();
+        if (!load_image(machine, image, error))
+            return false;
+        if (general_68000_model) {
+            machine.activate();
+            m68k_select_model(M68K_TYPE_68000);
+            machine.deactivate();
+        }
+        machine.reset();
+        return true;
+    };
+    if (!read_image_file(image_path, image, error) || !machine.start(cpu_type, error) || !start_program()) {
         std::fprintf(stderr, "run68k: %s\n", error.c_str());
         return 1;
     }
-    if (general_68000_model) {
-        machine.activate();
-        m68k_select_model(M68K_TYPE_68000);
-        machine.deactivate();
-    }
-    machine.reset();
 
     const auto started = std::chrono::steady_clock::now();
-    uint64_t instructions = 0;
-    const uint64_t cycles = step ? run_stepping(machine, instructions) : run_sliced(machine, cpu_type == CPU_68020);
+    uint64_t instructions = 0, slices = 0, cycles = 0;
+    if (step)
+        cycles = run_stepping(machine, instructions);
+    else
+        slices = run_sliced(machine, cpu_type == CPU_68020);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!step) {
+        start_program();   // loaded once already: it loads again
+        cycles = cycles_of_sliced_run(machine, slices);
+    }
     if (step)
         std::printf("instructions: %llu\n", static_cast<unsigned long long>(instructions));
     std::printf("cycles: %llu\n", static_cast<unsigned long long>(cycles));

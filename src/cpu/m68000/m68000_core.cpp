@@ -62,22 +62,21 @@ void refresh_opcode_page(uint32_t pc)
     opcode_page = (memory_read_lookup[page] == opcode_entry && opcode_entry_is_memory(opcode_entry)) ? page : NO_OPCODE_PAGE;
 }
 
-bool opcode_base_serves(uint32_t address)
+bool memory_lies_at(uint32_t address)
 {
-    return lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, address) == opcode_entry &&
-           opcode_entry_is_memory(opcode_entry);
+    return opcode_entry_is_memory(lookup_slot<1, OPCODE_LOOKUP_L1_BITS, OPCODE_PAGE_SHIFT - 1>(memory_read_lookup, address));
 }
 
 // A fetch outside the current page: the PC is masked to the bus and the opcode base moved to its memory.
-// Inside a page split between areas the word's own slot decides; in I/O or unmapped space the word comes
-// through the bus read (the memory system logs unmapped reads).
+// The word's own slot decides, whatever the op-base entry says (the memory system marks a block it cannot
+// hold, such as one an encrypted range covers in part, with a value of its own): memory comes from the
+// opcode base, I/O and unmapped space through the bus read (the memory system logs unmapped reads).
 uint32_t fetch16_slow()
 {
     const uint32_t pc = ctx.pc & memory_address_mask;
     refresh_opcode_page(pc);
     ctx.pc = pc + 2;
-    const bool in_memory = opcode_page != NO_OPCODE_PAGE || opcode_base_serves(pc);
-    if (!in_memory || (pc & 1))
+    if (!memory_lies_at(pc) || (pc & 1))
         return bus.read16(pc) & 0xFFFF;
     uint16_t word;
     std::memcpy(&word, opcode_base + pc, sizeof word);
@@ -152,7 +151,11 @@ void m68000_leave()
     // Handlers called from outside a run use the interface as it stands.
     data_address_mask = 0;
     data_read_pages = data_write_pages = no_direct_pages;
-    m68k_icount += slice_held_back;
+    // A halt spends the whole slice, whatever the handler that halted charges after it.
+    if (ctx.halted && slice_held_back)
+        m68k_icount = 0;
+    else
+        m68k_icount += slice_held_back;
     if (supervisor())
         ctx.isp = A(7);
     else

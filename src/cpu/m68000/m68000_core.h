@@ -78,8 +78,8 @@ constexpr uint32_t OPCODE_PAGE_SHIFT = 11;
 constexpr uint32_t NO_OPCODE_PAGE = 0xFFFFFFFF;
 extern uint32_t opcode_page;
 uint32_t fetch16_slow();
-// True when the current opcode base holds the memory at an address (masked to the bus).
-bool opcode_base_serves(uint32_t address);
+// True when RAM, ROM or a bank lies at an address (masked to the bus): the opcode base serves it once moved there.
+bool memory_lies_at(uint32_t address);
 void refresh_opcode_page(uint32_t pc);
 
 // The word at the PC, and the PC after it; the caller stores that PC (the slow path has stored it already).
@@ -400,15 +400,15 @@ inline uint32_t opcode_address() { return ctx.pc - 2; }
 // The previous PC, as the handlers that reach data memory record it on entry.
 inline void record_ppc() { ctx.ppc = opcode_address(); }
 
-// An exception raised by a handler that has charged `charge`: when the vector is odd the address error is
-// taken instead and the rest of the handler's work, its charge included, is dropped.
+// An exception raised by a handler: the entry, then the handler's own charge, unless the vector was odd and
+// the address error was taken instead (the rest of the handler's work, its charge included, is dropped).
 inline void raise_exception(uint32_t vector, int charge)
 {
-    if (!m68000_exception(vector) && !ctx.halted)
-        m68k_icount += charge;
+    if (m68000_exception(vector))
+        m68k_icount -= charge;
 }
-// Privileged instruction in user mode: vector 8 with the opcode's address stacked, on top of the
-// instruction's own charge. Called before the handler consumes any extension word.
+// Privileged instruction in user mode: vector 8 with the opcode's address stacked, then the instruction's
+// own charge. Called before the handler consumes any extension word.
 inline bool privilege_violation(int charge)
 {
     if (supervisor())

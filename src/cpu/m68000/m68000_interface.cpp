@@ -298,17 +298,22 @@ const char* m68000_info(void* context, int code)
     return out;
 }
 
-// Reads the word where the opcode base serves the address, else through the bus; the base stays put.
+// The opcode word at pc: memory from its opcode base (the bases stay put), a device or unmapped space as 0.
 unsigned m68000_dasm(char* buffer, unsigned pc)
 {
     const uint32_t address = pc & memory_address_mask & ~1u;
-    uint32_t word;
-    if (opcode_base_serves(address)) {
-        uint16_t host_word;
-        std::memcpy(&host_word, opcode_base + address, sizeof host_word);
-        word = host_word;
-    } else {
-        word = m68000_live_memory_interface.read16(address) & 0xFFFF;
+    uint16_t word = 0;
+    // Memory is read where its opcode base puts it, and the running CPU's bases are put back; a device is
+    // never read, so that a debugger's view cannot disturb it.
+    if (m68000::memory_lies_at(address)) {
+        uint8_t* const kept_base = opcode_base;
+        uint8_t* const kept_arg_base = opcode_arg_base;
+        const uint8_t kept_entry = opcode_entry;
+        mem_set_op_base_a24_d16be(address);
+        std::memcpy(&word, opcode_base + address, sizeof word);
+        opcode_base = kept_base;
+        opcode_arg_base = kept_arg_base;
+        opcode_entry = kept_entry;
     }
     std::snprintf(buffer, 8, "$%04X", static_cast<unsigned>(word));
     return 2;

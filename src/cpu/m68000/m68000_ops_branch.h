@@ -20,8 +20,8 @@ template <int Cond> struct BranchIf {
     {
         const uint32_t target = branch_target(opcode);
         if (condition<Cond>()) {
-            m68k_icount -= 2;
             jump(target);
+            m68k_icount -= 2;
         }
     }
 };

@@ -43,11 +43,13 @@ template <AluOp Op> struct ImmediateToCcr {
 // To SR (privileged): the whole word against the SR; lowering the mask lets a pending interrupt in.
 template <AluOp Op> struct ImmediateToSr {
     static constexpr int charge = 20;
+    static constexpr bool charges_itself = true;
     static void run(uint32_t)
     {
         if (privilege_violation(charge))
             return;
         load_sr(combine_status<Op>(m68000_get_sr(), fetch16()));
+        m68k_icount -= charge;
         after_sr_load();
     }
 };

@@ -81,17 +81,16 @@ template <class S> struct Extend {
 // X is unchanged. It does not record the previous PC, though it may read memory.
 struct CheckBounds {
     static constexpr bool records_ppc = false;
+    static constexpr bool charges_itself = true;
     template <class S, int M> static void run(uint32_t opcode)
     {
         const int32_t bound = static_cast<int16_t>(Operand<Word, M>(opcode & 7).read());
         const int32_t value = static_cast<int16_t>(D((opcode >> 9) & 7));
-        ctx.ccr_flags = 0;
-        if (value < 0) {
-            ctx.ccr_flags |= FLAG_N;
+        ctx.ccr_flags = value < 0 ? FLAG_N : 0;
+        if (value < 0 || value > bound)
             raise_exception(6, cycles<S, M>());
-        } else if (value > bound) {
-            raise_exception(6, cycles<S, M>());
-        }
+        else
+            m68k_icount -= cycles<S, M>();
     }
     template <class S, int M> static constexpr int cycles() { return M == EA_IMM ? 10 : 10 + ea_cycles<Word>(M); }
 };
@@ -106,36 +105,43 @@ struct Trap {
 
 struct TrapOnOverflow {
     static constexpr int charge = 4;
+    static constexpr bool charges_itself = true;
     static void run(uint32_t)
     {
         if (ctx.ccr_flags & FLAG_V)
             raise_exception(7, charge);
+        else
+            m68k_icount -= charge;
     }
 };
 
 template <bool ToUsp> struct MoveUsp {
     static constexpr int charge = 4;
+    static constexpr bool charges_itself = true;
     static void run(uint32_t opcode)
     {
         if (privilege_violation(charge))
             return;
         if constexpr (ToUsp) ctx.usp = A(opcode & 7);
         else A(opcode & 7) = ctx.usp;
+        m68k_icount -= charge;
     }
 };
 
 // RESET: reads the next opcode word, then calls the board's hook, if one is installed (the hook may move
-// the PC, the flags or the opcode base). The word read before the hook runs next, without the counter
-// test, so the slice ends only after it. A chain of RESETs is taken here one by one, not by recursion.
+// the PC, the flags or the opcode base, and sees the counter before the charge). The word read before the
+// hook runs next, without the counter test, so the slice ends only after it. A chain of RESETs is taken
+// here one by one, not by recursion.
 struct ResetDevices {
     static constexpr bool records_ppc = true;
     static constexpr bool ends_chain = true;
+    static constexpr bool charges_itself = true;
     static constexpr int charge = 132;
     static void run(uint32_t)
     {
-        if (privilege_violation(charge))
-            return;
         for (;;) {
+            if (privilege_violation(charge))
+                return;
             const uint32_t next = fetch16();
             ctx.pc -= 2;
             if (ctx.reset_hook_cell && *ctx.reset_hook_cell) {
@@ -143,15 +149,13 @@ struct ResetDevices {
                 opcode_page = NO_OPCODE_PAGE;
             }
             ctx.pc += 2;
+            m68k_icount -= charge;
             const M68000Handler handler = m68000_jump_table[next];
             if (handler != &fixed_handler<ResetDevices, charge>) {
                 handler(next, ctx.pc, m68k_icount, 1);
                 return;
             }
             record_ppc();
-            m68k_icount -= charge;
-            if (privilege_violation(charge))
-                return;
         }
     }
 };
@@ -164,6 +168,7 @@ struct NoOperation {
 // the CPU stops and the slice ends.
 struct Stop {
     static constexpr int charge = 4;
+    static constexpr bool charges_itself = true;
     static void run(uint32_t)
     {
         if (privilege_violation(charge))
@@ -171,12 +176,11 @@ struct Stop {
         load_sr(fetch16());
         const uint32_t level = ctx.irq_state & 7;
         if (level == 7 || (level != 0 && level > (ctx.sr_high & 7))) {
-            m68k_icount += 4;
             m68000_check_irq();
             return;
         }
         ctx.irq_state |= M68000_IRQ_STOPPED;
-        m68k_icount = -4;
+        m68k_icount = -charge;
     }
 };
 
@@ -184,6 +188,7 @@ struct Stop {
 // the privilege-violation path ends with the same check.
 struct ReturnFromException {
     static constexpr bool records_ppc = true;
+    static constexpr bool charges_itself = true;
     static constexpr int charge = 20;
     static void run(uint32_t)
     {
@@ -193,6 +198,7 @@ struct ReturnFromException {
             A(7) += 6;
             load_sr(sr);
             jump(target);
+            m68k_icount -= charge;
         }
         if (ctx.irq_state & 7)
             m68000_check_irq();

@@ -26,9 +26,9 @@ M68000_HANDLER void move_handler(uint32_t opcode, uint32_t pc, int icount, int c
         if (!byte_stack_step<S, Src>(opcode & 7) && !byte_stack_step<S, Dst>((opcode >> 9) & 7))
             record_ppc();
     }
-    m68k_icount -= Cycles;
     if constexpr (Dst == EA_AN) movea_run<S, Src>(opcode);
     else move_run<S, Src, Dst>(opcode);
+    m68k_icount -= Cycles;
     continue_run(chain_left);
 }
 

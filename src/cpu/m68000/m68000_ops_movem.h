@@ -17,7 +17,6 @@ struct MoveRegistersToMemory {
     template <class S, int M> static void run(uint32_t opcode)
     {
         const uint32_t mask = fetch16();
-        m68k_icount -= std::popcount(mask) * (S::bytes == 2 ? 4 : 8);
         if constexpr (M == EA_PREDEC) {
             const uint32_t reg = opcode & 7;
             uint32_t address = A(reg);
@@ -34,6 +33,7 @@ struct MoveRegistersToMemory {
                 address += S::bytes;
             }
         }
+        m68k_icount -= std::popcount(mask) * (S::bytes == 2 ? 4 : 8);
     }
     template <class S, int M> static constexpr int cycles()
     {
@@ -49,10 +49,10 @@ struct MoveRegistersToMemory {
 // MOVEM memory to registers: words are sign-extended into the whole register; (An)+ leaves An after the
 // last register read, replacing a value loaded into An itself.
 struct MoveMemoryToRegisters {
+    static constexpr bool charges_itself = true;
     template <class S, int M> static void run(uint32_t opcode)
     {
         const uint32_t mask = fetch16();
-        m68k_icount -= std::popcount(mask) * (S::bytes == 2 ? 4 : 8);
         const uint32_t reg = opcode & 7;
         uint32_t address = M == EA_POSTINC ? A(reg) : ea_address<S, M == EA_POSTINC ? EA_IND : M>(reg);
         for (uint32_t left = mask; left; left &= left - 1) {
@@ -60,10 +60,11 @@ struct MoveMemoryToRegisters {
             data_or_address(std::countr_zero(left)) = sign_extend<S>(value);
             address += S::bytes;
         }
-        if constexpr (M == EA_POSTINC) {
+        if constexpr (M == EA_POSTINC)
             A(reg) = address;
+        m68k_icount -= cycles<S, M>() + std::popcount(mask) * (S::bytes == 2 ? 4 : 8);
+        if constexpr (M == EA_POSTINC)
             end_slice_at_zero();
-        }
     }
     template <class S, int M> static constexpr int cycles()
     {

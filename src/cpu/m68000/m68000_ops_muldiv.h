@@ -25,16 +25,20 @@ template <bool Signed> struct Multiply {
 // next instruction's address stacked); an overflowing quotient sets V and leaves Dn, N and Z alone.
 template <bool Signed> struct Divide {
     static constexpr int zero_divide_refund = Signed ? 112 : 95;
+    static constexpr bool charges_itself = true;
 
+    // The charge comes before the division, and the slice ends at zero after it.
     template <class S, int M> static void run(uint32_t opcode)
     {
+        m68k_icount -= cycles<S, M>();
         const uint32_t source = Operand<Word, M>(opcode & 7).read();
         uint32_t& dn = D((opcode >> 9) & 7);
         const uint32_t kept = ctx.ccr_flags & ~FLAG_C;
         if (source == 0) {
             ctx.ccr_flags = kept;
             m68k_icount += zero_divide_refund;
-            raise_exception(5, cycles<S, M>() - zero_divide_refund);
+            if (!m68000_exception(5))   // an odd vector drops the rest of the charge too
+                m68k_icount += cycles<S, M>() - zero_divide_refund;
             end_slice_at_zero();
             return;
         }

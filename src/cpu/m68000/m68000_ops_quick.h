@@ -31,9 +31,9 @@ template <int Cond> struct SetIf {
     template <class S, int M> static void run(uint32_t opcode)
     {
         const bool holds = condition<Cond>();
+        Operand<Byte, M>(opcode & 7).write(holds ? 0xFF : 0x00);
         if constexpr (M == EA_DN)
             m68k_icount -= holds ? 2 : 0;
-        Operand<Byte, M>(opcode & 7).write(holds ? 0xFF : 0x00);
     }
     template <class S, int M> static constexpr int cycles() { return M == EA_DN ? 4 : 8 + ea_cycles<Byte>(M); }
 };

@@ -18,11 +18,13 @@ struct MoveToCcr {
 
 // Privileged: in user mode the operand is not decoded, so (An)+ and -(An) leave An alone.
 struct MoveToSr {
+    static constexpr bool charges_itself = true;
     template <class S, int M> static void run(uint32_t opcode)
     {
         if (privilege_violation(cycles<S, M>()))
             return;
         load_sr(Operand<Word, M>(opcode & 7).read());
+        m68k_icount -= cycles<S, M>();
         after_sr_load();
     }
     template <class S, int M> static constexpr int cycles() { return MoveToCcr::cycles<S, M>(); }

@@ -46,6 +46,13 @@ template <class F> constexpr bool fixed_ends_chain()
     if constexpr (requires { F::ends_chain; }) return F::ends_chain;
     else return false;
 }
+// A family whose run takes its row's charge itself, at the point where its counter tests need it (an SR
+// load letting an interrupt in, an exception that drops the charge, a slice ended at zero).
+template <class F> constexpr bool charges_itself()
+{
+    if constexpr (requires { F::charges_itself; }) return F::charges_itself;
+    else return false;
+}
 template <class F, int M> constexpr bool ea_records_ppc()
 {
     if constexpr (requires { F::records_ppc; }) return F::records_ppc;
@@ -56,15 +63,17 @@ template <class S, int M> inline bool byte_stack_step(uint32_t reg)
     return S::bytes == 1 && (M == EA_POSTINC || M == EA_PREDEC) && reg == 7;
 }
 
-// Handlers charge their row's cycles, do the instruction's work and go on to the next.
+// Handlers do the instruction's work, charge their row's cycles and go on to the next: bus handlers, the
+// interrupt acknowledge and the RESET hook see the counter as it stood before the instruction.
 template <class F, int Cycles>
 M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
 {
     entered_at(pc, icount);
     if constexpr (fixed_records_ppc<F>())
         record_ppc();
-    m68k_icount -= Cycles;
     F::run(opcode);
+    if constexpr (!charges_itself<F>())
+        m68k_icount -= Cycles;
     if constexpr (!fixed_ends_chain<F>())
         continue_run(chain_left);
 }
@@ -76,8 +85,9 @@ M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int cha
         if (!byte_stack_step<S, M>(opcode & 7))
             record_ppc();
     }
-    m68k_icount -= Cycles;
     F::template run<S, M>(opcode);
+    if constexpr (!charges_itself<F>())
+        m68k_icount -= Cycles;
     continue_run(chain_left);
 }
 
