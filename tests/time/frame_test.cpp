@@ -389,6 +389,38 @@ TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
     EXPECT_EQ(cycle_counts, (std::vector<CycleCounts>{{40, 40}, {44, 0}, {52, 8}}));
 }
 
+// A cut and then a spin in one slice: the spin burns what the cut left (counted as run, as the core spends it),
+// the cut cycles stay unrun.
+TEST(Frame, CutCyclesStayUnrunWhenTheCpuThenSuspendsItself)
+{
+    FakeMachine::BoardLayout board;
+    board.cpus.push_back(FakeMachine::CpuLayout{.clock = 1 << 20});
+    board.frames_per_second = 64;
+    FakeMachine machine(board);
+    ASSERT_TRUE(machine.init());
+    cycle_counts.clear();
+    int slice = 0;
+    int ran = 0;   // the core's own count takes the cut cycles as run
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+        if (into_slice == 0)
+            slice++;
+        if (slice != 1)
+            return;
+        // 40 cycles in, a timer due 40 cycles later cuts the slice to 81; at 60 the CPU spins.
+        if (ran == 40)
+            timer_create_oneshot(40.0 / (1 << 20), 0, count_cycles_of_cpu0);
+        if (ran == 60) {
+            count_cycles_of_cpu0(0);
+            cpu_spin();
+        }
+        ran += fake_cpu_core(CPU_Z80).instruction_cycles;
+    };
+    run_machine_until(0.5 / 64);
+    // At the spin; in the timer's callback: 64 run (the spinning instruction's 4 among them) and the 21 the
+    // spin burned of the cut slice.
+    EXPECT_EQ(cycle_counts, (std::vector<CycleCounts>{{60, 60}, {85, 0}}));
+}
+
 struct TimesliceCase {
     const char* name;
     bool yield;
