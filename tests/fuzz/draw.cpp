@@ -3,6 +3,7 @@
 // border byte of its bitmaps alone and changes no pixel outside its clip (the whole bitmap for the scanline
 // runs); the sanitizers catch reads outside the buffers.
 #include "bitmap.h"
+#include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "machine.h"
 #include "ui_popup.h"
@@ -22,20 +23,6 @@ namespace {
 
 constexpr uint8_t SENTINEL = 0xa5;
 
-// Little-endian fields from the input; past its end every field reads 0.
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    uint32_t take(int bytes)
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < bytes; i++)
-            v |= uint32_t(at < size ? data[at++] : 0) << (8 * i);
-        return v;
-    }
-    int between(int low, int high) { return low + int(take(2) % uint32_t(high - low + 1)); }
-};
 
 struct OwnedBitmap {
     Bitmap* b;
@@ -48,7 +35,7 @@ struct OwnedBitmap {
 int pixel_size(const Bitmap* b) { return bitmap_pixel_size(b->depth); }
 
 // The whole allocation, spare rows and columns included, to the sentinel; then the picture from the input.
-void fill(Bitmap* b, Reader& in)
+void fill(Bitmap* b, FuzzReader& in)
 {
     for (int r = -BITMAP_SPARE_ROWS; r < b->height + BITMAP_SPARE_ROWS; r++)
         std::memset(b->line[r] - BITMAP_SPARE_PIXELS * pixel_size(b), SENTINEL, size_t(b->rowbytes));
@@ -130,7 +117,7 @@ enum Op { DRAW, PDRAW, PDRAWMASK, ZOOM, PZOOM, PZOOMMASK, COPY, COPY_ORIENTED, S
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     start_video();
-    Reader in{data, size};
+    FuzzReader in{data, size};
     const int op = int(in.take(1) % OP_COUNT);
     const int orientation = int(in.take(1) & 7);
     const int depth = (const int[]){8, 16, 32}[in.take(1) % 3];

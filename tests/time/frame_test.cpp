@@ -364,12 +364,18 @@ void count_cycles_of_cpu0(int)
     activecpu_pop();
 }
 
-TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
+// One CPU at 2^20 Hz, 64 frames a second: 8,192-cycle slices.
+FakeMachine::BoardLayout one_cpu_of_a_megahertz()
 {
     FakeMachine::BoardLayout board;
     board.cpus.push_back(FakeMachine::CpuLayout{.clock = 1 << 20});
     board.frames_per_second = 64;
-    FakeMachine machine(board);
+    return board;
+}
+
+TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
+{
+    FakeMachine machine(one_cpu_of_a_megahertz());
     ASSERT_TRUE(machine.init());
     cycle_counts.clear();
     int slice = 0;
@@ -393,10 +399,7 @@ TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
 // the cut cycles stay unrun.
 TEST(Frame, CutCyclesStayUnrunWhenTheCpuThenSuspendsItself)
 {
-    FakeMachine::BoardLayout board;
-    board.cpus.push_back(FakeMachine::CpuLayout{.clock = 1 << 20});
-    board.frames_per_second = 64;
-    FakeMachine machine(board);
+    FakeMachine machine(one_cpu_of_a_megahertz());
     ASSERT_TRUE(machine.init());
     cycle_counts.clear();
     int slice = 0;
