@@ -31,7 +31,7 @@ std::vector<BankRun> bank_runs[MAX_BANKS + 1];
 
 bool has_map(int cpu) { return cpu_memory[cpu].memory.read.lookup && cpu_memory[cpu].memory.write.lookup; }
 
-bool is_bank(uint8_t slot) { return slot >= MEMSLOT_BANK1 && slot <= MEMSLOT_BANK24; }
+bool is_bank(int slot) { return slot >= MEMSLOT_BANK1 && slot <= MEMSLOT_BANK24; }
 
 // Whether the access functions of the CPU's bus serve a slot inline, and the offset its memory is reached by.
 bool served_inline(const CpuMemoryRecord& record, const LookupTable& table, bool is_write, uint8_t slot,
@@ -132,7 +132,7 @@ void memory_direct_rebuild()
 
 void memory_direct_bank_moved(int bank)
 {
-    if (!is_bank(static_cast<uint8_t>(bank)))
+    if (!is_bank(bank))
         return;
     for (const BankRun& run : bank_runs[bank])
         std::fill_n(run.first, run.count, page_entry(memory_bank_base[bank], run.offset));
