@@ -1,7 +1,7 @@
 // Every drawing entry point with arguments from the input, inside the limits callers keep: any orientation,
 // depth, clip, position, pen mode, key, scale, scroll and step, on small bitmaps. A draw leaves every spare
-// border byte of its bitmaps alone and changes no pixel outside its clip (the whole bitmap for the scanline
-// runs); the sanitizers catch reads outside the buffers.
+// border byte of its bitmaps alone, changes no pixel outside its clip (the whole bitmap for the scanline
+// runs) and no byte of a copy's source; the sanitizers catch reads outside the buffers.
 #include "bitmap.h"
 #include "fuzz_input.h"
 #include "fuzz_target.h"
@@ -176,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint32_t priority_mask = in.take(4);
 
     const std::vector<uint8_t> dest_before = allocation(dest.b), priority_before = allocation(priority.b);
+    const std::vector<uint8_t> source_before = allocation(source.b);
     Rectangle area = bitmap_area(orientation, dest.b, clip);
     switch (op) {
     case DRAW: drawgfx(dest.b, &gfx, code, color, flipx, flipy, sx, sy, clip, mode, key); break;
@@ -254,6 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check_untouched_outside(dest.b, dest_before, area, "a draw changed a pixel outside its clip or the bitmap");
     check_untouched_outside(priority.b, priority_before, area,
                             "a draw changed a priority byte outside its clip or the bitmap");
+    if (allocation(source.b) != source_before)
+        fuzz_fail("a copy changed its source");
     priority_layer_bitmap = nullptr;
     for (int i = 0; i < 200; i++)
         ui_popup_message_frame();
