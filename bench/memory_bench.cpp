@@ -117,6 +117,31 @@ void BM_MemoryBankSwitch(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+// The same on the Z80, whose 16 KB bank holds a thousand of its 16-byte pages in each direction. Registered
+// last: it builds a machine of its own over the one the rows above share.
+void BM_MemoryBankSwitchZ80(benchmark::State& state)
+{
+    FlatMachine machine;
+    std::string error;
+    if (!machine.start(CPU_Z80, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    install_mem_read_handler(0, 0x8000, 0xbfff, MEMSLOT_BANK1);
+    install_mem_write_handler(0, 0x8000, 0xbfff, MEMSLOT_BANK1);
+    machine.activate();
+    uint8_t* const bases[2] = {machine.ram(), machine.ram() + 0x4000};
+    int next = 0;
+    for (auto _ : state) {
+        memory_set_bank_base(1, bases[next]);
+        next ^= 1;
+    }
+    benchmark::DoNotOptimize(mem_read_byte_a16_d8(0x8000));
+    machine.deactivate();
+    machine.stop();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 } // namespace
 
 BENCHMARK(BM_MemoryReadWordRam);
@@ -128,3 +153,4 @@ BENCHMARK(BM_MemoryReadByteHandler);
 BENCHMARK(BM_MemoryWriteWordHandler);
 BENCHMARK(BM_MemoryWriteByteHandler);
 BENCHMARK(BM_MemoryBankSwitch);
+BENCHMARK(BM_MemoryBankSwitchZ80);
