@@ -65,7 +65,7 @@ int cycles_run_in_slice()
 {
     if (activecpu != executing_cpu)
         return 0;
-    return cycles_running - activecpu_get_icount() - timer_cpu_state(activecpu).cycles_taken;
+    return cycles_running - activecpu_get_icount() - timer_cpu_state(activecpu).cycles_cut;
 }
 
 double elapsed_or_zero(const TimerNode* timer)
@@ -366,7 +366,7 @@ void cpu_run_loop()
                 int ran = cpunum_execute(cpu, cycles_running);
                 executing_cpu = -1;
                 // Cycles that timer cuts and triggers took from the slice were not run.
-                cpu_frame[cpu].totalcycles += ran - timer_cpu_state(cpu).cycles_taken;
+                cpu_frame[cpu].totalcycles += ran - timer_cpu_state(cpu).cycles_cut;
                 timer_account_cpu_cycles(cpu, ran);
             }
         }

@@ -4,8 +4,10 @@
 #include "cpuintrf.h"
 #include "memory_tables.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -18,43 +20,47 @@ struct DirectPages {
 };
 DirectPages cpu_pages[MAX_CPU];
 
+// Consecutive pages of one CPU's table that a bank serves inline, recorded at each build so that a bank
+// switch rewrites only them.
+struct BankRun {
+    uintptr_t* first;
+    uint32_t count;
+    uint32_t offset;   // the bank slot's offset in that table
+};
+std::vector<BankRun> bank_runs[MAX_BANKS + 1];
+
 bool has_map(int cpu) { return cpu_memory[cpu].memory.read.lookup && cpu_memory[cpu].memory.write.lookup; }
 
-// The entry of one level-1 value, as the access functions of the CPU's bus would serve it inline.
-uintptr_t page_entry(const CpuMemoryRecord& record, const LookupTable& table, bool is_write, uint8_t slot)
+bool is_bank(int slot) { return slot >= MEMSLOT_BANK1 && slot <= MEMSLOT_BANK24; }
+
+// Whether the access functions of the CPU's bus serve a slot inline, and the offset its memory is reached by.
+bool served_inline(const CpuMemoryRecord& record, const LookupTable& table, bool is_write, uint8_t slot,
+                   uint32_t& offset)
 {
     const AddressSpaceTable& space = record.memory;
-    const uint8_t* base;
-    uint32_t offset;
     if (space.data_bits == 8) {
         // Only RAM is inline on an 8-bit bus; a bank is as good while its slot keeps its own function.
         if (slot == MEMSLOT_RAM) {
-            base = record.ram_base;
             offset = 0;
-        } else if (slot >= MEMSLOT_BANK1 && slot <= MEMSLOT_BANK24 &&
-                   (is_write ? memory_handlers.write8.handler[slot] == fixed_write8_handlers[slot]
-                             : memory_handlers.read8.handler[slot] == fixed_read8_handlers[slot])) {
-            base = memory_bank_base[slot];
-            offset = table.offsets[slot];
-        } else {
-            return 0;
+            return true;
         }
-    } else {
-        if (slot < MEMSLOT_BANK1 || slot > MEMSLOT_RAM)
-            return 0;
-        base = slot == MEMSLOT_RAM ? record.ram_base : memory_bank_base[slot];
         offset = table.offsets[slot];
-        // The lane XOR of an item must not reach into the offset's bits.
-        if (offset & ((space.data_bits / 8) - 1))
-            return 0;
+        return is_bank(slot) && (is_write ? memory_handlers.write8.handler[slot] == fixed_write8_handlers[slot]
+                                          : memory_handlers.read8.handler[slot] == fixed_read8_handlers[slot]);
     }
-    if (!base)
-        return 0;
-    return reinterpret_cast<uintptr_t>(base) - offset;
+    if (slot < MEMSLOT_BANK1 || slot > MEMSLOT_RAM)
+        return false;
+    offset = table.offsets[slot];
+    // The lane XOR of an item must not reach into the offset's bits.
+    return !(offset & ((space.data_bits / 8) - 1));
 }
 
-template <typename Keep>
-void fill_pages(int cpu, Keep keep)
+uintptr_t page_entry(const uint8_t* base, uint32_t offset)
+{
+    return base ? reinterpret_cast<uintptr_t>(base) - offset : 0;
+}
+
+void fill_pages(int cpu)
 {
     const CpuMemoryRecord& record = cpu_memory[cpu];
     const uint32_t count = 1u << record.memory.geometry.l1_bits;
@@ -63,8 +69,21 @@ void fill_pages(int cpu, Keep keep)
         uintptr_t* pages = is_write ? cpu_pages[cpu].write : cpu_pages[cpu].read;
         for (uint32_t page = 0; page < count; page++) {
             const uint8_t slot = table.lookup[page];
-            if (keep(slot))
-                pages[page] = slot >= MEMSLOT_SUBTABLE_BASE ? 0 : page_entry(record, table, is_write, slot);
+            uint32_t offset = 0;
+            if (slot >= MEMSLOT_SUBTABLE_BASE || !served_inline(record, table, is_write, slot, offset)) {
+                pages[page] = 0;
+                continue;
+            }
+            if (slot == MEMSLOT_RAM) {
+                pages[page] = page_entry(record.ram_base, offset);
+                continue;
+            }
+            pages[page] = page_entry(memory_bank_base[slot], offset);
+            std::vector<BankRun>& runs = bank_runs[slot];
+            if (!runs.empty() && runs.back().first + runs.back().count == pages + page && runs.back().offset == offset)
+                runs.back().count++;
+            else
+                runs.push_back({pages + page, 1, offset});
         }
     }
 }
@@ -85,6 +104,12 @@ void free_pages(DirectPages& pages)
     pages = {};
 }
 
+void forget_bank_runs()
+{
+    for (std::vector<BankRun>& runs : bank_runs)
+        runs.clear();
+}
+
 } // namespace
 
 const uintptr_t* memory_direct_read = no_pages;
@@ -92,13 +117,14 @@ const uintptr_t* memory_direct_write = no_pages;
 
 void memory_direct_rebuild()
 {
+    forget_bank_runs();
     for (int cpu = 0; cpu < MAX_CPU; cpu++) {
         // Without its tables a CPU's accesses all take the lookup path, as they would without this module.
         if (!has_map(cpu) || !allocate_pages(cpu_pages[cpu])) {
             free_pages(cpu_pages[cpu]);
             continue;
         }
-        fill_pages(cpu, [](uint8_t) { return true; });
+        fill_pages(cpu);
     }
     if (activecpu >= 0 && activecpu < MAX_CPU)
         memory_direct_select(activecpu);
@@ -106,9 +132,10 @@ void memory_direct_rebuild()
 
 void memory_direct_bank_moved(int bank)
 {
-    for (int cpu = 0; cpu < MAX_CPU; cpu++)
-        if (cpu_pages[cpu].read && has_map(cpu))
-            fill_pages(cpu, [bank](uint8_t slot) { return slot == bank; });
+    if (!is_bank(bank))
+        return;
+    for (const BankRun& run : bank_runs[bank])
+        std::fill_n(run.first, run.count, page_entry(memory_bank_base[bank], run.offset));
 }
 
 void memory_direct_select(int cpu)
@@ -120,6 +147,7 @@ void memory_direct_select(int cpu)
 
 void memory_direct_release()
 {
+    forget_bank_runs();
     for (DirectPages& pages : cpu_pages)
         free_pages(pages);
     memory_direct_read = memory_direct_write = no_pages;

@@ -20,7 +20,7 @@ extern const uintptr_t* memory_direct_write;
 
 // Rebuilds the tables of every CPU with a memory map from its lookups.
 void memory_direct_rebuild();
-// The pages of a bank follow its new base.
+// The pages that hold a bank follow its new base (only those: a bank switch stays cheap).
 void memory_direct_bank_moved(int bank);
 // Makes a CPU's tables the active ones (all-zero tables for a CPU without a map).
 void memory_direct_select(int cpu);

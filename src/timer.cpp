@@ -126,6 +126,7 @@ void burn_remaining_cycles(CpuTimingState& cpu, int cycles)
 void take_slice_cycles(CpuTimingState& cpu, int cycles)
 {
     cpu.cycles_taken += cycles;
+    cpu.cycles_cut += cycles;
     *cpu.icount -= cycles;
 }
 
@@ -354,6 +355,7 @@ void timer_account_cpu_cycles(int cpu, int cycles_run)
         }
         timer_time_base += 1.0;
     }
+    state.cycles_cut = 0;
     timer_global_time = state.local_time;
     timer_running_cpu = nullptr;
 }

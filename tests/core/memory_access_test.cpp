@@ -264,6 +264,52 @@ TEST(MemoryAccess, MemoryAndPortHandlersGetOffsetLaneDataAndMask)
     }
 }
 
+// A bank whose range starts off a bus word: every item is at its offset from the range start (with the lane
+// XOR applied to that offset), which no page entry of the form base - start can serve.
+TEST(MemoryAccess, BankStartingOffABusWordServesItemsAtTheirOffsetFromTheStart)
+{
+    std::vector<uint8_t> bank(0x100);
+    for (const Layout& layout : memory_layouts) {
+        for (uint32_t misalignment : {0u, 1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << layout.name << " bank at +" << misalignment);
+            LayoutMachine machine(layout);
+            ASSERT_EQ(machine.init_result(), 1);
+            const uint32_t start = 0xa000 + misalignment;
+            const int bits = bus_bits(layout.bus);
+            if (bits == 8) {
+                install_mem_read_handler(0, start, 0xafff, MEMSLOT_BANK1);
+                install_mem_write_handler(0, start, 0xafff, MEMSLOT_BANK1);
+            } else if (bits == 16) {
+                install_mem_read16_handler(0, start, 0xafff, MEMSLOT_BANK1);
+                install_mem_write16_handler(0, start, 0xafff, MEMSLOT_BANK1);
+            } else {
+                install_mem_read32_handler(0, start, 0xafff, MEMSLOT_BANK1);
+                install_mem_write32_handler(0, start, 0xafff, MEMSLOT_BANK1);
+            }
+            for (size_t i = 0; i < bank.size(); i++)
+                bank[i] = static_cast<uint8_t>(i * 7 + 3);
+            uint8_t* base = bank.data() + 0x40;   // room on both sides for a wrongly placed item
+            memory_set_bank_base(1, base);
+            const uint32_t x = byte_xor(layout.bus);
+            for (uint32_t o = 0; o < 8; o++) {
+                SCOPED_TRACE(testing::Message() << "offset " << o);
+                EXPECT_EQ(layout.read_byte(start + o), base[o ^ x]);
+                if (bits == 8)
+                    continue;
+                EXPECT_EQ(layout.read_word(start + o), native_at<uint16_t>(base + (o ^ (x & 2))));
+                if (bits == 32)
+                    EXPECT_EQ(layout.read_dword(start + o), native_at<uint32_t>(base + o));
+            }
+            layout.write_byte(start + 5, 0xee);
+            EXPECT_EQ(base[5 ^ x], 0xee);
+            if (bits == 8)
+                continue;
+            layout.write_word(start + 2, 0xabcd);
+            EXPECT_EQ(native_at<uint16_t>(base + (2 ^ (x & 2))), 0xabcd);
+        }
+    }
+}
+
 TEST(MemoryAccess, UnmappedAccessIsLoggedAndReachesRamOnlyOnNarrowCpus)
 {
     for (const Layout& layout : memory_layouts) {

@@ -1,5 +1,6 @@
 // Graphics decoding: a layout read from the input over source bytes from the input. Whatever the layout, it is
 // refused or it fits its source, and a layout that fits decodes without reading outside the source.
+#include "fuzz_input.h"
 #include "fuzz_target.h"
 #include "machine.h"
 #include "video/gfx.h"
@@ -7,20 +8,6 @@
 #include <cstring>
 
 namespace {
-
-// Reads little-endian fields from the input; past its end every field reads 0.
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    uint32_t take(int bytes)
-    {
-        uint32_t v = 0;
-        for (int i = 0; i < bytes; i++)
-            v |= uint32_t(at < size ? data[at++] : 0) << (8 * i);
-        return v;
-    }
-};
 
 std::vector<uint8_t> layout_input(uint16_t width, uint16_t height, uint32_t total, uint16_t planes, uint32_t region,
                                   bool raw)
@@ -49,7 +36,7 @@ RunningMachine fuzz_machine{};
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Reader in{data, size};
+    FuzzReader in{data, size};
     GfxLayout layout{};
     layout.width = uint16_t(in.take(2));
     layout.height = uint16_t(in.take(2));

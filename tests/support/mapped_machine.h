@@ -22,6 +22,11 @@ protected:
     // Big-endian values into the RAM.
     void write_word(uint32_t address, uint16_t value);
     void write_long(uint32_t address, uint32_t value);
+    void poke(uint32_t address, uint8_t value) { machine_.poke(address, value); }
+    uint8_t peek(uint32_t address) const { return machine_.peek(address); }
+    // Resets the CPU and runs it through the CPU interface.
+    void reset_cpu() { machine_.reset(); }
+    int run(int cycles) { return machine_.run(cycles); }
 
     uint8_t* ram = nullptr;
 

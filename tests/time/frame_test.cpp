@@ -364,12 +364,18 @@ void count_cycles_of_cpu0(int)
     activecpu_pop();
 }
 
-TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
+// One CPU at 2^20 Hz, 64 frames a second: 8,192-cycle slices.
+FakeMachine::BoardLayout one_cpu_of_a_megahertz()
 {
     FakeMachine::BoardLayout board;
     board.cpus.push_back(FakeMachine::CpuLayout{.clock = 1 << 20});
     board.frames_per_second = 64;
-    FakeMachine machine(board);
+    return board;
+}
+
+TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
+{
+    FakeMachine machine(one_cpu_of_a_megahertz());
     ASSERT_TRUE(machine.init());
     cycle_counts.clear();
     int slice = 0;
@@ -388,6 +394,53 @@ TEST(Frame, CycleCountsHoldOnlyTheCyclesRun)
     // In the slice, in the cut's callback (no slice running), and 8 cycles into the next slice.
     EXPECT_EQ(cycle_counts, (std::vector<CycleCounts>{{40, 40}, {44, 0}, {52, 8}}));
 }
+
+// A slice cut and then a spin in the same slice: the spin burns what the cut left (counted as run, as the core
+// spends it); the cut cycles stay unrun.
+struct CutThenSpinCase {
+    const char* name;
+    bool own_trigger;   // the CPU cuts its own slice by firing a trigger, else a timer due 40 cycles on cuts it
+    std::vector<CycleCounts> counts;
+};
+
+class CutThenSpin : public ::testing::TestWithParam<CutThenSpinCase> {};
+
+TEST_P(CutThenSpin, CutCyclesStayUnrun)
+{
+    FakeMachine machine(one_cpu_of_a_megahertz());
+    ASSERT_TRUE(machine.init());
+    cycle_counts.clear();
+    int slice = 0;
+    int ran = 0;   // the core's own count takes the cut cycles as run
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+        if (into_slice == 0)
+            slice++;
+        if (slice != 1)
+            return;
+        if (ran == 40 && GetParam().own_trigger) {
+            cpu_trigger(1234);
+            count_cycles_of_cpu0(0);
+            cpu_spin();
+        } else if (ran == 40) {
+            timer_create_oneshot(40.0 / (1 << 20), 0, count_cycles_of_cpu0);   // cuts the slice to 81
+        } else if (ran == 60) {
+            count_cycles_of_cpu0(0);
+            cpu_spin();
+        }
+        ran += fake_cpu_core(CPU_Z80).instruction_cycles;
+    };
+    if (GetParam().own_trigger)
+        timer_create_oneshot(100.0 / (1 << 20), 0, count_cycles_of_cpu0);
+    run_machine_until(0.5 / 64);
+    EXPECT_EQ(cycle_counts, GetParam().counts);
+}
+
+// Timer: 64 run (the spinning instruction's 4 among them) and the 21 the spin burned of the cut slice. Trigger:
+// the trigger took the whole rest, so the spin burns nothing; 44 run.
+INSTANTIATE_TEST_SUITE_P(Frame, CutThenSpin,
+    ::testing::Values(CutThenSpinCase{"ByATimer", false, {{60, 60}, {85, 0}}},
+                      CutThenSpinCase{"ByItsOwnTrigger", true, {{40, 40}, {44, 0}}}),
+    [](const ::testing::TestParamInfo<CutThenSpinCase>& info) { return std::string(info.param.name); });
 
 struct TimesliceCase {
     const char* name;
