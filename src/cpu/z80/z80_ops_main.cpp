@@ -56,13 +56,14 @@ void execute_ei()
 void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or)
 {
     const uint32_t pc = Z.pc.w.l;
-    if (pair.w.l <= 1 || pc > 0xFFFB)
+    if (z80_after_ei || pair.w.l <= 1 || pc > 0xFFFB)   // right after EI a pending interrupt comes in first
         return;
     const uint8_t o1 = read_opcode(pc), o2 = read_opcode(pc + 1), o3 = read_opcode(pc + 2);
     const bool tests_pair = (o1 == first_load && o2 == first_or) || (o1 == first_load + 1 && o2 == first_or - 1);
     if (!tests_pair)
         return;
-    int per_pass = cycles(Z80_CYCLES_MAIN, o1) + cycles(Z80_CYCLES_MAIN, o2) + cycles(Z80_CYCLES_MAIN, dec);
+    const int test_load = cycles(Z80_CYCLES_MAIN, o1);
+    int per_pass = test_load + cycles(Z80_CYCLES_MAIN, o2) + cycles(Z80_CYCLES_MAIN, dec);
     if (o3 == 0x20 && read_opcode(pc + 3) == 0xFB)
         per_pass += cycles(Z80_CYCLES_MAIN, 0x20) + cycles(Z80_CYCLES_EXCEPTION, 0x20);
     else if (o3 == 0xC2 && static_cast<uint32_t>(read_arg(pc + 3) | read_arg(pc + 4) << 8) == ((pc - 1) & 0xFFFF))
@@ -71,7 +72,8 @@ void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t f
         return;
     if (per_pass <= 0)
         return;
-    while (z80_icount > per_pass) {
+    // The real pass after the skip must not end the slice after its LD, before the OR sets the flags.
+    while (z80_icount - per_pass > test_load) {
         Z.r = static_cast<uint8_t>(Z.r + 4);
         z80_icount -= per_pass;
         if (--pair.w.l == 0)
@@ -97,8 +99,13 @@ void jump_shortcut(uint16_t jump_address, uint8_t opcode)
         skip(z80_icount, k, 1);
     } else if (target == static_cast<uint16_t>(jump_address - 1)) {
         const uint8_t before = read_opcode(target);
-        if (before == 0x00 || before == 0xFB)
-            skip(z80_icount - cycles(Z80_CYCLES_MAIN, 0x00), cycles(Z80_CYCLES_MAIN, 0x00) + k, 2);
+        if (before == 0xFB && !Z.iff1 && (Z.irq_state || Z.request_irq >= 0))
+            return;   // that EI lets the pending interrupt in
+        // The real EI or NOP after the skip sets what a skipped EI would: each pass costs what stepping costs.
+        if (before == 0x00 || before == 0xFB) {
+            const int first = cycles(Z80_CYCLES_MAIN, before);
+            skip(z80_icount - first, first + k, 2);
+        }
     } else if (target == static_cast<uint16_t>(jump_address - 3) && read_opcode(target) == 0x31) {
         skip(z80_icount - cycles(Z80_CYCLES_MAIN, 0x31), cycles(Z80_CYCLES_MAIN, 0x31) + k, 2);
     }
