@@ -102,6 +102,7 @@ void scan_daisy_chain()
 
 void z80_set_irq_line(int line, int state)
 {
+    state = state != 0;   // an asserted line asserted again is no new edge, whatever the value
     if (line == NMI_LINE) {
         if (state == Z.nmi_state)
             return;
