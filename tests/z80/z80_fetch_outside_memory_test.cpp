@@ -1,11 +1,13 @@
 // Opcode and operand fetches where the PC leaves the area the opcode bases serve: off the end of a bank, round
 // the top of memory, into handler or unmapped space and back, on a mapped Z80.
 #include "cpu/z80/z80.h"
+#include "support/log_capture.h"
 #include "support/mapped_machine.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -163,4 +165,42 @@ TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
         EXPECT_EQ(sliced.bc, stepped.bc);
         EXPECT_EQ(sliced.r, stepped.r);
     }
+}
+
+namespace {
+
+// RAM, then a 16-byte block split between two handlers, then unmapped space.
+uint8_t zero_read(uint32_t) { return 0x00; }
+uint8_t other_zero_read(uint32_t) { return 0x00; }
+const MemoryReadRange split_read_map[] = {
+    {MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_8},
+    {0x0000, 0x3FFF, MEMSLOT_RAM},
+    {0x4000, 0x4007, zero_read},
+    {0x4008, 0x400F, other_zero_read},
+    {MAP_MARKER, MAP_END},
+};
+
+class Z80FetchThroughSplitBlock : public MappedMachineTest {
+protected:
+    void SetUp() override
+    {
+        start({.cpu_type = CPU_Z80, .cpu_clock = 4000000, .memory_read = split_read_map, .memory_write = z80_write_map},
+              RAM_SIZE, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(Z80FetchThroughSplitBlock, EachAreaIsEnteredOnce)
+{
+    LogCapture log;
+    z80_reset(nullptr);
+    z80_set_reg(CPUREG_PC, 0x3FFE);
+    z80_execute(4 * 40);   // NOPs from RAM through both handlers into unmapped space
+    EXPECT_GE(z80_get_reg(Z80_IFREG_PC), 0x4010u);
+    const std::string text = log.text();
+    size_t warnings = 0;
+    for (size_t at = text.find("op-code execute"); at != std::string::npos; at = text.find("op-code execute", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 3u) << "one for each handler and one for unmapped space\n" << text;
 }
