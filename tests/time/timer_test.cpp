@@ -174,6 +174,43 @@ TEST_P(SliceCut, TimerDueInsideTheSliceShortensIt)
 INSTANTIATE_TEST_SUITE_P(Timer, SliceCut,
     ::testing::Values(CutCase{"DueAtOnce", 0, 0, 44}, CutCase{"DueIn10Cycles", 10, 11, 52}), NamedBy<&CutCase::name>());
 
+// A CPU that stops itself in an instruction's handler (the fake core charges after it) stands at the end of that
+// instruction, whether it waits on or is woken again by the same handler.
+struct SelfSuspendCase {
+    const char* name;
+    void (*wait)(int cpu, int trigger);
+    bool woken_in_the_handler;
+};
+
+class SelfSuspend : public ::testing::TestWithParam<SelfSuspendCase> {};
+
+TEST_P(SelfSuspend, TheCpuStandsAtTheEndOfTheStoppingInstruction)
+{
+    FakeMachine machine(board_of(1));
+    ASSERT_TRUE(machine.init());
+    release_all_cpus();
+    timer_create_oneshot(1000 * CYCLE, 0, nullptr);
+    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+        if (into_slice != 40)
+            return;
+        GetParam().wait(0, 7);
+        if (GetParam().woken_in_the_handler)
+            timer_fire_trigger(7);
+    };
+    int cpu = -1, cycles = 0;
+    ASSERT_EQ(timer_next_cpu_slice(&cpu, &cycles), 1);
+    timer_account_cpu_cycles(cpu, cpunum_execute(cpu, cycles));
+    EXPECT_EQ(timer_cpu_state(0).local_time, 44 * CYCLE);
+    EXPECT_EQ(timer_cpu_state(0).suspend != 0, !GetParam().woken_in_the_handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timer, SelfSuspend,
+    ::testing::Values(SelfSuspendCase{"Spins", timer_cpu_wait_trigger, false},
+                      SelfSuspendCase{"Holds", timer_cpu_hold_trigger, false},
+                      SelfSuspendCase{"SpinsAndIsWokenAtOnce", timer_cpu_wait_trigger, true},
+                      SelfSuspendCase{"HoldsAndIsWokenAtOnce", timer_cpu_hold_trigger, true}),
+    NamedBy<&SelfSuspendCase::name>());
+
 TEST(TimerSchedule, CpusRunInTurnUpToEachTimer)
 {
     FakeMachine::BoardLayout board = board_of(2);
