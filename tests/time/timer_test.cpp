@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,26 +148,39 @@ struct CutCase {
     int cycles_run;   // where the CPU stands when its slice ends (4-cycle instructions)
 };
 
-class SliceCut : public ::testing::TestWithParam<CutCase> {};
+// One CPU running one slice of 1000 cycles up to a timer, in 4-cycle instructions.
+template <typename Case>
+class OneSlice : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(machine.init());
+        release_all_cpus();
+        timer_create_oneshot(1000 * CYCLE, 0, nullptr);
+    }
+    // Runs and accounts the slice, with hook called before each instruction.
+    void run_slice(std::function<void(int cycles_into_slice)> hook)
+    {
+        fake_cpu_core(CPU_Z80).before_instruction = std::move(hook);
+        int cpu = -1, cycles = 0;
+        ASSERT_EQ(timer_next_cpu_slice(&cpu, &cycles), 1);
+        EXPECT_EQ(cycles, 1000);
+        timer_account_cpu_cycles(cpu, cpunum_execute(cpu, cycles));
+    }
+    FakeMachine machine{board_of(1)};
+};
+
+class SliceCut : public OneSlice<CutCase> {};
 
 TEST_P(SliceCut, TimerDueInsideTheSliceShortensIt)
 {
-    FakeMachine machine(board_of(1));
-    ASSERT_TRUE(machine.init());
-    release_all_cpus();
-    timer_create_oneshot(1000 * CYCLE, 0, nullptr);
     int left = -1;
-    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+    ASSERT_NO_FATAL_FAILURE(run_slice([&](int into_slice) {
         if (into_slice == 40) {
             timer_create_oneshot(GetParam().timer_cycles * CYCLE, 0, nullptr);
             left = fake_cpu_core(CPU_Z80).icount;
         }
-    };
-    int cpu = -1, cycles = 0;
-    ASSERT_EQ(timer_next_cpu_slice(&cpu, &cycles), 1);
-    EXPECT_EQ(cycles, 1000);
-    int ran = cpunum_execute(cpu, cycles);
-    timer_account_cpu_cycles(cpu, ran);
+    }));
     EXPECT_EQ(left, GetParam().cycles_left);
     // The cut cycles are not counted as run: the CPU stands where the slice ended.
     EXPECT_EQ(timer_cpu_state(0).local_time, GetParam().cycles_run * CYCLE);
@@ -182,24 +197,17 @@ struct SelfSuspendCase {
     bool woken_in_the_handler;
 };
 
-class SelfSuspend : public ::testing::TestWithParam<SelfSuspendCase> {};
+class SelfSuspend : public OneSlice<SelfSuspendCase> {};
 
 TEST_P(SelfSuspend, TheCpuStandsAtTheEndOfTheStoppingInstruction)
 {
-    FakeMachine machine(board_of(1));
-    ASSERT_TRUE(machine.init());
-    release_all_cpus();
-    timer_create_oneshot(1000 * CYCLE, 0, nullptr);
-    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+    ASSERT_NO_FATAL_FAILURE(run_slice([](int into_slice) {
         if (into_slice != 40)
             return;
         GetParam().wait(0, 7);
         if (GetParam().woken_in_the_handler)
             timer_fire_trigger(7);
-    };
-    int cpu = -1, cycles = 0;
-    ASSERT_EQ(timer_next_cpu_slice(&cpu, &cycles), 1);
-    timer_account_cpu_cycles(cpu, cpunum_execute(cpu, cycles));
+    }));
     EXPECT_EQ(timer_cpu_state(0).local_time, 44 * CYCLE);
     EXPECT_EQ(timer_cpu_state(0).suspend != 0, !GetParam().woken_in_the_handler);
 }
