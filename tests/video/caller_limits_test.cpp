@@ -254,6 +254,60 @@ TEST_F(CallerLimitsTest, PriorityScanlinesComposeTheGivenOrientationWithTheMachi
     }
 }
 
+// An oblong bitmap: the given orientation's frame has the game's extents, swapped when it swaps axes, so
+// its mirrors are taken against those, not against the stored ones.
+TEST_F(CallerLimitsTest, PriorityScanlinesOnAnOblongBitmapMirrorInTheGivenFrame)
+{
+    struct Shape {
+        int width, height;
+    } shapes[] = {{8, 4}, {4, 8}, {8, 5}};
+    const uint8_t run[] = {4, 5, 6};
+    for (const Shape& s : shapes) {
+        for (int machine : ORIENTATIONS) {
+            for (int given : ORIENTATIONS) {
+                Machine->orientation = machine;
+                Bitmap* b = bitmap(s.width, s.height, 16);
+                priority_layer_bitmap = bitmap(s.width, s.height, 8);
+                scanline_pdraw_from8(b, 1, 2, 3, run, nullptr, -1, given, 0x21);
+                const bool game_swapped = (machine & ORIENT_SWAP_XY) != 0;
+                const int game_width = game_swapped ? s.height : s.width;
+                const int game_height = game_swapped ? s.width : s.height;
+                const bool frame_swapped = (given & ORIENT_SWAP_XY) != 0;
+                const int frame_width = frame_swapped ? game_height : game_width;
+                const int frame_height = frame_swapped ? game_width : game_height;
+                std::vector<uint32_t> expected(size_t(s.width * s.height), 0);
+                std::vector<uint32_t> expected_priority = expected;
+                for (int i = 0; i < 3; i++) {
+                    int gx = 1 + i, gy = 2;
+                    if (given & ORIENT_FLIP_Y)
+                        gy = frame_height - 1 - gy;
+                    if (given & ORIENT_FLIP_X)
+                        gx = frame_width - 1 - gx;
+                    if (frame_swapped)
+                        std::swap(gx, gy);
+                    const auto [bx, by] = oriented_point(machine, b, gx, gy);
+                    expected[size_t(by * s.width + bx)] = run[i];
+                    expected_priority[size_t(by * s.width + bx)] = 0x21;
+                }
+                EXPECT_EQ(pixels_of(b), expected)
+                    << s.width << "x" << s.height << " machine " << machine << " given " << given;
+                EXPECT_EQ(pixels_of(priority_layer_bitmap), expected_priority)
+                    << s.width << "x" << s.height << " machine " << machine << " given " << given;
+                priority_layer_bitmap = nullptr;
+            }
+        }
+    }
+    // Machine ROT0 on an 8 x 4 screen, coordinates given swapped and mirrored: the frame is 4 wide, so its
+    // point (0, 0) is game point (0, 3).
+    Machine->orientation = ROT0;
+    Bitmap* b = bitmap(8, 4, 16);
+    priority_layer_bitmap = bitmap(8, 4, 8);
+    const uint8_t seven[] = {7};
+    scanline_pdraw_from8(b, 0, 0, 1, seven, nullptr, -1, ORIENT_SWAP_XY | ORIENT_FLIP_X, 0x1f);
+    EXPECT_EQ(pixel_at(b, 0, 3), 7u);
+    EXPECT_EQ(pixel_at(priority_layer_bitmap, 0, 3), 0x1fu);
+}
+
 TEST_F(CallerLimitsTest, ColourSlicesOutsideTheColourTableAreNotDrawn)
 {
     constexpr int REGION_SLOT = 9;
