@@ -345,6 +345,31 @@ TEST_F(CallerLimitsTest, ColourSlicesOutsideTheColourTableAreNotDrawn)
     free_memory_region(REGION_SLOT);
 }
 
+// A pen-base colour selects no slice of the colour table, so one far past its end still draws, zoomed or not.
+TEST_F(CallerLimitsTest, PenBaseColoursPastTheColourTableAreDrawnZoomedToo)
+{
+    TestElements e(4, 1, 1, 16, Machine->colortable_pens + 240, 256);
+    for (int x = 0; x < 4; x++)
+        e.set(0, x, 0, uint8_t(x + 1));
+    for (int v = 1; v <= 4; v++)
+        pen_draw_modes[v] = PEN_DRAW_NORMAL;
+    const std::vector<uint32_t> expected{102, 103, 104, 105};
+    for (int mode : {PEN_MODE_KEY_PEN_BASE, PEN_MODE_DRAW_TABLE_BASE, PEN_MODE_OR_BASE}) {
+        Bitmap* natural = bitmap(4, 1, 16);
+        drawgfx(natural, &e.gfx, 0, 101, 0, 0, 0, 0, nullptr, mode, 0);
+        EXPECT_EQ(pixels_of(natural), expected) << "drawgfx mode " << mode;
+        // Just over natural size: still four pixels, one element column each.
+        Bitmap* zoomed = bitmap(4, 1, 16);
+        drawgfxzoom(zoomed, &e.gfx, 0, 101, 0, 0, 0, 0, nullptr, mode, 0, 0x10001, 0x10000);
+        EXPECT_EQ(pixels_of(zoomed), expected) << "drawgfxzoom mode " << mode;
+        Bitmap* with_priority = bitmap(4, 1, 16);
+        priority_layer_bitmap = bitmap(4, 1, 8);
+        pdrawgfxzoom(with_priority, &e.gfx, 0, 101, 0, 0, 0, 0, nullptr, mode, 0, 0x10001, 0x10000, 0);
+        EXPECT_EQ(pixels_of(with_priority), expected) << "pdrawgfxzoom mode " << mode;
+        priority_layer_bitmap = nullptr;
+    }
+}
+
 TEST_F(CallerLimitsTest, AnAlphaPenOutsideTheColourSliceIsNotLookedUp)
 {
     // Direct colour, the last colour of the table: pens 240-255. The alpha pen 0xff lies past the slice.
