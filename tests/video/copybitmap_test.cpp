@@ -178,6 +178,33 @@ TEST_F(CopyTest, RotateAndZoomPathsGiveThePlainWalksPixels)
     }
 }
 
+// An unrotated row whose 32-bit position wraps round within the row comes back into the source: the
+// per-pixel rule draws those columns again, so the row does not end at the first column outside.
+TEST_F(CopyTest, UnrotatedRowsWhosePositionWrapsFollowThePerPixelRule)
+{
+    struct Case {
+        int origin_x, col_step_x;
+        std::vector<uint32_t> expected;
+    } cases[] = {
+        {0, int(0x80000000u), {1, 9, 1, 9}},          // half the position range a column: back every other
+        {0x10000, int(0xc0000000u), {2, 9, 9, 9}},    // a quarter back: out for the rest of the row
+        {-0x8000, 0x8000, {9, 1, 1, 2}},              // in from below zero, no wrap past the end
+        {0x30000, -0x10000, {4, 3, 2, 1}},            // mirrored, ending on column 0
+        {0x30000, -0x18000, {4, 2, 1, 9}},            // mirrored, leaving below zero
+    };
+    for (int depth : {8, 16, 32}) {
+        Bitmap* src = bitmap(4, 1, depth);
+        for (int x = 0; x < 4; x++)
+            set_pixel(src, x, 0, uint32_t(x + 1));
+        for (const Case& c : cases) {
+            Bitmap* dest = bitmap(4, 1, depth, 9);
+            copyrozbitmap(dest, src, c.origin_x, 0, c.col_step_x, 0, 0, 0x10000, 0, nullptr, PEN_MODE_SOLID, 0, 0);
+            EXPECT_EQ(pixels_of(dest), c.expected) << "depth " << depth << " origin " << c.origin_x << " step "
+                                                   << c.col_step_x;
+        }
+    }
+}
+
 TEST_F(CopyTest, RotateAndZoomRefusesOtherModes)
 {
     Bitmap* src = bitmap(2, 2, 16, 1);
