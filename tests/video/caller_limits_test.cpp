@@ -129,6 +129,41 @@ TEST_F(CallerLimitsTest, ABitmapCopiedOntoItselfCopiesThePictureAsItWas)
     }
 }
 
+// Every offset that overlaps, each flip, odd and even extents, with and without a clip: an in-place copy
+// must see, at every pixel, the picture as it was (a copy from an untouched twin).
+TEST_F(CallerLimitsTest, ABitmapCopiedOntoItselfMatchesACopyFromItsTwinAtEveryOverlap)
+{
+    for (uint32_t i = 0; i < palette_total_entries; i++)
+        Machine->pen_table[i] = (i * 5 + 3) & 0xff;
+    struct Extent {
+        int width, height;
+    } extents[] = {{7, 5}, {8, 6}};
+    const Rectangle clip{1, 5, 1, 3};
+    for (const Extent& e : extents)
+        for (int mode : {PEN_MODE_SOLID, PEN_MODE_SOLID_BASE, PEN_MODE_KEY_PEN_BASE, PEN_MODE_OR_REMAP,
+                         PEN_MODE_OR_BASE})
+            for (int flip = 0; flip < 4; flip++)
+                for (int sy = -e.height + 1; sy < e.height; sy++)
+                    for (int sx = -e.width + 1; sx < e.width; sx++)
+                        for (const Rectangle* c : {static_cast<const Rectangle*>(nullptr), &clip}) {
+                            Bitmap* b = bitmap(e.width, e.height, 16);
+                            Bitmap* twin = bitmap(e.width, e.height, 16);
+                            for (int y = 0; y < e.height; y++)
+                                for (int x = 0; x < e.width; x++) {
+                                    set_pixel(b, x, y, uint32_t(x * 7 + y * 3) % 13);
+                                    set_pixel(twin, x, y, uint32_t(x * 7 + y * 3) % 13);
+                                }
+                            Bitmap* expected = bitmap(e.width, e.height, 16);
+                            copybitmap(expected, twin, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID_BASE, 0);
+                            copybitmap(expected, twin, flip & 1, flip >> 1, sx, sy, c, mode, 2);
+                            copybitmap(b, b, flip & 1, flip >> 1, sx, sy, c, mode, 2);
+                            ASSERT_EQ(pixels_of(b), pixels_of(expected))
+                                << e.width << "x" << e.height << " mode " << mode << " flips " << flip << " at "
+                                << sx << "," << sy << (c ? " clipped" : "");
+                            ASSERT_TRUE(border_intact(b));
+                        }
+}
+
 TEST_F(CallerLimitsTest, PositionsAndClipsAtTheEndsOfTheIntRange)
 {
     PatternElement e;
