@@ -304,4 +304,23 @@ TEST_F(CopyTest, ScrollingAnEmptySourceCopiesNothing)
     EXPECT_EQ(pixels_of(dest), std::vector<uint32_t>(16, 6));
 }
 
+// Without a clip the working clip is the whole destination in game coordinates: under a swap of axes a
+// tiling copy covers every pixel of a destination that is not square.
+TEST_F(CopyTest, ScrollingWithoutAClipCoversANonSquareDestinationUnderASwap)
+{
+    Machine->orientation = ORIENT_SWAP_XY;
+    Bitmap* src = bitmap(16, 16, 16);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            set_pixel(src, x, y, uint32_t(1 + x + y));
+    for (const auto& [w, h] : {std::pair{6, 10}, std::pair{10, 6}}) {
+        Bitmap* dest = bitmap(w, h, 16);
+        const int row_scroll[] = {3}, col_scroll[] = {2};
+        copyscrolledbitmap(dest, src, 1, row_scroll, 1, col_scroll, nullptr, PEN_MODE_SOLID_BASE, 0);
+        const std::vector<uint32_t> pixels = pixels_of(dest);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0u), 0) << w << "x" << h;
+        EXPECT_TRUE(border_intact(dest));
+    }
+}
+
 }  // namespace
