@@ -11,8 +11,12 @@
 #include "video_fixture.h"
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -416,6 +420,29 @@ TEST_F(CallerLimitsTest, AnAlphaPenOutsideTheColourSliceIsNotLookedUp)
     Bitmap* b = bitmap(4, 1, 16);
     drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, 0xff00);
     EXPECT_EQ(pixels_of(b), (std::vector<uint32_t>{241, 242, 243, 244}));
+
+    // Pens of the element's own that end where an unreadable page begins: a look-up of the alpha pen past
+    // them stops the program in every build, not only under the sanitizers.
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<uint8_t*>(pages) + page, page, PROT_NONE), 0);
+    uint32_t* own_pens = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pages) + page) - 16;
+    for (uint32_t v = 0; v < 16; v++)
+        own_pens[v] = 0x100 + v;
+    e.gfx.colortable = own_pens;
+    for (const int depth : {16, 32}) {
+        Bitmap* own = bitmap(4, 1, depth);
+        EXPECT_EXIT(
+            {
+                drawgfx(own, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, 0xff00);
+                drawgfxzoom(own, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, 0xff00, 0x10001, 0x10000);
+                std::exit(pixels_of(own) == std::vector<uint32_t>{0x101, 0x102, 0x103, 0x104} ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "depth " << depth;
+    }
+    munmap(pages, 2 * page);
 }
 
 TEST_F(CallerLimitsTest, ScrollingCopyFoldsThePenModeBeforeEveryPiece)
