@@ -128,6 +128,7 @@ protected:
     bool scanline_case(Random& rnd, std::string& what);
     bool fill_case(Random& rnd, std::string& what);
     bool copy_case(Random& rnd, std::string& what);
+    bool roz_case(Random& rnd, std::string& what);
     template <class S>
     bool scanline_run(Random& rnd, std::string& what);
     Canvas canvas(Random& rnd, int width, int height, int depth);
@@ -542,6 +543,80 @@ bool RandomComparisonTest::copy_case(Random& rnd, std::string& what)
     return same_allocations(c, what);
 }
 
+// A rotate-and-zoom copy, walked in game coordinates: each game pixel of the clip takes the source pixel its
+// 16.16 position falls in (the source's game extents bound it, or wrap it), both pixels then found in their
+// bitmaps through the orientation.
+bool RandomComparisonTest::roz_case(Random& rnd, std::string& what)
+{
+    const int depth = rnd.pick({8, 15, 16, 32});
+    const int orientation = rnd.in(0, ORIENTATIONS - 1);
+    Machine->orientation = orientation;
+    const bool swap_axes = orientation & ORIENT_SWAP_XY;
+    const int width = rnd.in(1, 32), height = rnd.in(1, 32);
+    const bool wrap = rnd.one_in(3);
+    const int src_w = wrap ? 1 << rnd.in(0, 5) : rnd.in(1, 32), src_h = wrap ? 1 << rnd.in(0, 5) : rnd.in(1, 32);
+    const uint32_t cut = depth == 8 ? 0xffu : depth == 32 ? 0xffffffffu : 0xffffu;
+    Bitmap* src = bitmap(src_w, src_h, depth);
+    for (int y = 0; y < src_h; y++)
+        for (int x = 0; x < src_w; x++)
+            set_pixel(src, x, y, (rnd.one_in(3) ? rnd.bits() % 4 : rnd.bits()) & cut);
+    const int steps[] = {0x10000, 0x8000, 0x18000, -0x10000, -0x6000, 0x2345, 0, int(0x80000000u)};
+    auto step = [&] { return rnd.one_in(4) ? int(rnd.bits() % 0x40000) - 0x20000 : rnd.pick(steps); };
+    const bool rotating = rnd.one_in(3);
+    const int col_x = step(), row_y = step();
+    const int col_y = rotating ? step() : 0, row_x = rotating ? step() : 0;
+    const int origin_x = int(rnd.bits() % 0x300000) - 0x100000, origin_y = int(rnd.bits() % 0x300000) - 0x100000;
+    const int mode = rnd.pick({PEN_MODE_SOLID, PEN_MODE_KEY_PEN, PEN_MODE_KEY_COLOR});
+    const int tc = mode == PEN_MODE_SOLID ? 0 : rnd.in(0, 3);
+    const int priority_value = rnd.one_in(2) ? 0 : int(rnd.bits() & 0x1ff);
+    const int game_w = swap_axes ? height : width, game_h = swap_axes ? width : height;
+    Rectangle clip{rnd.in(-2, game_w + 2), rnd.in(-2, game_w + 2), rnd.in(-2, game_h + 2), rnd.in(-2, game_h + 2)};
+    const Rectangle* clip_given = rnd.one_in(3) ? nullptr : &clip;
+    std::ostringstream say;
+    say << "roz mode " << mode << " tc " << tc << " depth " << depth << " orientation " << orientation << " bitmap "
+        << width << "x" << height << " source " << src_w << "x" << src_h << std::hex << " origin " << origin_x << ","
+        << origin_y << " steps " << col_x << "," << col_y << "," << row_x << "," << row_y << std::dec << " wrap "
+        << wrap << " priority " << priority_value;
+    if (clip_given)
+        say << " clip " << clip.min_x << ".." << clip.max_x << "," << clip.min_y << ".." << clip.max_y;
+    what = say.str();
+    const Canvas c = canvas(rnd, width, height, depth);
+    priority_layer_bitmap = c.priority;
+
+    const uint32_t key = mode == PEN_MODE_SOLID ? UINT32_MAX : mode == PEN_MODE_KEY_COLOR ? Machine->pen_table[tc]
+                                                                                         : uint32_t(tc);
+    const int src_game_w = swap_axes ? src_h : src_w, src_game_h = swap_axes ? src_w : src_h;
+    const uint32_t U = uint32_t(src_game_w) << 16, V = uint32_t(src_game_h) << 16;
+    const int x1 = clip_given ? std::max(clip.min_x, 0) : 0, x2 = clip_given ? std::min(clip.max_x, game_w - 1)
+                                                                            : game_w - 1;
+    const int y1 = clip_given ? std::max(clip.min_y, 0) : 0, y2 = clip_given ? std::min(clip.max_y, game_h - 1)
+                                                                            : game_h - 1;
+    for (int gy = y1; gy <= y2; gy++)
+        for (int gx = x1; gx <= x2; gx++) {
+            const uint32_t px = uint32_t(origin_x) + uint32_t(gx) * uint32_t(col_x) + uint32_t(gy) * uint32_t(row_x);
+            const uint32_t py = uint32_t(origin_y) + uint32_t(gx) * uint32_t(col_y) + uint32_t(gy) * uint32_t(row_y);
+            int column = int(px >> 16), row = int(py >> 16);
+            if (wrap) {
+                column &= src_game_w - 1;
+                row &= src_game_h - 1;
+            } else if (px >= U || py >= V) {
+                continue;
+            }
+            const auto [sx, sy] = oriented_point(orientation, src, column, row);
+            const uint32_t v = pixel_at(src, sx, sy);
+            if (v == key)
+                continue;
+            const auto [bx, by] = oriented_point(orientation, c.dest, gx, gy);
+            set_pixel(c.expected, bx, by, v);
+            if (priority_value != 0)
+                set_pixel(c.expected_priority, bx, by, pixel_at(c.expected_priority, bx, by) | (priority_value & 0xff));
+        }
+    copyrozbitmap(c.dest, src, origin_x, origin_y, col_x, col_y, row_x, row_y, wrap, clip_given, mode, tc,
+                  priority_value);
+    priority_layer_bitmap = nullptr;
+    return same_allocations(c, what);
+}
+
 void RandomComparisonTest::run(uint32_t seed, int cases)
 {
     for (const bool wide : {false, true}) {
@@ -551,11 +626,12 @@ void RandomComparisonTest::run(uint32_t seed, int cases)
         Random rnd{std::mt19937(seed)};
         for (int n = 0; n < cases; n++) {
             std::string what;
-            const int kind = rnd.in(0, 9);   // mostly element draws
+            const int kind = rnd.in(0, 11);   // mostly element draws
             const bool same = kind < 7    ? element_case(rnd, what)
                               : kind == 7 ? scanline_case(rnd, what)
                               : kind == 8 ? fill_case(rnd, what)
-                                          : copy_case(rnd, what);
+                              : kind < 11 ? copy_case(rnd, what)
+                                          : roz_case(rnd, what);
             ASSERT_TRUE(same) << (wide ? "256-bit rows, " : "rows for any host, ") << "seed " << seed << " case "
                               << n << ": " << what;
             for (Bitmap* b : bitmaps)
