@@ -96,24 +96,7 @@ protected:
     void SetUp() override
     {
         VideoTest::SetUp();
-        // A game colour table (the colour key reads it), so the table modes are not folded to pen bases.
-        palette_free_tables();
-        definition.color_table_len = 64;
-        ASSERT_EQ(palette_alloc_tables(), 0);
-        ASSERT_EQ(palette_load_initial(), 0);
-        std::mt19937 rng(3);
-        for (int i = 0; i < 64; i++) {
-            Machine->driver_colortable[i] = uint16_t(rng() % 5);
-            Machine->colortable_pens[i] = uint32_t(rng() & 0x7fff);
-        }
-        for (uint32_t i = 0; i < PALETTE_SHADOW_TABLE_SIZE; i++)
-            palette_shadow_table[i] = uint16_t((i * 13 + 5) & 0x7fff);
-        const uint8_t draw_modes[] = {PEN_DRAW_NORMAL, PEN_DRAW_SHADOW, PEN_DRAW_SKIP, PEN_DRAW_NORMAL, 7};
-        for (int v = 0; v < 256; v++)
-            pen_draw_modes[v] = draw_modes[v % 5];
-        alpha_table_init();
-        alpha_source_row = alpha_table[160];
-        alpha_dest_row = alpha_table[96];
+        load_drawing_tables(3, 160, 96);
     }
     void TearDown() override
     {
@@ -336,6 +319,25 @@ bool RandomComparisonTest::element_case(Random& rnd, std::string& what)
     return same_allocations(c, what);
 }
 
+// The three scan-line routines of one run element width.
+template <class S>
+struct ScanlineCalls {
+    void (*draw)(Bitmap*, int, int, unsigned, const S*, const uint32_t*, int);
+    void (*pdraw)(Bitmap*, int, int, unsigned, const S*, const uint32_t*, int, int, uint8_t);
+    void (*read)(Bitmap*, int, int, unsigned, S*);
+};
+
+template <class S>
+ScanlineCalls<S> scanline_calls()
+{
+    if constexpr (sizeof(S) == 1)
+        return {scanline_draw_from8, scanline_pdraw_from8, scanline_read_to8};
+    else if constexpr (sizeof(S) == 2)
+        return {scanline_draw_from16, scanline_pdraw_from16, scanline_read_to16};
+    else
+        return {scanline_draw_from32, scanline_pdraw_from32, scanline_read_to32};
+}
+
 // A run of the given element width, drawn, drawn claiming priority, or read back, wholly inside the bitmap.
 template <class S>
 bool RandomComparisonTest::scanline_run(Random& rnd, std::string& what)
@@ -403,28 +405,13 @@ bool RandomComparisonTest::scanline_run(Random& rnd, std::string& what)
             set_pixel(c.expected_priority, bx, by, claim);
     }
     const uint32_t* pen_table = with_pens ? pens.data() : nullptr;
-    if constexpr (sizeof(S) == 1) {
-        if (operation == 0)
-            scanline_draw_from8(c.dest, x, y, length, values.data(), pen_table, transparent);
-        else if (operation == 1)
-            scanline_pdraw_from8(c.dest, x, y, length, values.data(), pen_table, transparent, given, claim);
-        else
-            scanline_read_to8(c.dest, x, y, length, read.data());
-    } else if constexpr (sizeof(S) == 2) {
-        if (operation == 0)
-            scanline_draw_from16(c.dest, x, y, length, values.data(), pen_table, transparent);
-        else if (operation == 1)
-            scanline_pdraw_from16(c.dest, x, y, length, values.data(), pen_table, transparent, given, claim);
-        else
-            scanline_read_to16(c.dest, x, y, length, read.data());
-    } else {
-        if (operation == 0)
-            scanline_draw_from32(c.dest, x, y, length, values.data(), pen_table, transparent);
-        else if (operation == 1)
-            scanline_pdraw_from32(c.dest, x, y, length, values.data(), pen_table, transparent, given, claim);
-        else
-            scanline_read_to32(c.dest, x, y, length, read.data());
-    }
+    const ScanlineCalls<S> calls = scanline_calls<S>();
+    if (operation == 0)
+        calls.draw(c.dest, x, y, length, values.data(), pen_table, transparent);
+    else if (operation == 1)
+        calls.pdraw(c.dest, x, y, length, values.data(), pen_table, transparent, given, claim);
+    else
+        calls.read(c.dest, x, y, length, read.data());
     priority_layer_bitmap = nullptr;
     if (read != expected_read) {
         what += ": read differs";
