@@ -1,6 +1,7 @@
 // Every drawing entry point against the per-pixel model with random arguments inside their documented
-// limits: element draws at natural size and zoomed, with and without the priority bitmap, scan-line runs and
-// fills, under every orientation, depth, storage and pen mode. The whole allocation of each bitmap is
+// limits: element draws at natural size and zoomed, with and without the priority bitmap, scan-line runs,
+// fills, and the plain, rotate-and-zoom and scrolling copies, under every orientation, depth, storage and pen
+// mode. The whole allocation of each bitmap is
 // compared, spare border included, and the priority bitmap with it; through the row loops for any host and
 // the 256-bit ones where the host has them. A short run stands in the default suite, a long one is slow.
 #include "cpuexec.h"
@@ -112,6 +113,7 @@ protected:
     bool fill_case(Random& rnd, std::string& what);
     bool copy_case(Random& rnd, std::string& what);
     bool roz_case(Random& rnd, std::string& what);
+    bool scroll_case(Random& rnd, std::string& what);
     template <class S>
     bool scanline_run(Random& rnd, std::string& what);
     Canvas canvas(Random& rnd, int width, int height, int depth);
@@ -459,6 +461,48 @@ bool RandomComparisonTest::fill_case(Random& rnd, std::string& what)
     return same_allocations(c, what);
 }
 
+// One pixel of a copy by its pen rule, after the entry point's fold (modes 0, 2 and 6 become raw copies, the
+// colour key that of the key colour's pen).
+void model_copy_pixel(Bitmap* expected, int x, int y, int mode, int tc, uint32_t v)
+{
+    const bool keyed = mode == PEN_MODE_KEY_PEN || mode == PEN_MODE_KEY_PEN_BASE || mode == PEN_MODE_KEY_COLOR;
+    const uint32_t key = mode == PEN_MODE_KEY_COLOR ? Machine->pen_table[tc] : uint32_t(tc);
+    if (keyed && v == key)
+        return;
+    auto lookup = [](uint32_t i) { return i < palette_total_entries ? Machine->pen_table[i] : 0; };
+    const uint32_t d = pixel_at(expected, x, y), shift = uint32_t(tc) & 31;
+    const uint32_t out = mode == PEN_MODE_OR_REMAP ? lookup(d | (v << shift))
+                         : mode == PEN_MODE_OR_BASE ? d | (v << shift)
+                                                    : v;
+    set_pixel(expected, x, y, model_truncate(expected->depth == 8 ? 8 : expected->depth == 32 ? 32 : 16, out));
+}
+
+// A random copy mode and its transparent colour: a pen, a palette colour or a shift.
+std::pair<int, int> random_copy_mode(Random& rnd)
+{
+    const int mode = rnd.pick({PEN_MODE_SOLID, PEN_MODE_SOLID_BASE, PEN_MODE_KEY_PEN, PEN_MODE_KEY_PEN_BASE,
+                               PEN_MODE_KEY_COLOR, PEN_MODE_OR_REMAP, PEN_MODE_OR_BASE});
+    switch (mode) {
+    case PEN_MODE_KEY_PEN:
+    case PEN_MODE_KEY_PEN_BASE: return {mode, rnd.in(0, 3)};
+    case PEN_MODE_KEY_COLOR: return {mode, rnd.in(0, 5)};
+    case PEN_MODE_OR_REMAP: return {mode, rnd.in(0, 4)};
+    case PEN_MODE_OR_BASE: return {mode, rnd.in(0, 40)};
+    default: return {mode, 0};
+    }
+}
+
+// A source of random pixels; small values where the mode looks them up in the pen table.
+Bitmap* fill_source(Random& rnd, Bitmap* src, int mode)
+{
+    const uint32_t cut = src->depth == 8 ? 0xffu : src->depth == 32 ? 0xffffffffu : 0xffffu;
+    const bool remapped = mode == PEN_MODE_SOLID || mode == PEN_MODE_OR_REMAP;
+    for (int y = 0; y < src->height; y++)
+        for (int x = 0; x < src->width; x++)
+            set_pixel(src, x, y, (remapped ? rnd.bits() % 16 : rnd.one_in(4) ? rnd.bits() % 4 : rnd.bits()) & cut);
+    return src;
+}
+
 // A plain copy: placed under the orientation (the source is stored oriented already, so a mirror moves it
 // without flipping it), clipped, each pixel by the copy's pen rule after the entry point's fold.
 bool RandomComparisonTest::copy_case(Random& rnd, std::string& what)
@@ -468,23 +512,8 @@ bool RandomComparisonTest::copy_case(Random& rnd, std::string& what)
     Machine->orientation = orientation;
     const int width = rnd.in(1, 40), height = rnd.in(1, 40);
     const int src_w = rnd.in(1, 40), src_h = rnd.in(1, 40);
-    const int mode = rnd.pick({PEN_MODE_SOLID, PEN_MODE_SOLID_BASE, PEN_MODE_KEY_PEN, PEN_MODE_KEY_PEN_BASE,
-                               PEN_MODE_KEY_COLOR, PEN_MODE_OR_REMAP, PEN_MODE_OR_BASE});
-    const bool remapped = mode == PEN_MODE_SOLID || mode == PEN_MODE_OR_REMAP;
-    const uint32_t cut = depth == 8 ? 0xffu : depth == 32 ? 0xffffffffu : 0xffffu;
-    Bitmap* src = bitmap(src_w, src_h, depth);
-    for (int y = 0; y < src_h; y++)
-        for (int x = 0; x < src_w; x++)
-            set_pixel(src, x, y, (remapped ? rnd.bits() % 16 : rnd.one_in(4) ? rnd.bits() % 4 : rnd.bits()) & cut);
-    int tc = 0;
-    if (mode == PEN_MODE_KEY_PEN || mode == PEN_MODE_KEY_PEN_BASE)
-        tc = rnd.in(0, 3);
-    else if (mode == PEN_MODE_KEY_COLOR)
-        tc = rnd.in(0, 5);
-    else if (mode == PEN_MODE_OR_REMAP)
-        tc = rnd.in(0, 4);
-    else if (mode == PEN_MODE_OR_BASE)
-        tc = rnd.in(0, 40);
+    const auto [mode, tc] = random_copy_mode(rnd);
+    Bitmap* src = fill_source(rnd, bitmap(src_w, src_h, depth), mode);
     const bool flipx = rnd.one_in(2), flipy = rnd.one_in(2);
     const bool swap_axes = orientation & ORIENT_SWAP_XY;
     const int game_w = swap_axes ? height : width, game_h = swap_axes ? width : height;
@@ -503,9 +532,6 @@ bool RandomComparisonTest::copy_case(Random& rnd, std::string& what)
     const Bitmap* source = src;
     const ModelPlace m = model_orient(orientation, c.expected, sx, sy, flipx, flipy, clip_given, source->width,
                                       source->height);
-    const bool keyed = mode == PEN_MODE_KEY_PEN || mode == PEN_MODE_KEY_PEN_BASE || mode == PEN_MODE_KEY_COLOR;
-    const uint32_t key = mode == PEN_MODE_KEY_COLOR ? Machine->pen_table[tc] : uint32_t(tc);
-    auto lookup = [](uint32_t v) { return v < palette_total_entries ? Machine->pen_table[v] : 0; };
     for (int ey = 0; ey < source->height; ey++)
         for (int ex = 0; ex < source->width; ex++) {
             const int64_t x = m.x + ex, y = m.y + ey;
@@ -516,15 +542,7 @@ bool RandomComparisonTest::copy_case(Random& rnd, std::string& what)
             const bool fx = m.flipx != ((orientation & ORIENT_FLIP_X) != 0);
             const bool fy = m.flipy != ((orientation & ORIENT_FLIP_Y) != 0);
             const uint32_t v = pixel_at(source, fx ? source->width - 1 - ex : ex, fy ? source->height - 1 - ey : ey);
-            const uint32_t d = pixel_at(c.expected, int(x), int(y));
-            uint32_t out = v;
-            if (keyed && v == key)
-                continue;
-            if (mode == PEN_MODE_OR_REMAP)
-                out = lookup(d | (v << (uint32_t(tc) & 31)));
-            else if (mode == PEN_MODE_OR_BASE)
-                out = d | (v << (uint32_t(tc) & 31));
-            set_pixel(c.expected, int(x), int(y), out & cut);
+            model_copy_pixel(c.expected, int(x), int(y), mode, tc, v);
         }
     copybitmap(c.dest, source, flipx, flipy, sx, sy, clip_given, mode, tc);
     return same_allocations(c, what);
@@ -604,6 +622,114 @@ bool RandomComparisonTest::roz_case(Random& rnd, std::string& what)
     return same_allocations(c, what);
 }
 
+// A scroll value's offset against a size: in 1 .. n for a negative value, 0 .. n - 1 otherwise.
+int model_wrapped(int v, int n)
+{
+    return v >= 0 ? v % n : n - int((-int64_t(v)) % n);
+}
+
+// A scrolling copy, in game coordinates: the source repeated, each band of rows (or columns) shifted by its
+// scroll value, over the reach of the two copies each band is made of (the tiling case over the whole
+// destination), inside the working clip.
+bool RandomComparisonTest::scroll_case(Random& rnd, std::string& what)
+{
+    const int depth = rnd.pick({8, 15, 16, 32});
+    const int orientation = rnd.in(0, ORIENTATIONS - 1);
+    Machine->orientation = orientation;
+    const bool swap_axes = orientation & ORIENT_SWAP_XY;
+    const int width = rnd.in(1, 40), height = rnd.in(1, 40);
+    const int src_stored_w = rnd.in(1, 16), src_stored_h = rnd.in(1, 16);
+    const int srcw = swap_axes ? src_stored_h : src_stored_w, srch = swap_axes ? src_stored_w : src_stored_h;
+    const int dstw = swap_axes ? height : width, dsth = swap_axes ? width : height;
+    const auto [mode, tc] = random_copy_mode(rnd);
+    Bitmap* src = fill_source(rnd, bitmap(src_stored_w, src_stored_h, depth), mode);
+    const int counts[] = {0, 1, 1, 2, 3, 5, -1};
+    const int rows = rnd.pick(counts), cols = rnd.pick(counts);
+    auto scrolls = [&](int n, int size) {
+        std::vector<int> v(size_t(std::max(n, 1)));
+        for (size_t i = 0; i < v.size(); i++)
+            v[i] = i > 0 && rnd.one_in(3) ? v[i - 1] : rnd.in(-3 * size, 3 * size);
+        return v;
+    };
+    const std::vector<int> row_scroll = scrolls(rows, srcw), col_scroll = scrolls(cols, srch);
+    Rectangle clip{rnd.in(-4, dstw + 4), rnd.in(-4, dstw + 4), rnd.in(-4, dsth + 4), rnd.in(-4, dsth + 4)};
+    const Rectangle* clip_given = rnd.one_in(3) ? nullptr : &clip;
+    std::ostringstream say;
+    say << "scroll mode " << mode << " tc " << tc << " depth " << depth << " orientation " << orientation
+        << " bitmap " << width << "x" << height << " source " << src_stored_w << "x" << src_stored_h << " rows "
+        << rows << " cols " << cols << " row scroll";
+    for (int v : row_scroll)
+        say << " " << v;
+    say << " col scroll";
+    for (int v : col_scroll)
+        say << " " << v;
+    if (clip_given)
+        say << " clip " << clip.min_x << ".." << clip.max_x << "," << clip.min_y << ".." << clip.max_y;
+    what = say.str();
+    const Canvas c = canvas(rnd, width, height, depth);
+
+    // The source column and row a game pixel shows, or none.
+    auto shown = [&](int gx, int gy, int& column, int& row) {
+        auto within_two = [](int g, int offset, int size, int& at) {
+            if (g < offset - size || g >= offset + size)
+                return false;
+            at = g >= offset ? g - offset : g - offset + size;
+            return true;
+        };
+        if (rows < 0 || cols < 0 || (rows > 1 && cols > 1))
+            return false;
+        if (rows == 0 && cols == 0) {
+            column = gx, row = gy;
+            return gx < srcw && gy < srch;
+        }
+        if (rows == 1 && cols == 1) {
+            column = (gx - model_wrapped(row_scroll[0], srcw) + srcw) % srcw;
+            row = (gy - model_wrapped(col_scroll[0], srch) + srch) % srch;
+            return true;
+        }
+        if (rows == 0 || (rows == 1 && cols > 1)) {
+            // Bands of columns, each scrolled vertically; with one row scroll, all moved across by it.
+            const int colwidth = srcw / cols;
+            const int x = rows == 1 ? model_wrapped(row_scroll[0], srcw) : 0;
+            for (int band_shift : {0, -srcw}) {
+                if (rows == 0 && band_shift != 0)
+                    break;
+                const int lo = x + band_shift;
+                if (colwidth == 0 || gx < lo || gx >= lo + cols * colwidth)
+                    continue;
+                column = gx - lo;
+                return within_two(gy, model_wrapped(col_scroll[size_t(column / colwidth)], srch), srch, row);
+            }
+            return false;
+        }
+        const int rowheight = srch / rows;
+        const int y = cols == 1 ? model_wrapped(col_scroll[0], srch) : 0;
+        for (int band_shift : {0, -srch}) {
+            if (cols == 0 && band_shift != 0)
+                break;
+            const int lo = y + band_shift;
+            if (rowheight == 0 || gy < lo || gy >= lo + rows * rowheight)
+                continue;
+            row = gy - lo;
+            return within_two(gx, model_wrapped(row_scroll[size_t(row / rowheight)], srcw), srcw, column);
+        }
+        return false;
+    };
+    for (int gy = 0; gy < dsth; gy++)
+        for (int gx = 0; gx < dstw; gx++) {
+            if (clip_given && (gx < clip.min_x || gx > clip.max_x || gy < clip.min_y || gy > clip.max_y))
+                continue;
+            int column = 0, row = 0;
+            if (!shown(gx, gy, column, row))
+                continue;
+            const auto [sx, sy] = oriented_point(orientation, src, column, row);
+            const auto [bx, by] = oriented_point(orientation, c.dest, gx, gy);
+            model_copy_pixel(c.expected, bx, by, mode, tc, pixel_at(src, sx, sy));
+        }
+    copyscrolledbitmap(c.dest, src, rows, row_scroll.data(), cols, col_scroll.data(), clip_given, mode, tc);
+    return same_allocations(c, what);
+}
+
 void RandomComparisonTest::run(uint32_t seed, int cases)
 {
     for (const bool wide : {false, true}) {
@@ -613,12 +739,13 @@ void RandomComparisonTest::run(uint32_t seed, int cases)
         Random rnd{std::mt19937(seed)};
         for (int n = 0; n < cases; n++) {
             std::string what;
-            const int kind = rnd.in(0, 11);   // mostly element draws
+            const int kind = rnd.in(0, 12);   // mostly element draws
             const bool same = kind < 7    ? element_case(rnd, what)
                               : kind == 7 ? scanline_case(rnd, what)
                               : kind == 8 ? fill_case(rnd, what)
                               : kind < 11 ? copy_case(rnd, what)
-                                          : roz_case(rnd, what);
+                              : kind == 11 ? roz_case(rnd, what)
+                                           : scroll_case(rnd, what);
             ASSERT_TRUE(same) << (wide ? "256-bit rows, " : "rows for any host, ") << "seed " << seed << " case "
                               << n << ": " << what;
             for (Bitmap* b : bitmaps)
