@@ -1,6 +1,7 @@
 // Busy-loop shortcuts: delay loops on a register pair and jumps to themselves, charged in bulk.
 #include "z80/z80_test_machine.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -186,5 +187,113 @@ TEST_F(Z80BusyLoops, DelayLoopCostsWhatTheSteppedLoopCosts)
             EXPECT_EQ(r_at_out, (5000 * 4 + 1) & 0x7F) << "four fetches per pass and the OUT";
             EXPECT_EQ(z80_get_reg(c.pair), 0u);
         }
+    }
+}
+
+namespace {
+
+// What a program shows when run in one slice or one instruction per call: the state when an interrupt is
+// acknowledged, and the state when the run ends (compared only where no interrupt came in, whose entry a
+// slice charges at its end).
+struct LoopObservation {
+    int64_t ack_cycle = -1;
+    unsigned ack_bc = 0, ack_pc = 0;
+    int64_t used = 0;
+    unsigned r = 0, pc = 0, af = 0, bc = 0, iff1 = 0, iff2 = 0;
+};
+int64_t observed_before_slice;
+int observed_slice;
+LoopObservation* observing;
+int note_acknowledge(int)
+{
+    if (observing->ack_cycle < 0) {
+        observing->ack_cycle = observed_before_slice + observed_slice - z80_icount;
+        observing->ack_bc = z80_get_reg(Z80_IFREG_BC);
+        observing->ack_pc = z80_get_reg(Z80_IFREG_PC);
+    }
+    return 0xFF;
+}
+
+struct LoopSetup {
+    const char* name;
+    uint16_t address;
+    std::initializer_list<uint8_t> program;
+    uint16_t start;
+    unsigned bc;
+    bool line_asserted;          // IRQ asserted with IFF1 clear before the run
+    int replaced_opcode;         // -1: the default tables; else its main entry becomes replaced_cycles
+    uint8_t replaced_cycles;
+    int64_t run;                 // cycles to run at least
+};
+
+} // namespace
+
+class Z80ShortcutsAgainstStepping : public Z80Machine {
+protected:
+    LoopObservation run(const LoopSetup& s, bool stepped)
+    {
+        static uint8_t main[256];
+        reset_at(s.start);
+        poke(s.address, s.program);
+        if (s.replaced_opcode >= 0) {
+            std::memcpy(main, z80_default_cycles[Z80_CYCLES_MAIN], sizeof main);
+            main[s.replaced_opcode] = s.replaced_cycles;
+            z80_set_cycle_tbl(Z80_CYCLES_MAIN, main);
+        }
+        LoopObservation seen;
+        observing = &seen;
+        z80_set_irq_callback(note_acknowledge);
+        z80_set_reg(Z80_IFREG_SP, 0x8000);
+        z80_set_reg(Z80_IFREG_IM, 1);
+        z80_set_reg(Z80_IFREG_BC, s.bc);
+        if (s.line_asserted)
+            z80_set_irq_line(0, 1);
+        observed_before_slice = 0;
+        while (observed_before_slice < s.run) {
+            observed_slice = stepped ? 1 : static_cast<int>(s.run);
+            observed_before_slice += z80_execute(observed_slice);
+        }
+        seen.used = observed_before_slice;
+        seen.r = z80_get_reg(Z80_IFREG_R);
+        seen.pc = z80_get_reg(Z80_IFREG_PC);
+        seen.af = z80_get_reg(Z80_IFREG_AF);
+        seen.bc = z80_get_reg(Z80_IFREG_BC);
+        seen.iff1 = z80_get_reg(Z80_IFREG_IFF1);
+        seen.iff2 = z80_get_reg(Z80_IFREG_IFF2);
+        z80_set_cycle_tbl(Z80_CYCLES_MAIN, const_cast<uint8_t*>(z80_default_cycles[Z80_CYCLES_MAIN]));
+        return seen;
+    }
+};
+
+TEST_F(Z80ShortcutsAgainstStepping, OneSliceShowsWhatSteppingShows)
+{
+    const LoopSetup cases[] = {
+        // The DEC runs right after EI: the pending interrupt comes in after it, with BC 999.
+        {"EI then a delay loop", 0x0000, {0xFB, 0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0000, 1000, true, -1, 0, 100000},
+        // Entered at the JR: the EI it jumps back to lets the pending interrupt in after the next JR.
+        {"JR back to EI, line asserted", 0x0300, {0xFB, 0x18, 0xFD}, 0x0301, 0, true, -1, 0, 1000},
+        // A skipped EI costs what EI costs, not what NOP costs.
+        {"EI, JR under a replaced table", 0x0100, {0xFB, 0x18, 0xFD}, 0x0100, 0, false, 0x00, 9, 1000},
+        {"JR back to EI, no interrupt", 0x0300, {0xFB, 0x18, 0xFD}, 0x0301, 0, false, -1, 0, 1000},
+        // A slice ending right after LD A,B shows the flags of the OR before it.
+        {"delay loop ends after its LD", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0100, 1000, false, -1, 0, 2608},
+        {"delay loop by JP ends after its LD", 0x0100, {0x0B, 0x78, 0xB1, 0xC2, 0x00, 0x01}, 0x0100, 1000, false, -1,
+         0, 2602},
+    };
+    for (const LoopSetup& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LoopObservation stepped = run(c, true), sliced = run(c, false);
+        EXPECT_EQ(sliced.ack_cycle, stepped.ack_cycle);
+        EXPECT_EQ(sliced.ack_bc, stepped.ack_bc);
+        EXPECT_EQ(sliced.ack_pc, stepped.ack_pc);
+        if (stepped.ack_cycle >= 0)
+            continue;
+        EXPECT_EQ(sliced.used, stepped.used);
+        EXPECT_EQ(sliced.r, stepped.r);
+        EXPECT_EQ(sliced.pc, stepped.pc);
+        EXPECT_EQ(sliced.af, stepped.af);
+        EXPECT_EQ(sliced.bc, stepped.bc);
+        EXPECT_EQ(sliced.iff1, stepped.iff1);
+        EXPECT_EQ(sliced.iff2, stepped.iff2);
     }
 }

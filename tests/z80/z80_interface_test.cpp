@@ -331,6 +331,41 @@ TEST_F(Z80Interface, SavedStateRoundTrip)
     EXPECT_EQ(z80_context.irq_max, 3);
 }
 
+TEST_F(Z80Interface, InterruptFlipFlopsAboveOneAreSet)
+{
+    // LD A,I copies IFF2 into P/V; a flip-flop is one bit, however it was stored.
+    struct Case {
+        const char* name;
+        bool from_state_file;
+        unsigned iff1, iff2;
+    };
+    const Case cases[] = {
+        {"set_reg 2", false, 2, 2},
+        {"set_reg 0x100", false, 0x100, 0x100},
+        {"state file 2", true, 2, 2},
+        {"state file 0x80", true, 0x80, 0x80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0);
+        poke(0, {0xED, 0x57});   // LD A,I
+        if (c.from_state_file) {
+            z80_context.iff1 = static_cast<uint8_t>(c.iff1);
+            z80_context.iff2 = static_cast<uint8_t>(c.iff2);
+            MemoryStateFile file = saved_state();
+            reset_at(0);
+            ASSERT_TRUE(load_state(file));
+        } else {
+            z80_set_reg(Z80_IFREG_IFF1, c.iff1);
+            z80_set_reg(Z80_IFREG_IFF2, c.iff2);
+        }
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF1), 1u);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_IFF2), 1u);
+        z80_execute(0);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_AF) & 0xFF, 0x44u) << "Z from I = 0, P/V from IFF2";
+    }
+}
+
 TEST_F(Z80Interface, LoadedDaisyChainStateOutsideTheChainIsReset)
 {
     const Z80DaisyChainDevice two_devices[] = {four_devices[0], four_devices[1], four_devices[4]};

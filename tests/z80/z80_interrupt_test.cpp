@@ -127,6 +127,34 @@ TEST_F(Z80Interrupts, NmiTakesTheRisingEdgeOnlyAndKeepsIff2)
     EXPECT_EQ(sp(), 0x7FFCu);
 }
 
+TEST_F(Z80Interrupts, AnyNonZeroNmiStateIsOneAssertedLine)
+{
+    struct Case {
+        const char* name;
+        bool through_set_reg;
+        unsigned first, second;
+    };
+    const Case cases[] = {
+        {"set_reg 0x100 twice", true, 0x100, 0x100},
+        {"set_reg 1 then 2", true, 1, 2},
+        {"line 0x100 then 1", false, 0x100, 1},
+        {"line 2 then 0x200", false, 2, 0x200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_at(0x0100);
+        z80_set_reg(Z80_IFREG_SP, 0x8000);
+        for (unsigned state : {c.first, c.second}) {
+            if (c.through_set_reg)
+                z80_set_reg(Z80_IFREG_NMI_STATE, state);
+            else
+                z80_set_irq_line(NMI_LINE, static_cast<int>(state));
+        }
+        EXPECT_EQ(sp(), 0x7FFEu) << "one entry";
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_NMI_STATE), 1u);
+    }
+}
+
 TEST_F(Z80Interrupts, NmiLeavesHaltAndReturnsPastIt)
 {
     poke(0x0100, {0x76});

@@ -16,6 +16,27 @@ const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_tabl
 namespace z80 {
 int run_floor = RUN_NONE;
 uint32_t pc_high = 0;
+
+void follow_opcode_page(uint32_t a, uint32_t pc)
+{
+    if (memory_read_lookup[a >> 4] != opcode_entry) {
+        end_run();
+        mem_set_op_base_a16_d8(pc);
+    } else {
+        opcode_page_a16_d8_follow(a);
+    }
+}
+
+template <FetchBase Base> uint8_t read_outside_page(uint32_t a)
+{
+    follow_opcode_page(a, a);
+    if (opcode_entry >= MEMSLOT_BANK1 && opcode_entry <= MEMSLOT_RAMROM)
+        return (Base == OPCODE_BYTES ? opcode_base : opcode_arg_base)[a];
+    end_run();
+    return static_cast<uint8_t>(mem_read_byte_a16_d8(a));
+}
+template uint8_t read_outside_page<OPCODE_BYTES>(uint32_t);
+template uint8_t read_outside_page<OPERAND_BYTES>(uint32_t);
 } // namespace z80
 
 namespace {
@@ -102,6 +123,7 @@ void scan_daisy_chain()
 
 void z80_set_irq_line(int line, int state)
 {
+    state = state != 0;   // an asserted line asserted again is no new edge, whatever the value
     if (line == NMI_LINE) {
         if (state == Z.nmi_state)
             return;

@@ -12,9 +12,12 @@ using namespace z80;
 namespace {
 
 // A saved state comes from a file: its daisy-chain count and indices must name devices of the chain that
-// reset stored, or the next scan or acceptance would index past it. What does not is reset to none.
-void check_loaded_daisy_chain()
+// reset stored, or the next scan or acceptance would index past it. What does not is reset to none. The
+// flip-flops and line states are one bit each, as the instructions that read them expect.
+void check_loaded_state()
 {
+    for (uint8_t* bit : {&Z.iff1, &Z.iff2, &Z.nmi_state, &Z.irq_state})
+        *bit = *bit != 0;
     auto report = [](const char* item, int value) {
         error_log_printf("Z80 #%d: saved %s %d lies outside the %d devices of the daisy chain; reset to none\n",
                          activecpu, item, value, Z.daisy_devices);
@@ -60,7 +63,7 @@ void z80_init()
     state_save_register_uint8("z80", cpu, "int_state", Z.int_state, Z80_MAX_DAISY_DEVICES);
     state_save_register_uint8("z80", cpu, "nmi_state", &Z.nmi_state, 1);
     state_save_register_uint8("z80", cpu, "irq_state", &Z.irq_state, 1);
-    state_save_register_func_postload(check_loaded_daisy_chain);
+    state_save_register_func_postload(check_loaded_state);
 }
 
 void z80_reset(void* daisy_list)
@@ -184,8 +187,8 @@ void z80_set_reg(int regnum, unsigned value)
     case Z80_IFREG_R: Z.r = static_cast<uint8_t>(value); Z.r2 = value & 0x80; break;
     case Z80_IFREG_I: Z.i = static_cast<uint8_t>(value); break;
     case Z80_IFREG_IM: Z.im = static_cast<uint8_t>(value); break;
-    case Z80_IFREG_IFF1: Z.iff1 = static_cast<uint8_t>(value); break;
-    case Z80_IFREG_IFF2: Z.iff2 = static_cast<uint8_t>(value); break;
+    case Z80_IFREG_IFF1: Z.iff1 = value != 0; break;
+    case Z80_IFREG_IFF2: Z.iff2 = value != 0; break;
     case Z80_IFREG_HALT: Z.halt = static_cast<uint8_t>(value); break;
     case Z80_IFREG_NMI_STATE: z80_set_irq_line(NMI_LINE, static_cast<int>(value)); break;
     case Z80_IFREG_IRQ_STATE: z80_set_irq_line(0, static_cast<int>(value)); break;

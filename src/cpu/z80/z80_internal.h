@@ -26,8 +26,33 @@ constexpr int RUN_CYCLES = 512;
 // Code outside the core may change the counter: every call out ends the run.
 inline void end_run() { run_floor = RUN_NONE; }
 
-inline uint8_t read_opcode(uint32_t address) { return opcode_base[address & memory_address_mask]; }
-inline uint8_t read_arg(uint32_t address) { return opcode_arg_base[address & memory_address_mask]; }
+// Opcode and operand bytes come straight from the bases inside the page they serve whole; anywhere else the
+// bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
+enum FetchBase { OPCODE_BYTES, OPERAND_BYTES };
+template <FetchBase Base> [[gnu::noinline]] uint8_t read_outside_page(uint32_t a);
+// The page is that of a masked address: an address the mask would change lies in no page and takes the slow
+// path, which masks it.
+inline bool in_opcode_page(uint32_t a) { return a >> OPCODE_PAGE_SHIFT_A16_D8 == opcode_page_a16_d8; }
+[[gnu::always_inline]] inline uint8_t read_opcode(uint32_t address)
+{
+    const uint32_t a = address & 0xFFFF;
+    if (in_opcode_page(a)) [[likely]]
+        return opcode_base[a];
+    return read_outside_page<OPCODE_BYTES>(a & memory_address_mask);
+}
+[[gnu::always_inline]] inline uint8_t read_arg(uint32_t address)
+{
+    const uint32_t a = address & 0xFFFF;
+    if (in_opcode_page(a)) [[likely]]
+        return opcode_arg_base[a];
+    return read_outside_page<OPERAND_BYTES>(a & memory_address_mask);
+}
+// The busy-loop shortcuts look ahead only at bytes of the served page, so no handler sees a read that
+// stepping would not make.
+inline bool opcode_page_holds(uint32_t first, uint32_t last)
+{
+    return in_opcode_page(first & 0xFFFF) && in_opcode_page(last & 0xFFFF);
+}
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
 constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages
@@ -90,13 +115,14 @@ inline uint8_t fetch_opcode()
     return op;
 }
 
+// Moves the bases when the masked address lies in another area than they serve (an op-base update, which
+// may call a hook: it ends the run), else follows into its page when they serve it whole.
+void follow_opcode_page(uint32_t a, uint32_t pc);
 [[gnu::always_inline]] inline void change_pc()
 {
     // The PC read by halves, as it was written: a 32-bit load would wait for the 16-bit store of the low half.
-    if (memory_read_lookup[(Z.pc.w.l & memory_address_mask) >> 4] != opcode_entry) {
-        end_run();
-        mem_set_op_base_a16_d8(static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
-    }
+    if (!in_opcode_page(Z.pc.w.l))
+        follow_opcode_page(Z.pc.w.l & memory_address_mask, static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
 }
 
 [[gnu::always_inline]] inline void push16(uint16_t value)

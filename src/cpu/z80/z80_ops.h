@@ -45,6 +45,31 @@ extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside 
     static_assert(std::endian::native == std::endian::little);
     std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
 }
+void run_step_outside_page(const uint8_t* main_cycles);
+// The opcode byte after a prefix, handed to Pass: inside the served page inline, else out of line, so the inline
+// path calls nothing but the next handler.
+template <void (*Pass)(uint8_t)> [[gnu::noinline]] void pass_outside_page()
+{
+    Pass(fetch_opcode());
+}
+template <void (*Pass)(uint8_t)> [[gnu::always_inline]] inline void fetch_and_pass()
+{
+    Z.r++;
+    const uint32_t pc = Z.pc.w.l;
+    if (!in_opcode_page(pc)) [[unlikely]]
+        return pass_outside_page<Pass>();
+    Z.pc.w.l = static_cast<uint16_t>(pc + 1);
+    Pass(opcode_base[pc]);
+}
+template <Z80CycleTableIndex Cycles, bool Run> [[gnu::always_inline]] inline void prefixed_pass(uint8_t op)
+{
+    static_assert(Cycles == Z80_CYCLES_CB || Cycles == Z80_CYCLES_ED);
+    charge(Cycles, op);
+    if constexpr (Cycles == Z80_CYCLES_CB)
+        (Run ? cb_run_table : cb_table)[op]();
+    else
+        (Run ? ed_run_table : ed_table)[op]();
+}
 template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
 {
     if constexpr (FirstOfRun)
@@ -52,7 +77,12 @@ template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uin
     else
         record_prev_pc_low();
     Z.r++;
-    const uint8_t op = fetch_opcode();
+    const uint32_t pc = Z.pc.w.l;
+    // Outside the served page the pass goes on out of line, so this path calls nothing but the handler.
+    if (!in_opcode_page(pc)) [[unlikely]]
+        return run_step_outside_page(main_cycles);
+    const uint8_t op = opcode_base[pc];
+    Z.pc.w.l = static_cast<uint16_t>(pc + 1);
     z80_icount -= main_cycles[op];
     main_table[op]();
 }
@@ -176,15 +206,17 @@ template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // o
         }
     }
 }
-template <unsigned First, bool Run> inline void index_prefix_run()
+template <unsigned First, bool Run> inline void index_prefix_pass(uint8_t op)
 {
-    Z.r++;
-    const uint8_t op = fetch_opcode();
     charge(Z80_CYCLES_XY, op);
     if (op != 0xDD && op != 0xFD) [[likely]]
         index_table<Run>(First)[op]();
     else
         index_prefix_chain<Run>(op);
+}
+template <unsigned First, bool Run> inline void index_prefix_run()
+{
+    fetch_and_pass<index_prefix_pass<First, Run>>();
 }
 
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
@@ -322,10 +354,7 @@ template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline 
         jump_shortcut(jump_address, Op);
     } else if constexpr (Op == 0xCB) {
         if constexpr (X == USE_HL) {
-            Z.r++;
-            const uint8_t op2 = fetch_opcode();
-            charge(Z80_CYCLES_CB, op2);
-            (Run ? cb_run_table : cb_table)[op2]();
+            fetch_and_pass<prefixed_pass<Z80_CYCLES_CB, Run>>();
         } else {   // DD CB d op: both d and op come from the operand space
             const int8_t d = static_cast<int8_t>(read_arg(Z.pc.w.l));
             z80_ea = static_cast<uint16_t>(index_pair<X>().w.l + d);
@@ -371,10 +400,7 @@ template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline 
         Z.pc.w.l = static_cast<uint16_t>(z80_ea);
         change_pc();
     } else if constexpr (Op == 0xED) {
-        Z.r++;
-        const uint8_t op2 = fetch_opcode();
-        charge(Z80_CYCLES_ED, op2);
-        (Run ? ed_run_table : ed_table)[op2]();
+        fetch_and_pass<prefixed_pass<Z80_CYCLES_ED, Run>>();
     } else if constexpr (Op == 0xDD || Op == 0xFD) {
         index_prefix_run<Op, Run>();
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n

@@ -14,6 +14,13 @@ namespace z80 {
 const Z80OpHandler main_table[256] = {Z80_HEX_ALL(Z80_MAIN_ENTRY)};
 #undef Z80_MAIN_ENTRY
 
+void run_step_outside_page(const uint8_t* main_cycles)
+{
+    const uint8_t op = fetch_opcode();
+    z80_icount -= main_cycles[op];
+    main_table[op]();
+}
+
 void execute_halt()
 {
     Z.pc.w.l--;   // stay on the HALT byte: every pass of the loop executes it again
@@ -31,7 +38,7 @@ void execute_ei()
     Z.iff1 = Z.iff2 = 1;
     // Another EI follows: let the loop run it as a step of its own, so memory full of EI bytes cannot hold the
     // execute call. IFF1 stays 0 until the run ends, so no interrupt slips in between.
-    if (read_opcode(Z.pc.w.l) == 0xFB) {
+    if (opcode_page_holds(Z.pc.w.l, Z.pc.w.l) && read_opcode(Z.pc.w.l) == 0xFB) {
         Z.iff1 = 0;
         return;
     }
@@ -56,13 +63,16 @@ void execute_ei()
 void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t first_or)
 {
     const uint32_t pc = Z.pc.w.l;
-    if (pair.w.l <= 1 || pc > 0xFFFB)
+    if (z80_after_ei || pair.w.l <= 1 || pc > 0xFFFB)   // right after EI a pending interrupt comes in first
+        return;
+    if (!opcode_page_holds(pc - 1, pc + 4))
         return;
     const uint8_t o1 = read_opcode(pc), o2 = read_opcode(pc + 1), o3 = read_opcode(pc + 2);
     const bool tests_pair = (o1 == first_load && o2 == first_or) || (o1 == first_load + 1 && o2 == first_or - 1);
     if (!tests_pair)
         return;
-    int per_pass = cycles(Z80_CYCLES_MAIN, o1) + cycles(Z80_CYCLES_MAIN, o2) + cycles(Z80_CYCLES_MAIN, dec);
+    const int test_load = cycles(Z80_CYCLES_MAIN, o1);
+    int per_pass = test_load + cycles(Z80_CYCLES_MAIN, o2) + cycles(Z80_CYCLES_MAIN, dec);
     if (o3 == 0x20 && read_opcode(pc + 3) == 0xFB)
         per_pass += cycles(Z80_CYCLES_MAIN, 0x20) + cycles(Z80_CYCLES_EXCEPTION, 0x20);
     else if (o3 == 0xC2 && static_cast<uint32_t>(read_arg(pc + 3) | read_arg(pc + 4) << 8) == ((pc - 1) & 0xFFFF))
@@ -71,7 +81,8 @@ void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t f
         return;
     if (per_pass <= 0)
         return;
-    while (z80_icount > per_pass) {
+    // The real pass after the skip must not end the slice after its LD, before the OR sets the flags.
+    while (z80_icount - per_pass > test_load) {
         Z.r = static_cast<uint8_t>(Z.r + 4);
         z80_icount -= per_pass;
         if (--pair.w.l == 0)
@@ -86,6 +97,9 @@ void jump_shortcut(uint16_t jump_address, uint8_t opcode)
         return;
     const int k = cycles(Z80_CYCLES_MAIN, opcode);
     const uint16_t target = Z.pc.w.l;
+    const uint16_t jump_end = static_cast<uint16_t>(jump_address + (opcode == 0x18 ? 1 : 2));
+    if (!opcode_page_holds(target, jump_end))
+        return;
     auto skip = [](int rest, int per_pass, int instructions) {
         if (rest <= 0 || per_pass <= 0)
             return;
@@ -97,8 +111,13 @@ void jump_shortcut(uint16_t jump_address, uint8_t opcode)
         skip(z80_icount, k, 1);
     } else if (target == static_cast<uint16_t>(jump_address - 1)) {
         const uint8_t before = read_opcode(target);
-        if (before == 0x00 || before == 0xFB)
-            skip(z80_icount - cycles(Z80_CYCLES_MAIN, 0x00), cycles(Z80_CYCLES_MAIN, 0x00) + k, 2);
+        if (before == 0xFB && !Z.iff1 && (Z.irq_state || Z.request_irq >= 0))
+            return;   // that EI lets the pending interrupt in
+        // The real EI or NOP after the skip sets what a skipped EI would: each pass costs what stepping costs.
+        if (before == 0x00 || before == 0xFB) {
+            const int first = cycles(Z80_CYCLES_MAIN, before);
+            skip(z80_icount - first, first + k, 2);
+        }
     } else if (target == static_cast<uint16_t>(jump_address - 3) && read_opcode(target) == 0x31) {
         skip(z80_icount - cycles(Z80_CYCLES_MAIN, 0x31), cycles(Z80_CYCLES_MAIN, 0x31) + k, 2);
     }

@@ -1,0 +1,114 @@
+// Opcode and operand fetches where the PC leaves the area the opcode bases serve: off the end of a bank, round
+// the top of memory, into handler or unmapped space and back, on a mapped Z80.
+#include "cpu/z80/z80.h"
+#include "support/mapped_machine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// 0x0000-0x3FFF RAM, 0x4000-0x7FFF a handler serving a byte table, 0x8000-0xBFFF unmapped, 0xC000-0xFFFF bank 1.
+constexpr uint32_t RAM_SIZE = 0x4000, BANK_START = 0xC000, BANK_SIZE = 0x4000;
+uint8_t handler_bytes[0x4000];
+std::vector<uint32_t> handler_reads;
+uint8_t read_handler(uint32_t offset)
+{
+    handler_reads.push_back(0x4000 + offset);
+    return handler_bytes[offset];
+}
+
+const MemoryReadRange z80_read_map[] = {
+    {MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_8},
+    {0x0000, RAM_SIZE - 1, MEMSLOT_RAM},
+    {0x4000, 0x7FFF, read_handler},
+    {BANK_START, BANK_START + BANK_SIZE - 1, MEMSLOT_BANK1},
+    {MAP_MARKER, MAP_END},
+};
+const MemoryWriteRange z80_write_map[] = {
+    {MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_8},
+    {0x0000, RAM_SIZE - 1, MEMSLOT_RAM},
+    {MAP_MARKER, MAP_END},
+};
+
+class Z80FetchOutsideMemory : public MappedMachineTest {
+protected:
+    void SetUp() override
+    {
+        start({.cpu_type = CPU_Z80, .cpu_clock = 4000000, .memory_read = z80_read_map, .memory_write = z80_write_map},
+              RAM_SIZE, 0);
+        around_bank.assign(3 * BANK_SIZE, 0x3C);
+        memory_set_bank_base(1, bank());
+    }
+    // The bank lies between guards of INC A: bytes fetched past either end of it would count in A.
+    void clear()
+    {
+        std::memset(ram, 0, RAM_SIZE);
+        std::memset(bank(), 0, BANK_SIZE);
+        std::memset(handler_bytes, 0, sizeof handler_bytes);
+        handler_reads.clear();
+    }
+    uint8_t* bank() { return around_bank.data() + BANK_SIZE; }
+    void put(uint32_t address, std::initializer_list<uint8_t> bytes)
+    {
+        for (uint8_t byte : bytes) {
+            if (address < RAM_SIZE)
+                ram[address] = byte;
+            else if (address < 0x8000)
+                handler_bytes[address - 0x4000] = byte;
+            else
+                bank()[address - BANK_START] = byte;
+            address = (address + 1) & 0xFFFF;
+        }
+    }
+
+    std::vector<uint8_t> around_bank;
+};
+
+struct FetchCase {
+    const char* name;
+    uint16_t start;
+    std::initializer_list<uint8_t> program;
+    uint16_t second_address;   // a second piece of program, where the first leads
+    std::initializer_list<uint8_t> second;
+    int slice;
+    unsigned expected_pc, expected_a;
+    std::vector<uint32_t> expected_handler_reads;
+};
+
+} // namespace
+
+TEST_F(Z80FetchOutsideMemory, BytesComeFromWhereThePcIs)
+{
+    const FetchCase cases[] = {
+        {"off the bank's end round to RAM", 0xFFFE, {0x00, 0x00}, 0x0000, {0x3E, 0x5A, 0x76}, 20, 0x0002, 0x5A, {}},
+        {"operand past the bank's end", 0xFFFF, {0x3E}, 0x0000, {0x42, 0x76}, 11, 0x0001, 0x42, {}},
+        {"off RAM's end into the handler", 0x3FFF, {0x00}, 0x4000, {0x3E, 0x77, 0x76}, 15, 0x4002, 0x77,
+         {0x4000, 0x4001, 0x4002}},
+        {"from the handler into the bank", 0x4000, {0xC3, 0x00, 0xC0}, 0xC000, {0x3E, 0x11, 0x76}, 21, 0xC002, 0x11,
+         {0x4000, 0x4001, 0x4002}},
+        // Unmapped space reads 0: NOPs from 0x8000 on, and never the bytes around the bank.
+        {"from the bank into unmapped space", 0xC000, {0xC3, 0x00, 0x80}, 0xC000, {0xC3, 0x00, 0x80}, 10 + 4 * 100,
+         0x8064, 0x00, {}},
+    };
+    for (const FetchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        put(c.start, c.program);
+        put(c.second_address, c.second);
+        z80_reset(nullptr);
+        z80_set_reg(CPUREG_PC, c.start);
+        z80_set_reg(Z80_IFREG_SP, 0x3000);
+        int used = 0;
+        while (used < c.slice && !z80_get_reg(Z80_IFREG_HALT))
+            used += z80_execute(c.slice - used);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_PC), c.expected_pc);
+        EXPECT_EQ(z80_get_reg(Z80_IFREG_AF) >> 8, c.expected_a);
+        // A HALT in handler space is fetched once for every pass that runs it.
+        std::vector<uint32_t> reads(handler_reads.begin(),
+                                    handler_reads.begin() + std::min(handler_reads.size(), c.expected_handler_reads.size()));
+        EXPECT_EQ(reads, c.expected_handler_reads);
+    }
+}
