@@ -18,6 +18,7 @@ struct RunConfig {
     int change_percent = 30;    // slice ends followed by a line change, a table or a bank switch
     int round_trip_permille = 0;
     bool derived_tables = true;   // switches may select the derived cycle tables
+    bool odd_entries = false;     // the derived tables hold entries of 0, and HALT costs other than 4
 };
 
 struct RunFigures {
