@@ -61,6 +61,32 @@ void select_page(uint32_t page)
     activecpu_pop();
 }
 
+// A line change the program asked of a 68000 core: the system never raises such a line inside the instruction
+// (a raise waits for the instruction's end), and these cores take an interrupt at once, so it waits for the
+// slice's end. The Z80 takes line changes inside an instruction.
+enum class Pending { None, Raise, Clear, Nmi };
+Pending pending_line;
+
+void change_line(Pending change)
+{
+    switch (change) {
+    case Pending::Raise: set_line(raised_line, 1); break;
+    case Pending::Clear: set_line(raised_line, 0); break;
+    case Pending::Nmi:
+        set_line(NMI_LINE, 1);
+        set_line(NMI_LINE, 0);
+        break;
+    case Pending::None: break;
+    }
+}
+void program_line(Pending change)
+{
+    if (is_z80())
+        change_line(change);
+    else
+        pending_line = change;
+}
+
 // Register offset % 8: 0 selects the bank's page, 1 raises a line (a level from the value on the 68000
 // cores), 2 clears it, 3 pulses NMI (level 7), the rest are latches. Reads return a latch and a count.
 void io_write(uint32_t offset, uint32_t data)
@@ -70,13 +96,10 @@ void io_write(uint32_t offset, uint32_t data)
     case 0: select_page(data); break;
     case 1:
         raised_line = is_z80() ? 0 : static_cast<int>(1 + data % 7);
-        set_line(raised_line, 1);
+        program_line(Pending::Raise);
         break;
-    case 2: set_line(raised_line, 0); break;
-    case 3:
-        set_line(NMI_LINE, 1);
-        set_line(NMI_LINE, 0);
-        break;
+    case 2: program_line(Pending::Clear); break;
+    case 3: program_line(Pending::Nmi); break;
     default: io_latch[r] = data; break;
     }
 }
@@ -179,6 +202,7 @@ void fuzz_run_cpu(int cpu_type, const uint8_t* data, size_t size, void (*after_r
         std::memset(machine.ram() + 0xE000, 0, 0x2000);
     std::fill(std::begin(io_latch), std::end(io_latch), 0);
     io_reads = 0;
+    pending_line = Pending::None;
     raised_line = is_z80() ? 0 : 1;
     acknowledge_vector = is_z80() ? control[0] : (control[0] & 0x80 ? 64 + (control[0] & 0x3F) : -1);
     select_page(control[1]);
@@ -193,6 +217,8 @@ void fuzz_run_cpu(int cpu_type, const uint8_t* data, size_t size, void (*after_r
     for (int slice = 0; slice < MAX_SLICES && left > 0; slice++) {
         const uint8_t c = control[2 + 2 * slice], length = control[3 + 2 * slice];
         left -= machine.run(std::min(left, 1 + length * 8));
+        change_line(pending_line);
+        pending_line = Pending::None;
         switch (c & 7) {
         case 0: raised_line = is_z80() ? 0 : 1 + c % 7; set_line(raised_line, 1); break;
         case 1: set_line(raised_line, 0); break;
