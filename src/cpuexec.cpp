@@ -273,9 +273,9 @@ void cpu_halt_line_callback(int parameter)
         timer_change_cpu_suspend(cpu, 0, CPUSUSP_HALT);
 }
 
-// One pass per tag: tag 0, then tag n + 1 with CPU n active so that its core's registers are in place.
-template <typename Pass>
-void run_state_passes(Pass pass)
+} // namespace
+
+void cpu_state_passes(void (*pass)())
 {
     state_save_set_current_tag(0);
     pass();
@@ -288,6 +288,8 @@ void run_state_passes(Pass pass)
     }
     state_save_set_current_tag(0);
 }
+
+namespace {
 
 // The registry's view of a host file; the host moves at most 4 GiB less one byte per call.
 StateFile host_state_file(FakeFileHandle* handle)
@@ -433,7 +435,7 @@ namespace {
 bool save_state_file(FakeFileHandle* handle)
 {
     state_save_save_begin(host_state_file(handle));
-    run_state_passes(state_save_save_continue);
+    cpu_state_passes(state_save_save_continue);
     if (state_save_save_finish() != 0) {
         osd_fclose(handle);
         return false;
@@ -460,7 +462,7 @@ void cpu_process_state_request()
     if (!handle)
         return;
     if (state_save_load_begin(host_state_file(handle)) == 0) {
-        run_state_passes(state_save_load_continue);
+        cpu_state_passes(state_save_load_continue);
         state_save_load_finish();
     }
     osd_fclose(handle);

@@ -40,6 +40,8 @@ void machine_request_quit();
 void cpu_request_state(int mode, char slot);
 void cpu_cancel_state_request();
 void cpu_process_state_request();
+// One state pass per tag: tag 0, then tag n + 1 with CPU n active so that its core's registers are in place.
+void cpu_state_passes(void (*pass)());
 
 // RESET and HALT lines, applied through a zero-delay timer.
 void cpu_drive_reset_line(int cpu, int state);

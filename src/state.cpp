@@ -5,6 +5,7 @@
 #include "state_registry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -48,8 +49,9 @@ void register_func(std::vector<SaveStateFunc>& list, void (*function)())
 {
     for (const SaveStateFunc& node : list) {
         if (node.function == function && node.tag == state_current_tag) {
-            error_log_printf("Duplicate save state function (%d, 0x%llx)\n", state_current_tag,
-                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(function)));
+            const unsigned long long address = reinterpret_cast<uintptr_t>(function);
+            error_log_printf("Duplicate save state function (%d, 0x%llx)\n", state_current_tag, address);
+            std::fprintf(stderr, "Duplicate save state function (%d, 0x%llx)\n", state_current_tag, address);
             std::exit(1);
         }
     }

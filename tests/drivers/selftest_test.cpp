@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -189,4 +190,51 @@ TEST(Selftest, AMissingFileStopsTheStart)
     fs::copy_file(fs::path(OVIK_SELFTEST_ROMPATH) / "selftest" / "selftest.p1", dir / "selftest" / "selftest.p1");
     EXPECT_NE(run_selftest(10, dir.string()), 0);
     fs::remove_all(dir);
+}
+
+namespace {
+
+// A sound program put over the set's own: it selects sound bank 1 and jumps to the place the case gives, from
+// which code behind the bank is reached by running or jumping out of it.
+struct SoundEscape {
+    const char* name;
+    std::vector<uint8_t> bank1_tail;   // the last bytes of sound bank 1, run from bank_entry
+    uint16_t bank_entry;
+    uint16_t code_address;             // where the code that answers lies in the sound region
+    uint8_t reply;
+};
+const SoundEscape* sound_escape;
+
+void put_sound_escape()
+{
+    cps2_driver_init();
+    const SoundEscape& e = *sound_escape;
+    uint8_t* sound = memory_region(REGION_CPU2);
+    const uint8_t program[] = {0x3E, 0x01, 0x32, 0x03, 0xD0,   // LD A,1; LD (0xD003),A: bank 1
+                               0xC3, static_cast<uint8_t>(e.bank_entry), static_cast<uint8_t>(e.bank_entry >> 8)};
+    std::memcpy(sound, program, sizeof program);
+    const uint32_t bank1_end = CPS2_SOUND_BANK_START + 2 * CPS2_SOUND_BANK_SIZE;
+    std::memcpy(sound + bank1_end - e.bank1_tail.size(), e.bank1_tail.data(), e.bank1_tail.size());
+    const uint8_t answer[] = {0x3E, e.reply, 0x32, 0x01, 0xD0, 0x76};   // LD A,reply; LD (0xD001),A; HALT
+    std::memcpy(sound + e.code_address, answer, sizeof answer);
+}
+
+} // namespace
+
+TEST(Selftest, SoundCodeLeavingItsBankRunsWhatThePcReaches)
+{
+    const SoundEscape cases[] = {
+        // NOPs to the bank's last byte, then on into sound RAM at 0xC000.
+        {"off the end of bank 1", {0x00, 0x00}, 0xBFFE, 0xC000, 0x5A},
+        // JP 0xE000 at the bank's end: unmapped space there reads as the region's bytes behind it.
+        {"from bank 1 to 0xE000", {0xC3, 0x00, 0xE0}, 0xBFFD, 0xE000, 0x77},
+    };
+    for (const SoundEscape& c : cases) {
+        SCOPED_TRACE(c.name);
+        sound_escape = &c;
+        GameDefinition escaping = driver_selftest;
+        escaping.driver_init = put_sound_escape;
+        ASSERT_EQ(run_selftest(5, OVIK_SELFTEST_ROMPATH, "", &escaping), 0);
+        EXPECT_EQ(cps2_sound_reply(), c.reply);
+    }
 }

@@ -191,10 +191,10 @@ TEST_F(StateRegistry, DuplicateFunctionUnderOneTagEndsTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            error_log_open("/dev/stderr");
             state_save_register_func_postload(noop_function);
             state_save_register_func_postload(noop_function);
         },
+        // On the terminal, not only in the log.
         ::testing::ExitedWithCode(1), "^Duplicate save state function \\(0, 0x[0-9a-f]+\\)\n$");
 }
 

@@ -1,5 +1,7 @@
 #include "support/memory_state_file.h"
 
+#include "cpuexec.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,7 +29,7 @@ StateFile MemoryStateFile::handle()
 void save_state(MemoryStateFile& file)
 {
     state_save_save_begin(file.handle());
-    state_save_save_continue();
+    cpu_state_passes(state_save_save_continue);
     state_save_save_finish();
 }
 
@@ -36,7 +38,7 @@ bool load_state(MemoryStateFile& file)
     file.position = 0;
     if (state_save_load_begin(file.handle()) != 0)
         return false;
-    state_save_load_continue();
+    cpu_state_passes(state_save_load_continue);
     state_save_load_finish();
     return true;
 }

@@ -1,11 +1,13 @@
 // Opcode and operand fetches where the PC leaves the area the opcode bases serve: off the end of a bank, round
 // the top of memory, into handler or unmapped space and back, on a mapped Z80.
 #include "cpu/z80/z80.h"
+#include "support/log_capture.h"
 #include "support/mapped_machine.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,4 +113,94 @@ TEST_F(Z80FetchOutsideMemory, BytesComeFromWhereThePcIs)
                                     handler_reads.begin() + std::min(handler_reads.size(), c.expected_handler_reads.size()));
         EXPECT_EQ(reads, c.expected_handler_reads);
     }
+}
+
+namespace {
+
+struct HandlerLoopCase {
+    const char* name;
+    uint16_t start;
+    std::initializer_list<uint8_t> loop;   // from start, in RAM, handler space or both
+    unsigned bc;
+};
+
+} // namespace
+
+// The busy-loop shortcuts skip passes only over bytes the opcode bases serve: where a handler serves a loop's
+// bytes it sees every fetch stepping makes, however the time is sliced.
+TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
+{
+    const HandlerLoopCase cases[] = {
+        {"delay loop by JR NZ", 0x5000, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 60},
+        {"delay loop by JP NZ from RAM's last byte", 0x3FFF, {0x0B, 0x79, 0xB0, 0xC2, 0xFF, 0x3F}, 60},
+        {"JR to itself", 0x5000, {0x18, 0xFE}, 0},
+        {"NOP, JR back", 0x5000, {0x00, 0x18, 0xFD}, 0},
+        {"LD SP,nn, JP back", 0x5000, {0x31, 0x00, 0x30, 0xC3, 0x00, 0x50}, 0},
+    };
+    struct Seen {
+        std::vector<uint32_t> reads;
+        int64_t used;
+        unsigned pc, bc, r;
+    };
+    for (const HandlerLoopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto run = [&](bool stepped) {
+            clear();
+            put(c.start, c.loop);
+            z80_reset(nullptr);
+            z80_set_reg(CPUREG_PC, c.start);
+            z80_set_reg(Z80_IFREG_BC, c.bc);
+            int64_t used = 0;
+            constexpr int64_t length = 2000;
+            while (used < length)
+                used += z80_execute(stepped ? 1 : static_cast<int>(length));
+            return Seen{handler_reads, used, z80_get_reg(Z80_IFREG_PC), z80_get_reg(Z80_IFREG_BC),
+                        z80_get_reg(Z80_IFREG_R)};
+        };
+        const Seen stepped = run(true), sliced = run(false);
+        EXPECT_FALSE(stepped.reads.empty());
+        EXPECT_EQ(sliced.reads, stepped.reads);
+        EXPECT_EQ(sliced.used, stepped.used);
+        EXPECT_EQ(sliced.pc, stepped.pc);
+        EXPECT_EQ(sliced.bc, stepped.bc);
+        EXPECT_EQ(sliced.r, stepped.r);
+    }
+}
+
+namespace {
+
+// RAM, then a 16-byte block split between two handlers, then unmapped space.
+uint8_t zero_read(uint32_t) { return 0x00; }
+uint8_t other_zero_read(uint32_t) { return 0x00; }
+const MemoryReadRange split_read_map[] = {
+    {MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_8},
+    {0x0000, 0x3FFF, MEMSLOT_RAM},
+    {0x4000, 0x4007, zero_read},
+    {0x4008, 0x400F, other_zero_read},
+    {MAP_MARKER, MAP_END},
+};
+
+class Z80FetchThroughSplitBlock : public MappedMachineTest {
+protected:
+    void SetUp() override
+    {
+        start({.cpu_type = CPU_Z80, .cpu_clock = 4000000, .memory_read = split_read_map, .memory_write = z80_write_map},
+              RAM_SIZE, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(Z80FetchThroughSplitBlock, EachAreaIsEnteredOnce)
+{
+    LogCapture log;
+    z80_reset(nullptr);
+    z80_set_reg(CPUREG_PC, 0x3FFE);
+    z80_execute(4 * 40);   // NOPs from RAM through both handlers into unmapped space
+    EXPECT_GE(z80_get_reg(Z80_IFREG_PC), 0x4010u);
+    const std::string text = log.text();
+    size_t warnings = 0;
+    for (size_t at = text.find("op-code execute"); at != std::string::npos; at = text.find("op-code execute", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 3u) << "one for each handler and one for unmapped space\n" << text;
 }

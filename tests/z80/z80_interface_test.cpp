@@ -8,10 +8,13 @@
 #include "support/log_capture.h"
 #include "support/memory_state_file.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 class Z80Interface : public Z80Machine {};
@@ -39,7 +42,27 @@ TEST_F(Z80Interface, ResetState)
     EXPECT_EQ(z80_context.request_irq, -1);
     EXPECT_EQ(z80_context.service_irq, -1);
     EXPECT_EQ(z80_context.irq_callback, nullptr);
-    EXPECT_EQ(z80_get_context(nullptr), sizeof(Z80Context));
+}
+
+TEST_F(Z80Interface, ContextCopyCoversTheSizeItGives)
+{
+    z80_set_reg(Z80_IFREG_BC, 0x1234);
+    z80_set_reg(Z80_IFREG_HL2, 0xBEEF);
+    z80_set_irq_callback([](int) { return 0xFF; });
+    const unsigned size = z80_get_context(nullptr);
+    ASSERT_GT(size, 0u);
+    // What get_context writes lies within the size the CPU interface allocates for it, and is the whole context.
+    std::vector<uint8_t> copy(size + 64, 0xA5);
+    EXPECT_EQ(z80_get_context(copy.data()), size);
+    for (size_t i = size; i < copy.size(); ++i)
+        ASSERT_EQ(copy[i], 0xA5) << "byte " << i << " past the size";
+    reset_at(0);
+    z80_set_context(copy.data());
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_BC), 0x1234u);
+    EXPECT_EQ(z80_get_reg(Z80_IFREG_HL2), 0xBEEFu);
+    std::vector<uint8_t> again(size);
+    z80_get_context(again.data());
+    EXPECT_EQ(std::memcmp(again.data(), copy.data(), size), 0);
 }
 
 TEST_F(Z80Interface, RefreshCounterBit7ComesFromTheLastStore)
@@ -106,7 +129,11 @@ TEST_F(Z80Interface, CycleTablesTakeEffectAtTheNextCharge)
     extra[0x20] = 1;
     z80_set_cycle_tbl(Z80_CYCLES_MAIN, main);
     z80_set_cycle_tbl(Z80_CYCLES_EXCEPTION, extra);
-    z80_set_cycle_tbl(6, nullptr);   // ignored
+    static uint8_t stray[256];
+    for (int index : {-1, static_cast<int>(Z80_CYCLE_TABLE_COUNT), 1000})
+        z80_set_cycle_tbl(index, stray);   // ignored
+    for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table)
+        EXPECT_NE(z80_cycle_tables[table], stray) << "table " << table;
     poke(0, {0x00, 0x20, 0x10});     // NOP; JR NZ,+16, taken with Z clear
     z80_set_reg(Z80_IFREG_AF, 0x0000);
     EXPECT_EQ(z80_execute(0), 9);
@@ -182,7 +209,14 @@ TEST_F(Z80Interface, EveryPassCostsACycleWhateverTheTablesHold)
         std::memcpy(table, z80_default_cycles[c.table], sizeof(table));
         table[c.entry] = 0;
         z80_set_cycle_tbl(c.table, table);
-        EXPECT_EQ(z80_execute(100), 100) << "one cycle a pass";
+        // A pass that cost nothing would never end the slice: the run is bounded by an alarm in a child.
+        EXPECT_EXIT(
+            {
+                alarm(5);
+                std::_Exit(z80_execute(100) == 100 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "one cycle a pass";
         z80_set_cycle_tbl(c.table, const_cast<uint8_t*>(z80_default_cycles[c.table]));
     }
 }

@@ -143,7 +143,12 @@ bool FlatMachine::start_cpus(const FlatCpu* cpus, int count, std::string& error)
         rams_[n] = {cpus[n].cpu.cpu_type & ~0xff00, memory_region(REGION_CPU1 + n), cpus[n].size,
                     cpus[n].address_mask, cpus[n].byte_xor};
         memset(rams_[n].base, 0, rams_[n].size);
-        if (cpunum_init_core(n, cpus[n].cpu.cpu_type) != 0)
+        // Each core registers its saved state under its CPU's tag, as the machine's start-up does: two cores of
+        // one type would otherwise register the same functions twice under one tag.
+        state_save_set_current_tag(n + 1);
+        const int failed = cpunum_init_core(n, cpus[n].cpu.cpu_type);
+        state_save_set_current_tag(0);
+        if (failed)
             return unwind(n, std::string("the ") + cputype_name(rams_[n].cpu_type) + " core cannot start (is it built?)");
     }
     if (!memory_init()) {

@@ -65,46 +65,61 @@ const ByteField byte_fields[] = {{"a", Z80_IFREG_AF, 8}, {"f", Z80_IFREG_AF, 0},
                         "7[0-57CDE]|[89AB][456CDE]|E[1359]|F9"
 
 // Where this core's rules differ from the chip the vectors were recorded on: one row per difference. A row
-// names the instructions (their vector names), the field, and which bits of it are not compared (mask) or
-// that the core counts one refresh more (r_plus_one). A row marked iff1_clear holds only for tests that start
-// with IFF1 clear.
+// names the instructions (their vector names), the field, and the value its rule fixes instead of the chip's:
+// the chip's with some bits not compared (flag bits the core computes by another rule), one refresh more, PC one
+// less, or PC and R past the one-byte instruction EI runs in its step. A row holds only for the tests its
+// condition picks.
+enum class Adjust {
+    IgnoreBits,        // the row's bits are not compared
+    PlusOneRefresh,    // R: the chip's + 1 in its low 7 bits
+    PcMinusOne,        // PC: the chip's - 1
+    PastFollowingNop,  // PC and R: the chip's + 1, where the byte at the chip's final PC is a NOP
+};
+enum class Condition {
+    Always,
+    Iff1Clear,   // the test starts with IFF1 clear
+    Repeating,   // the chip's final PC is its initial PC: the instruction repeats
+};
 struct KnownDifference {
     const char* instructions;   // regular expression over the vector name without its serial number
     const char* field;
-    unsigned ignored_bits;
-    bool r_plus_one;
-    bool iff1_clear;
+    Adjust adjust;
+    unsigned ignored_bits;      // IgnoreBits only
+    Condition condition;
     const char* reason;
 };
 const KnownDifference known_differences[] = {
-    {"(DD |FD )?(37|3F)", "f", 0x28, false, false,
+    {"(DD |FD )?(37|3F)", "f", Adjust::IgnoreBits, 0x28, Condition::Always,
      "SCF and CCF take flag bits 5 and 3 from A alone; the chip also mixes in the flags of the instruction before"},
-    {"CB [4-7].", "f", 0x28, false, false,
+    {"CB [4-7].", "f", Adjust::IgnoreBits, 0x28, Condition::Always,
      "BIT n takes flag bits 5 and 3 from the tested bit; the chip takes them from the operand, or for (HL) from "
      "its internal address latch"},
-    {"ED (A2|A3|AA|AB|B2|B3|BA|BB)", "f", 0x04, false, false,
+    {"ED (A2|A3|AA|AB|B2|B3|BA|BB)", "f", Adjust::IgnoreBits, 0x04, Condition::Always,
      "INI, IND, OUTI, OUTD and their repeats compute P/V from the core's three parity tables"},
-    {"ED (A3|AB|B3|BB)", "f", 0x11, false, false,
+    {"ED (A3|AB|B3|BB)", "f", Adjust::IgnoreBits, 0x11, Condition::Always,
      "OUTI, OUTD, OTIR and OTDR set H and C from C + 1 or C - 1 plus the byte; the chip uses L after the step"},
-    {"ED (B0|B1|B8|B9)", "f", 0x28, false, false,
+    {"ED (B0|B1|B8|B9)", "f", Adjust::IgnoreBits, 0x28, Condition::Repeating,
      "a repeating LDIR/LDDR/CPIR/CPDR pass keeps the flags of its single form; the chip takes bits 5 and 3 "
      "from the PC when it repeats"},
-    {"ED (B2|B3|BA|BB)", "f", 0x14 | 0x28, false, false,
+    {"ED (B2|B3|BA|BB)", "f", Adjust::IgnoreBits, 0x14 | 0x28, Condition::Repeating,
      "a repeating INIR/INDR/OTIR/OTDR pass keeps the flags of its single form; the chip recomputes H, P/V and "
      "bits 5 and 3 when it repeats"},
-    {"(DD |FD )?76", "pc", 0xFFFF, false, false,
+    {"(DD |FD )?76", "pc", Adjust::PcMinusOne, 0, Condition::Always,
      "HALT keeps PC on the HALT byte and executes it again; the chip steps past it"},
-    {"(DD |FD )?FB", "pc", 0xFFFF, false, true,
+    {"(DD |FD )?FB", "pc", Adjust::PastFollowingNop, 0, Condition::Iff1Clear,
      "EI with IFF1 clear runs the following instruction in the same step"},
-    {"(DD |FD )?FB", "r", 0x7F, false, true, "EI with IFF1 clear runs the following instruction in the same step"},
-    {"ED (4D|5D|6D|7D)", "iff1", 0xFF, false, false,
+    {"(DD |FD )?FB", "r", Adjust::PastFollowingNop, 0, Condition::Iff1Clear,
+     "EI with IFF1 clear runs the following instruction in the same step, its fetch counted"},
+    {"ED (4D|5D|6D|7D)", "iff1", Adjust::IgnoreBits, 0xFF, Condition::Always,
      "RETI leaves IFF1 alone; the chip copies IFF2 into it as RETN does"},
     {"DD (09|19|21|22|23|24|25|26|29|2A|2B|2C|2D|2E|34|35|36|39|4[456CDE]|5[456CDE]|6[0-35-9A-CEF]|7[0-57CDE]|"
      "[89AB][456CDE]|CB .*|E[1359]|F9)",
-     "r", 0, true, false, "every index form counts one refresh more than the chip (DD 64 and DD 6D excepted)"},
-    {"FD (" Z80_INDEX_FORMS "|CB .*)", "r", 0, true, false,
+     "r", Adjust::PlusOneRefresh, 0, Condition::Always,
+     "every index form counts one refresh more than the chip (DD 64 and DD 6D excepted)"},
+    {"FD (" Z80_INDEX_FORMS "|CB .*)", "r", Adjust::PlusOneRefresh, 0, Condition::Always,
      "every index form counts one refresh more than the chip, FD 64 and FD 6D included"},
 };
+std::vector<long> known_difference_uses;   // per row: tests whose compared field it turned
 
 // Where this core's cycle counts differ from the chip's: one row per cost rule of the core.
 enum class CostRule {
@@ -116,17 +131,17 @@ struct CostDifference {
     const char* instructions;   // as in KnownDifference
     CostRule rule;
     int cycles;                 // FixedCost only
-    bool iff1_clear;
+    Condition condition;
     const char* reason;
 };
 const CostDifference cost_differences[] = {
-    {"(DD|FD) (?!(" Z80_INDEX_FORMS ")$)..", CostRule::PassOnWithoutBaseCost, 0, false,
+    {"(DD|FD) (?!(" Z80_INDEX_FORMS ")$)..", CostRule::PassOnWithoutBaseCost, 0, Condition::Always,
      "a prefix before an opcode without an index form costs 4 in all: the unprefixed instruction runs without "
      "its own unprefixed cost, only what it adds itself (a taken branch)"},
-    {"(DD|FD) (24|25|26|2C|2D|2E|4[45CD]|5[45CD]|6[0-57-9A-DF]|7[CD]|[89AB][45CD])", CostRule::FixedCost, 9, false,
+    {"(DD|FD) (24|25|26|2C|2D|2E|4[45CD]|5[45CD]|6[0-57-9A-DF]|7[CD]|[89AB][45CD])", CostRule::FixedCost, 9, Condition::Always,
      "every form on IXh or IXl (IYh, IYl) costs 9, LD IXh,n and LD IXl,n included"},
-    {"ED (45|4D|55|5D|65|6D|75|7D)", CostRule::FixedCost, 8, false, "RETN and RETI and their mirrors cost 8"},
-    {"(DD |FD )?FB", CostRule::WithFollowingInstruction, 0, true,
+    {"ED (45|4D|55|5D|65|6D|75|7D)", CostRule::FixedCost, 8, Condition::Always, "RETN and RETI and their mirrors cost 8"},
+    {"(DD |FD )?FB", CostRule::WithFollowingInstruction, 0, Condition::Iff1Clear,
      "EI with IFF1 clear runs the following instruction in the same step and charges it"},
 };
 #undef Z80_INDEX_FORMS
@@ -145,14 +160,24 @@ template <class Row> void compile(const Row* rows, size_t count, std::vector<Com
         out.push_back({std::regex(rows[i].instructions), &rows[i]});
 }
 
-// The rows that apply to one vector: its instruction matches and, for an iff1_clear row, IFF1 starts clear.
-template <class Row>
-std::vector<const Row*> rows_for(const std::vector<Compiled<Row>>& table, const std::string& vector_name, bool iff1)
+bool condition_holds(Condition condition, const JsonValue& test)
 {
+    switch (condition) {
+    case Condition::Always: return true;
+    case Condition::Iff1Clear: return test["initial"]["iff1"].as_u32() == 0;
+    case Condition::Repeating: return test["final"]["pc"].as_u32() == test["initial"]["pc"].as_u32();
+    }
+    return false;
+}
+
+// The rows that apply to one vector: its instruction matches and the row's condition holds.
+template <class Row> std::vector<const Row*> rows_for(const std::vector<Compiled<Row>>& table, const JsonValue& test)
+{
+    const std::string& vector_name = test["name"].as_string();
     const std::string instruction = vector_name.substr(0, vector_name.find_last_of(' '));
     std::vector<const Row*> rows;
     for (const Compiled<Row>& entry : table)
-        if (!(entry.row->iff1_clear && iff1) && std::regex_match(instruction, entry.instructions))
+        if (condition_holds(entry.row->condition, test) && std::regex_match(instruction, entry.instructions))
             rows.push_back(entry.row);
     return rows;
 }
@@ -201,16 +226,25 @@ void load_state(const JsonValue& state)
     z80_set_reg(CPUREG_PC, state["pc"].as_u32());
 }
 
-// Compares one field, leaving out what the known differences explain.
-bool field_matches(const char* name, unsigned actual, unsigned expected, const std::vector<const KnownDifference*>& rows)
+// Compares one field against the value the known differences fix (the chip's where none applies).
+bool field_matches(const char* name, unsigned actual, unsigned expected, const JsonValue& state,
+                   const std::vector<const KnownDifference*>& rows)
 {
     unsigned ignored = 0;
     for (const KnownDifference* row : rows) {
         if (std::string(row->field) != name)
             continue;
-        ignored |= row->ignored_bits;
-        if (row->r_plus_one)
-            expected = (expected & 0x80) | ((expected + 1) & 0x7F);
+        ++known_difference_uses[static_cast<size_t>(row - known_differences)];
+        switch (row->adjust) {
+        case Adjust::IgnoreBits: ignored |= row->ignored_bits; break;
+        case Adjust::PlusOneRefresh: expected = (expected & 0x80) | ((expected + 1) & 0x7F); break;
+        case Adjust::PcMinusOne: expected = (expected - 1) & 0xFFFF; break;
+        case Adjust::PastFollowingNop:
+            if (machine.peek(state["pc"].as_u32()) != 0x00)
+                return false;   // the rule covers a NOP after EI alone
+            expected = std::string(name) == "r" ? (expected & 0x80) | ((expected + 1) & 0x7F) : (expected + 1) & 0xFFFF;
+            break;
+        }
     }
     return (actual & ~ignored) == (expected & ~ignored);
 }
@@ -220,13 +254,13 @@ std::string compare_state(const JsonValue& state, const std::vector<const KnownD
 {
     for (const PairField& field : pair_fields) {
         const unsigned expected = state[field.name].as_u32(), actual = z80_get_reg(field.reg);
-        if (!field_matches(field.name, actual, expected, rows))
+        if (!field_matches(field.name, actual, expected, state, rows))
             return std::string(field.name) + " " + hex(actual) + " expected " + hex(expected);
     }
     for (const ByteField& field : byte_fields) {
         const unsigned expected = state[field.name].as_u32();
         const unsigned actual = (z80_get_reg(field.reg) >> field.shift) & 0xFF;
-        if (!field_matches(field.name, actual, expected, rows))
+        if (!field_matches(field.name, actual, expected, state, rows))
             return std::string(field.name) + " " + hex(actual) + " expected " + hex(expected);
     }
     for (const JsonValue& cell : state["ram"].items()) {
@@ -245,6 +279,7 @@ bool start(std::string& error)
     compile(known_differences, std::size(known_differences), compiled_differences);
     compile(cost_differences, std::size(cost_differences), compiled_costs);
     cost_rule_uses.assign(std::size(cost_differences), 0);
+    known_difference_uses.assign(std::size(known_differences), 0);
     machine.port_read = vector_port_read;
     machine.port_write = vector_port_write;
     return true;
@@ -260,19 +295,17 @@ VectorResult run(const JsonValue& test)
         PortAccess entry{access[0].as_u32(), static_cast<uint8_t>(access[1].as_u32())};
         (access[2].as_string() == "r" ? port_reads : expected_writes).push_back(entry);
     }
-    const std::string& name = test["name"].as_string();
-    const bool iff1 = test["initial"]["iff1"].as_u32() != 0;
     load_state(test["initial"]);
     const int used = z80_execute(1);
 
     VectorResult result;
     result.cycles_compared = true;
     result.cycles_match = used == test["cycles"].as_int();
-    result.difference = compare_state(test["final"], rows_for(compiled_differences, name, iff1));
+    result.difference = compare_state(test["final"], rows_for(compiled_differences, test));
     if (result.difference.empty() && port_writes != expected_writes)
         result.difference = "port writes differ";
     // The cost rules that apply give the count; a rule that changes nothing for a test explains no mismatch.
-    const std::vector<const CostDifference*> rules = rows_for(compiled_costs, name, iff1);
+    const std::vector<const CostDifference*> rules = rows_for(compiled_costs, test);
     const int expected = expected_cycles(test, rules);
     if (result.difference.empty() && used != expected)
         result.difference = "cycles " + std::to_string(used) + " expected " + std::to_string(expected);
@@ -289,6 +322,9 @@ VectorResult run(const JsonValue& test)
 
 void stop()
 {
+    for (size_t i = 0; i < std::size(known_differences); ++i)
+        std::printf("known difference (%ld tests, %s %s): %s\n", known_difference_uses[i], known_differences[i].instructions,
+                    known_differences[i].field, known_differences[i].reason);
     for (size_t i = 0; i < std::size(cost_differences); ++i)
         if (cost_rule_uses[i])
             std::printf("cost rule (%ld cycle differences): %s\n", cost_rule_uses[i], cost_differences[i].reason);

@@ -1,5 +1,6 @@
 // The Z80 context, execution loop, maskable and non-maskable interrupts and the daisy chain.
 #include "cpu/z80/z80_ops.h"
+#include "memory_tables.h"
 
 using namespace z80;
 
@@ -19,7 +20,10 @@ uint32_t pc_high = 0;
 
 void follow_opcode_page(uint32_t a, uint32_t pc)
 {
-    if (memory_read_lookup[a >> 4] != opcode_entry) {
+    // The byte's own slot, inside a split block too: the same slot needs no update, so running through a
+    // block split between handlers updates (and logs) once per area, not once per byte.
+    constexpr TableGeometry bus = table_geometry(16, 8);
+    if (lookup_slot<bus.shift, bus.l1_bits, bus.l2_bits>(memory_read_lookup, a) != opcode_entry) {
         end_run();
         mem_set_op_base_a16_d8(pc);
     } else {
