@@ -25,18 +25,17 @@ constexpr int MAX_SLICES = 16;
 constexpr int PAGES = 2;
 constexpr int IO_REGISTERS = 8;
 
-// Where a CPU type's map puts things (CPU addresses); the maps below follow it.
+// What the input fills and the run clears of a CPU type's map (CPU addresses; the maps below follow it), and
+// how its region lies.
 struct Layout {
     int cpu_type;
-    uint32_t rom_end, bank_start, page_size, io_start, nop_start, ram_start, ram_size;
+    uint32_t rom_end, page_size, ram_start, ram_size;
     uint32_t region_size, address_mask, byte_xor;
 };
 
-constexpr Layout z80_layout{CPU_Z80, 0x3FFF, 0x4000, 0x4000, 0xC000, 0xC100, 0x8000, 0x4000, 0x10000, 0xFFFF, 0};
-constexpr Layout m68000_layout{CPU_68000, 0x0EFFFF, 0x100000, 0x10000, 0x200000, 0x300000, 0x0F0000, 0x10000,
-                               0x100000, 0xFFFFFF, 1};
-constexpr Layout m68020_layout{CPU_68020, 0x0EFFFF, 0x100000, 0x10000, 0x200000, 0x300000, 0x0F0000, 0x10000,
-                               0x100000, 0xFFFFFF, 3};
+constexpr Layout z80_layout{CPU_Z80, 0x3FFF, 0x4000, 0x8000, 0x4000, 0x10000, 0xFFFF, 0};
+constexpr Layout m68000_layout{CPU_68000, 0x0EFFFF, 0x10000, 0x0F0000, 0x10000, 0x100000, 0xFFFFFF, 1};
+constexpr Layout m68020_layout{CPU_68020, 0x0EFFFF, 0x10000, 0x0F0000, 0x10000, 0x100000, 0xFFFFFF, 3};
 
 const Layout* layout;
 std::vector<uint8_t> pages;

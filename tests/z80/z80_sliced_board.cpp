@@ -82,56 +82,50 @@ void perform(int cpu, Action action, uint8_t value)
 
 bool acts(uint32_t offset) { return offset >= 0x10 && offset < 0x10u + ACTION_COUNT; }
 
-uint8_t handler_read(uint32_t offset)
+// Register reg is a handler offset or a port's low byte: an action's acts, with a read's count as its value.
+uint8_t read_register(uint32_t reg, uint8_t idle)
+{
+    if (!acts(reg))
+        return idle;
+    const int cpu = active();
+    const uint8_t value = ++board.reads[cpu];
+    ++*action_count;
+    perform(cpu, static_cast<Action>(reg - 0x10), value);
+    return value;
+}
+void write_register(uint32_t reg, uint8_t data)
 {
     const int cpu = active();
-    uint8_t value = board.latches[cpu][offset % LATCHES];
-    if (acts(offset)) {
-        value = ++board.reads[cpu];
+    if (acts(reg)) {
         ++*action_count;
-        perform(cpu, static_cast<Action>(offset - 0x10), value);
+        perform(cpu, static_cast<Action>(reg - 0x10), data);
+    } else {
+        board.latches[cpu][reg % LATCHES] = data;
     }
+}
+
+uint8_t handler_read(uint32_t offset)
+{
+    const uint8_t value = read_register(offset, board.latches[active()][offset % LATCHES]);
     log_event(EventKind::MemoryRead, offset, value);
     return value;
 }
-
 void handler_write(uint32_t offset, uint8_t data)
 {
-    const int cpu = active();
     log_event(EventKind::MemoryWrite, offset, data);
-    if (acts(offset)) {
-        ++*action_count;
-        perform(cpu, static_cast<Action>(offset - 0x10), data);
-    } else {
-        board.latches[cpu][offset % LATCHES] = data;
-    }
+    write_register(offset, data);
 }
-
 uint8_t port_read(uint32_t port)
 {
-    const int cpu = active();
     const uint32_t low = port & 0xFF;
-    uint8_t value = static_cast<uint8_t>(port * 7 + board.latches[cpu][low % LATCHES]);
-    if (acts(low)) {
-        value = ++board.reads[cpu];
-        ++*action_count;
-        perform(cpu, static_cast<Action>(low - 0x10), value);
-    }
+    const uint8_t value = read_register(low, static_cast<uint8_t>(port * 7 + board.latches[active()][low % LATCHES]));
     log_event(EventKind::PortRead, port, value);
     return value;
 }
-
 void port_write(uint32_t port, uint8_t data)
 {
-    const int cpu = active();
-    const uint32_t low = port & 0xFF;
     log_event(EventKind::PortWrite, port, data);
-    if (acts(low)) {
-        ++*action_count;
-        perform(cpu, static_cast<Action>(low - 0x10), data);
-    } else {
-        board.latches[cpu][low % LATCHES] = data;
-    }
+    write_register(port & 0xFF, data);
 }
 
 template <int Cpu> int acknowledge(int line)

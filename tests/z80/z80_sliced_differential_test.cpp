@@ -110,12 +110,12 @@ TEST(Z80SlicedAgainstStepped, StateSavedAndLoadedBetweenSlices)
     run_all("state round trips", board(1, 50), 11, 2, 100000);
 }
 
-TEST(Z80SlicedAgainstStepped, DISABLED_TwoZ80sRaisingEachOthersLines)
+TEST(Z80SlicedAgainstStepped, TwoZ80sRaisingEachOthersLines)
 {
     run_all("two Z80s", board(2, 20), 21, 2, 100000);
 }
 
-// Tables with entries of 0 and HALT at other costs, HALT behind an index prefix, two Z80s: many more seeds.
+// Tables with entries of 0 and HALT at other costs, HALT behind an index prefix: many more seeds.
 TEST(Z80SlicedAgainstStepped, DISABLED_LongRun)
 {
     RunFigures figures;
