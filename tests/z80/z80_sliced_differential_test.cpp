@@ -115,12 +115,15 @@ TEST(Z80SlicedAgainstStepped, TwoZ80sRaisingEachOthersLines)
     run_all("two Z80s", board(2, 20), 21, 2, 100000);
 }
 
-// Tables with entries of 0 and HALT at other costs, HALT behind an index prefix: many more seeds.
+// Many more seeds and longer runs; then derived tables with entries of 0 and HALT at other costs, and HALT
+// behind an index prefix.
 TEST(Z80SlicedAgainstStepped, DISABLED_LongRun)
 {
     RunFigures figures;
-    figures += run_all("long, one Z80", board(1, 0, true), 100, 40, 2000000);
-    figures += run_all("long, state round trips", board(1, 20, true), 200, 10, 1000000);
-    figures += run_all("long, two Z80s", board(2, 10, true), 300, 15, 1000000);
+    figures += run_all("long, one Z80", board(1, 0), 100, 40, 2000000);
+    figures += run_all("long, state round trips", board(1, 20), 200, 10, 1000000);
+    figures += run_all("long, two Z80s", board(2, 10), 300, 15, 1000000);
+    figures += run_all("long, odd table entries and prefixed HALT", board(1, 10, true), 400, 10, 1000000);
+    figures += run_all("long, two Z80s, odd table entries and prefixed HALT", board(2, 10, true), 500, 5, 1000000);
     report("long run", figures);
 }
