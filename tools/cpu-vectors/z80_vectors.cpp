@@ -323,8 +323,9 @@ VectorResult run(const JsonValue& test)
 void stop()
 {
     for (size_t i = 0; i < std::size(known_differences); ++i)
-        std::printf("known difference (%ld tests, %s %s): %s\n", known_difference_uses[i], known_differences[i].instructions,
-                    known_differences[i].field, known_differences[i].reason);
+        if (known_difference_uses[i])
+            std::printf("known difference (%ld tests, %s %s): %s\n", known_difference_uses[i],
+                        known_differences[i].instructions, known_differences[i].field, known_differences[i].reason);
     for (size_t i = 0; i < std::size(cost_differences); ++i)
         if (cost_rule_uses[i])
             std::printf("cost rule (%ld cycle differences): %s\n", cost_rule_uses[i], cost_differences[i].reason);
