@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,7 +18,10 @@ namespace {
 constexpr int SLICE_SIZES[] = {1, 2, 3, 7, 13, 50, 230, 997, 2608, 4000, 20000, 0};
 
 // Cycles per CPU: enough for every block of the program to come round, fewer where slices are short.
-int64_t run_cycles(int slice, int64_t longest) { return slice == 0 ? longest : std::min<int64_t>(longest, 4000 * int64_t(slice) + 20000); }
+int64_t run_cycles(int slice, int64_t longest)
+{
+    return slice == 0 ? longest : std::min<int64_t>(longest, 4000 * int64_t(slice) + 20000);
+}
 
 void report(const char* what, const RunFigures& f)
 {

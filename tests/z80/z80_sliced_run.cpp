@@ -4,6 +4,7 @@
 
 #include "cpuintrf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
