@@ -1,6 +1,7 @@
 // The Z80 run in slices against the same program stepped one instruction per call, on a mapped board whose
 // handlers change lines, tables and banks in the middle of instructions: whatever the slicing, the program must
 // see the same registers, memory, handler traffic and cycle count at every slice end.
+#include "z80/z80_sliced_board.h"
 #include "z80/z80_sliced_program.h"
 #include "z80/z80_sliced_run.h"
 
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "cpuintrf.h"
 
 using namespace z80_sliced;
 
@@ -62,6 +65,63 @@ RunConfig board(int cpus, int round_trip_permille, bool odd = false)
 }
 
 } // namespace
+
+struct PlantCase {
+    const char* name;
+    void (*plant)(Z80SlicedBoard& board, int cpu);
+    const char* shown;   // what the mismatch must name
+};
+
+namespace {
+
+// The live context of the CPU, changed as a fault would.
+template <typename Change> void change_context(int cpu, Change change)
+{
+    activecpu_push(cpu);
+    change(z80_context);
+    activecpu_pop();
+}
+
+} // namespace
+
+// Each field the slice ends compare, changed in the stepped run alone: the check must name it.
+TEST(Z80SlicedAgainstStepped, APlantedDifferenceIsFoundAndNamed)
+{
+    const PlantCase cases[] = {
+        {"R", [](Z80SlicedBoard&, int cpu) { change_context(cpu, [](Z80Context& c) { c.r ^= 1; }); }, "R sliced"},
+        {"prev_pc", [](Z80SlicedBoard&, int cpu) { change_context(cpu, [](Z80Context& c) { c.prev_pc ^= 1; }); },
+         "prev_pc sliced"},
+        {"IFF2", [](Z80SlicedBoard&, int cpu) { change_context(cpu, [](Z80Context& c) { c.iff2 ^= 1; }); },
+         "IFF2 sliced"},
+        {"alternate HL", [](Z80SlicedBoard&, int cpu) { change_context(cpu, [](Z80Context& c) { c.hl2.d ^= 1; }); },
+         "HL' sliced"},
+        {"a RAM byte", [](Z80SlicedBoard& b, int cpu) { b.machine().ram(cpu)[0xA123] ^= 1; }, "memory hash"},
+        {"a byte behind the bank",
+         [](Z80SlicedBoard&, int cpu) { cpunum_write_byte(cpu, BANK_START, cpunum_read_byte(cpu, BANK_START) ^ 1); },
+         "memory hash"},
+        {"one instruction more", [](Z80SlicedBoard& b, int cpu) { b.execute(cpu, 1); }, "prev_pc sliced"},
+        {"an entry's cost waiting",
+         [](Z80SlicedBoard&, int cpu) { change_context(cpu, [](Z80Context& c) { c.extra_cycles += 5; }); },
+         "extra_cycles sliced"},
+        {"a handler read", [](Z80SlicedBoard&, int cpu) { cpunum_read_byte(cpu, HANDLER_PAGE + 1); }, "events"},
+        {"the other bank page", [](Z80SlicedBoard& b, int cpu) { b.act(cpu, SWITCH_BANK, 1); }, "bank page"},
+        {"the cycle tables", [](Z80SlicedBoard& b, int cpu) { b.act(cpu, SWITCH_TABLES, 2); }, "cycle tables"},
+    };
+    for (const PlantCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunConfig config;
+        config.seed = 5;
+        config.mix = ALL_BLOCKS;
+        config.slice = 997;
+        config.cycles = 40000;
+        config.plant = c.plant;
+        config.plant_at = 20;
+        RunFigures figures;
+        const std::string difference = run_sliced_against_stepped(config, figures);
+        EXPECT_NE(difference.find("slice 20 "), std::string::npos) << difference;
+        EXPECT_NE(difference.find(c.shown), std::string::npos) << difference;
+    }
+}
 
 struct PathCase {
     const char* name;

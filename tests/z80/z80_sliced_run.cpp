@@ -109,6 +109,8 @@ std::string run_sliced_against_stepped(const RunConfig& config, RunFigures& figu
             steps.emplace_back(cpunum_get_reg(slice.cpu, CPUREG_PC), stepped[slice.cpu]);
             stepped[slice.cpu] += board.execute(slice.cpu, 1);
         }
+        if (config.plant && n == config.plant_at)
+            config.plant(board, slice.cpu);
         SliceEnd end = board.slice_end(slice.cpu);
         end.cycles = stepped[slice.cpu];
         std::string difference = slice_end_difference(slice.end, end);
