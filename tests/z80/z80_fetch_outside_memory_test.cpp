@@ -126,8 +126,8 @@ struct HandlerLoopCase {
 
 } // namespace
 
-// The busy-loop shortcuts skip passes only over bytes the opcode bases serve: where a handler serves a loop's
-// bytes it sees every fetch stepping makes, however the time is sliced.
+// The busy-loop shortcuts and HALT skip passes only over bytes the opcode bases serve: where a handler serves a
+// loop's bytes it sees every fetch stepping makes, however the time is sliced.
 TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
 {
     const HandlerLoopCase cases[] = {
@@ -136,6 +136,8 @@ TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
         {"JR to itself", 0x5000, {0x18, 0xFE}, 0},
         {"NOP, JR back", 0x5000, {0x00, 0x18, 0xFD}, 0},
         {"LD SP,nn, JP back", 0x5000, {0x31, 0x00, 0x30, 0xC3, 0x00, 0x50}, 0},
+        {"HALT", 0x5000, {0x76}, 0},
+        {"HALT behind DD", 0x5000, {0xDD, 0x76}, 0},
     };
     struct Seen {
         std::vector<uint32_t> reads;

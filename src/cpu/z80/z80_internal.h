@@ -53,6 +53,9 @@ inline bool opcode_page_holds(uint32_t first, uint32_t last)
 {
     return in_opcode_page(first & 0xFFFF) && in_opcode_page(last & 0xFFFF);
 }
+// Whether the opcode byte at the address comes from memory, not through the bus (a handler, no-op or unmapped
+// space), so that passes over it may be skipped without a read that stepping would make.
+bool opcode_byte_in_memory(uint32_t address);
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
 constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages
@@ -139,6 +142,19 @@ void follow_opcode_page(uint32_t a, uint32_t pc);
 
 inline int cycles(Z80CycleTableIndex table, unsigned op) { return z80_cycle_tables[table][op]; }
 inline void charge(Z80CycleTableIndex table, unsigned op) { z80_icount -= cycles(table, op); }
+// What a pass of one instruction costs when stepped: a replaced table may hold 0, and every pass costs at least 1.
+inline int pass_cycles(int charged) { return charged > 0 ? charged : 1; }
+
+// Under replaced tables the counter when the current pass began: a pass that has charged nothing by its end is
+// charged 1. PASS_START_NONE during a run of default passes, each of which charges at least 4.
+extern int pass_start;
+constexpr int PASS_START_NONE = std::numeric_limits<int>::min();
+// A shortcut that charges the passes after this one first charges this one its cycle, as its end would.
+inline void settle_pass()
+{
+    if (z80_icount == pass_start)
+        --z80_icount;
+}
 
 // Which pair stands in for HL: the unprefixed and ED tables use HL, the DD and FD tables IX and IY.
 enum Index { USE_HL, USE_IX, USE_IY };

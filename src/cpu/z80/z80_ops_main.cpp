@@ -25,8 +25,19 @@ void execute_halt()
 {
     Z.pc.w.l--;   // stay on the HALT byte: every pass of the loop executes it again
     Z.halt = 1;
-    if (!z80_after_ei)
-        z80_burn(z80_icount);
+    // Right after EI a pending interrupt comes in first; a HALT byte read through the bus is read on every pass.
+    if (z80_after_ei || !opcode_byte_in_memory(Z.pc.w.l))
+        return;
+    // The rest of the slice in the passes the loop would run, each the HALT byte alone (not a prefix before it)
+    // at what its table charges, the last one overrunning the slice as a stepped pass would.
+    settle_pass();
+    if (z80_icount <= 0)
+        return;
+    const int per_pass = pass_cycles(cycles(Z80_CYCLES_MAIN, 0x76));
+    const int passes = z80_icount / per_pass + (z80_icount % per_pass != 0);
+    Z.r = static_cast<uint8_t>(Z.r + passes);
+    z80_icount = static_cast<int>(z80_icount - int64_t{passes} * per_pass);
+    Z.prev_pc = Z.pc.d;
 }
 
 void execute_ei()
