@@ -262,6 +262,14 @@ TEST_F(Z80ShortcutsAgainstStepping, OneSliceShowsWhatSteppingShows)
         // Behind a prefix the passes after the first run the HALT byte alone.
         {"HALT behind DD", 0x0100, {0xDD, 0x76}, 0x0100, 0, false, -1, 0, 1000},
         {"HALT behind FD at 3", 0x0100, {0xFD, 0x76}, 0x0100, 0, false, 0x76, 3, 1000},
+        // Entries of 0 in a loop: each skipped instruction costs at least 1, as stepped.
+        {"delay loop, DEC at 0", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0100, 1000, false, 0x0B, 0, 10000},
+        {"delay loop, LD at 0", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0100, 1000, false, 0x78, 0, 10000},
+        {"delay loop, JP at 0", 0x0100, {0x0B, 0x78, 0xB1, 0xC2, 0x00, 0x01}, 0x0100, 1000, false, 0xC2, 0, 10000},
+        {"JR to itself at 0", 0x0100, {0x18, 0xFE}, 0x0100, 0, false, 0x18, 0, 1000},
+        {"NOP at 0, JR back", 0x0100, {0x00, 0x18, 0xFD}, 0x0100, 0, false, 0x00, 0, 1000},
+        {"NOP, JR back at 0", 0x0100, {0x00, 0x18, 0xFD}, 0x0100, 0, false, 0x18, 0, 1000},
+        {"LD SP, JP back at 0", 0x0100, {0x31, 0x00, 0x80, 0xC3, 0x00, 0x01}, 0x0100, 0, false, 0xC3, 0, 1000},
     };
     for (const LoopSetup& c : cases) {
         SCOPED_TRACE(c.name);
