@@ -42,16 +42,6 @@ template <FetchBase Base> uint8_t read_outside_page(uint32_t a)
 }
 template uint8_t read_outside_page<OPCODE_BYTES>(uint32_t);
 template uint8_t read_outside_page<OPERAND_BYTES>(uint32_t);
-
-bool opcode_byte_in_memory(uint32_t address)
-{
-    const uint32_t a = address & 0xFFFF;
-    if (in_opcode_page(a))
-        return true;
-    constexpr TableGeometry bus = table_geometry(16, 8);
-    const uint8_t slot = lookup_slot<bus.shift, bus.l1_bits, bus.l2_bits>(memory_read_lookup, a & memory_address_mask);
-    return slot >= MEMSLOT_BANK1 && slot <= MEMSLOT_RAMROM;
-}
 } // namespace z80
 
 namespace {

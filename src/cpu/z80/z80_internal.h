@@ -53,9 +53,6 @@ inline bool opcode_page_holds(uint32_t first, uint32_t last)
 {
     return in_opcode_page(first & 0xFFFF) && in_opcode_page(last & 0xFFFF);
 }
-// Whether the opcode byte at the address comes from memory, not through the bus (a handler, no-op or unmapped
-// space), so that passes over it may be skipped without a read that stepping would make.
-bool opcode_byte_in_memory(uint32_t address);
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
 constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages

@@ -25,8 +25,10 @@ void execute_halt()
 {
     Z.pc.w.l--;   // stay on the HALT byte: every pass of the loop executes it again
     Z.halt = 1;
-    // Right after EI a pending interrupt comes in first; a HALT byte read through the bus is read on every pass.
-    if (z80_after_ei || !opcode_byte_in_memory(Z.pc.w.l))
+    // Right after EI a pending interrupt comes in first. The passes are skipped only over a HALT byte of the
+    // served page: one read through the bus is read again on every pass, and a handler that reading it let an
+    // interrupt in has moved the PC to other code.
+    if (z80_after_ei || !opcode_page_holds(Z.pc.w.l, Z.pc.w.l) || read_opcode(Z.pc.w.l) != 0x76)
         return;
     // The rest of the slice in the passes the loop would run, each the HALT byte alone (not a prefix before it)
     // at what its table charges, the last one overrunning the slice as a stepped pass would.
