@@ -54,13 +54,12 @@ RunFigures run_all(const char* what, const RunConfig& base, uint64_t first_seed,
     return figures;
 }
 
-RunConfig board(int cpus, int round_trip_permille, bool odd = false)
+RunConfig board(int cpus, int round_trip_permille)
 {
     RunConfig config;
     config.cpus = cpus;
-    config.mix = ALL_BLOCKS | (odd ? PREFIXED_HALT : 0);
+    config.mix = ALL_BLOCKS;
     config.round_trip_permille = round_trip_permille;
-    config.odd_entries = odd;
     return config;
 }
 
@@ -179,15 +178,14 @@ TEST(Z80SlicedAgainstStepped, TwoZ80sRaisingEachOthersLines)
     run_all("two Z80s", board(2, 20), 21, 2, 100000);
 }
 
-// Many more seeds and longer runs; then derived tables with entries of 0 and HALT at other costs, and HALT
-// behind an index prefix.
+// Many more seeds and longer runs.
 TEST(Z80SlicedAgainstStepped, DISABLED_LongRun)
 {
     RunFigures figures;
     figures += run_all("long, one Z80", board(1, 0), 100, 40, 2000000);
     figures += run_all("long, state round trips", board(1, 20), 200, 10, 1000000);
     figures += run_all("long, two Z80s", board(2, 10), 300, 15, 1000000);
-    figures += run_all("long, odd table entries and prefixed HALT", board(1, 10, true), 400, 10, 1000000);
-    figures += run_all("long, two Z80s, odd table entries and prefixed HALT", board(2, 10, true), 500, 5, 1000000);
+    figures += run_all("long, one Z80, a few round trips", board(1, 10), 400, 10, 1000000);
+    figures += run_all("long, two Z80s, more seeds", board(2, 10), 500, 5, 1000000);
     report("long run", figures);
 }

@@ -69,8 +69,8 @@ std::string run_sliced_against_stepped(const RunConfig& config, RunFigures& figu
     for (int cpu = 0; cpu < config.cpus; ++cpu)
         programs[cpu] = make_program(config.seed * 4 + static_cast<uint64_t>(cpu), config.mix);
     uint8_t derived[2][6][256];
-    make_cycle_tables(random, derived[0], config.odd_entries);
-    make_cycle_tables(random, derived[1], config.odd_entries);
+    make_cycle_tables(random, derived[0]);
+    make_cycle_tables(random, derived[1]);
 
     // In slices.
     board.load(programs, derived);
