@@ -102,6 +102,7 @@ struct SolidRule {
     {
         return pen.template narrow<D>(v);
     }
+    bool transparent(uint8_t) const { return false; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -156,6 +157,8 @@ struct KeyedRule {
         else
             return transparent ? old : D(blit_blend<D>(pen(v), old));
     }
+    // In the priority byte's 8-bit lanes.
+    bool transparent(uint8_t v) const { return uint8_t((v ^ key) | key_never) == 0; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -184,6 +187,7 @@ struct KeyMaskRule {
     {
         return (transparent_mask >> (v & 31)) & 1 ? old : pen.template narrow<D>(v);
     }
+    bool transparent(uint8_t v) const { return (transparent_mask >> (v & 31)) & 1; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -206,6 +210,7 @@ struct KeyColorRule {
     {
         return uint32_t(driver_colors[v]) != transparent_color ? pen.template narrow<D>(v) : old;
     }
+    bool transparent(uint8_t v) const { return uint32_t(driver_colors[v]) == transparent_color; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -261,16 +266,19 @@ struct DrawTableRule {
 // An alpha pen no pixel value equals: its colour is not looked up.
 constexpr uint32_t ALPHA_PEN_NONE = 0x100;
 
+// The alpha pen's colour is looked up only where a pixel holds it: a pen no pixel holds may lie outside
+// the colour's pens.
 template <class Pen>
 struct AlphaPenRule {
     using ModeArgs = BlitModeArgs<uint32_t, uint32_t>;
     static constexpr BlitStep step = BlitStep::WordSkip;
     Pen pen;
-    uint32_t transparent_pen, alpha_pen, alpha_colour;
+    uint32_t transparent_pen, alpha_pen;
     uint64_t skip_word;
+    uint8_t key, key_never;
     AlphaPenRule(typename Pen::Arg a, uint32_t tp, uint32_t ap)
-        : pen{a}, transparent_pen(tp), alpha_pen(ap), alpha_colour(ap < ALPHA_PEN_NONE ? pen(ap) : 0),
-          skip_word(blit_skip_word(tp))
+        : pen{a}, transparent_pen(tp), alpha_pen(ap), skip_word(blit_skip_word(tp)), key(uint8_t(tp)),
+          key_never(tp > 0xff)
     {
     }
     template <class D>
@@ -278,19 +286,47 @@ struct AlphaPenRule {
     {
         if (v == transparent_pen)
             return old;
-        return v == alpha_pen ? D(blit_blend<D>(alpha_colour, old)) : pen.template narrow<D>(v);
+        return v == alpha_pen ? D(blit_blend<D>(pen(v), old)) : pen.template narrow<D>(v);
     }
+    bool transparent(uint8_t v) const { return uint8_t((v ^ key) | key_never) == 0; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
         if (v == transparent_pen)
             return;
         if (v == alpha_pen)
-            blit_store<Pri>(d, p, mask, [&](uint32_t old) { return blit_blend<D>(alpha_colour, old); });
+            blit_store<Pri>(d, p, mask, [&](uint32_t old) { return blit_blend<D>(pen(v), old); });
         else
             blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
     }
 };
+
+// The zoomed draws' colour key: a pixel whose pen is the key colour's pen is transparent.
+template <class Pen>
+struct PenKeyRule {
+    using ModeArgs = BlitModeArgs<uint32_t>;
+    static constexpr BlitStep step = BlitStep::Pixel;
+    Pen pen;
+    uint32_t key_pen;
+    PenKeyRule(typename Pen::Arg a, uint32_t key) : pen{a}, key_pen(key) {}
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        return pen(v) == key_pen ? old : D(pen(v));
+    }
+    bool transparent(uint8_t v) const { return pen(v) == key_pen; }
+    template <bool Pri, class D>
+    void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
+    {
+        if (pen(v) != key_pen)
+            blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
+    }
+};
+
+template <class Rule>
+constexpr bool blit_is_draw_table = false;
+template <class Pen>
+constexpr bool blit_is_draw_table<DrawTableRule<Pen>> = true;
 
 // --- The walk ----------------------------------------------------------------------------------------
 
@@ -574,6 +610,200 @@ template <bool Reverse, class D, class Rule>
         blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
 }
 
+// --- Rows against the priority bitmap -----------------------------------------------------------------
+
+using BlitBytes16 = uint8_t __attribute__((vector_size(16)));
+
+// Byte n is 0xff where bit n of the priority mask refuses a draw: each mask byte spread over eight lanes and
+// tested against that lane's bit, in steps every vector unit has.
+struct PriorityRefusals {
+    alignas(16) uint8_t lane[32];
+    explicit PriorityRefusals(uint32_t mask)
+    {
+        BlitBytes16 bytes{};
+        std::memcpy(&bytes, &mask, 4);
+        const BlitBytes16 bits{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+        const BlitBytes16 low = __builtin_shufflevector(bytes, bytes, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+        const BlitBytes16 high = __builtin_shufflevector(bytes, bytes, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+        const BlitBytes16 refused_low = BlitBytes16((low & bits) != 0), refused_high = BlitBytes16((high & bits) != 0);
+        std::memcpy(lane, &refused_low, 16);
+        std::memcpy(lane + 16, &refused_high, 16);
+    }
+};
+
+// What a drawn pixel leaves in its priority byte. At natural size the protocol's rewrite with the write
+// value read at the draw's start (only the draw-table rules change it while drawing, and they keep the
+// per-pixel walk); a pixel stored under a byte with bit 7 set is shadowed, which the rows leave to the
+// per-pixel walk. The zoomed draws' fixed index 31, never shadowed.
+struct ProtocolPriority {
+    static constexpr bool shadows = true;
+    uint8_t write;
+    uint8_t rewritten(uint8_t pb) const { return uint8_t((pb & 0x7f) | write); }
+};
+struct ZoomedPriority {
+    static constexpr bool shadows = false;
+    uint8_t rewritten(uint8_t) const { return 0x1f; }
+};
+
+// Up to 16 destination pixels against their priority bytes, the pixel values v already in destination
+// order: each priority byte read, tested against the mask, and rewritten in the same pass, every pixel
+// stored (a refused or transparent one with the value it had) so that the compiler can vectorise it. A
+// Width above 0 fixes n; Wide looks the refusals up sixteen lanes at once, in one byte shuffle.
+template <int Width, bool Wide, class D, class Rule, class Bytes>
+[[gnu::always_inline]] inline void blit_priority_chunk(const uint8_t* __restrict v, int n_given, D* __restrict d,
+                                                       uint8_t* __restrict p, uint32_t mask,
+                                                       const PriorityRefusals& refusals, const Bytes& bytes,
+                                                       const Rule& rule)
+{
+    static_assert(Width == 0 || Width == 8 || Width == 16, "no such priority chunk");
+    const int n = Width > 0 ? Width : n_given;
+    BlitBytes16 pb{};
+    if constexpr (Width > 0)
+        std::memcpy(&pb, p, Width);
+    if constexpr (Bytes::shadows) {
+        bool marked = false;
+        if constexpr (Width > 0) {
+            using Words64 = uint64_t __attribute__((vector_size(16)));
+            const Words64 words = std::bit_cast<Words64>(pb);
+            marked = ((words[0] | words[1]) & 0x8080808080808080u) != 0;
+        } else {
+            for (int i = 0; i < n; i++)
+                marked |= (p[i] & 0x80) != 0;
+        }
+        if (marked) {
+            for (int i = 0; i < n; i++)
+                rule.template draw<true>(d + i, p + i, mask, v[i]);
+            return;
+        }
+    }
+    uint8_t refused[16];
+    if constexpr (Wide && Width > 0) {
+        BlitBytes16 low, high;
+        std::memcpy(&low, refusals.lane, 16);
+        std::memcpy(&high, refusals.lane + 16, 16);
+        const BlitBytes16 got = __builtin_shuffle(low, high, BlitBytes16(pb & 31));
+        std::memcpy(refused, &got, Width);
+    } else {
+        for (int i = 0; i < n; i++)
+            refused[i] = refusals.lane[p[i] & 31];
+    }
+    for (int i = 0; i < n; i++) {
+        const uint8_t pb = p[i];
+        const D old = d[i];
+        const D value = rule.template value<D>(v[i], old);
+        d[i] = refused[i] ? old : value;
+        p[i] = rule.transparent(v[i]) ? pb : bytes.rewritten(pb);
+    }
+}
+
+// A row of `width` pixels taken in chunks: Widths[0] wide while they fit, then each narrower width once,
+// then the rest (fn's Width 0).
+template <int First, int... Narrower, class Fn>
+[[gnu::always_inline]] inline void blit_in_chunks(int width, Fn fn)
+{
+    int j = 0;
+    for (; j + First <= width; j += First)
+        fn.template operator()<First>(j, First);
+    auto narrower = [&]<int W>() {
+        if (j + W <= width) {
+            fn.template operator()<W>(j, W);
+            j += W;
+        }
+    };
+    (narrower.template operator()<Narrower>(), ...);
+    if (j < width)
+        fn.template operator()<0>(j, width - j);
+}
+
+// n pixels of a stored row from inner index u, into v in destination order (turned round when Reverse).
+// A Width above 0 fixes n: a packed run is then read as one word.
+template <bool Packed, bool Reverse, int Width>
+[[gnu::always_inline]] inline void blit_load_pixels(const uint8_t* row, int u, int n_given, uint8_t* __restrict v)
+{
+    if constexpr (Width > 0) {
+        BlitBytes16 read{};
+        if constexpr (Packed) {
+            // The run's bytes as one word, moved down a nibble for an odd start; then the low and high
+            // nibbles of each byte interleaved.
+            using Word = std::conditional_t<Width == 16, uint64_t, uint32_t>;
+            const uint8_t* s = row + (u >> 1);
+            Word w;
+            std::memcpy(&w, s, sizeof(Word));
+            if (u & 1)
+                w = Word((w >> 4) | (Word(s[sizeof(Word)]) << (8 * sizeof(Word) - 4)));
+            // Put in a vector register straight, not through memory: a wide load of a narrow store stalls.
+            using Words64 = uint64_t __attribute__((vector_size(16)));
+            using Words32 = uint32_t __attribute__((vector_size(16)));
+            using Words = std::conditional_t<Width == 16, Words64, Words32>;
+            const BlitBytes16 bytes = std::bit_cast<BlitBytes16>(Words{w});
+            read = __builtin_shufflevector(BlitBytes16(bytes & 15), BlitBytes16(bytes >> 4), 0, 16, 1, 17, 2, 18, 3,
+                                           19, 4, 20, 5, 21, 6, 22, 7, 23);
+        } else {
+            std::memcpy(&read, row + u, Width);
+        }
+        if constexpr (Reverse && Width == 16)
+            read = __builtin_shufflevector(read, read, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+        else if constexpr (Reverse)
+            read = __builtin_shufflevector(read, read, 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15);
+        std::memcpy(v, &read, Width);
+    } else {
+        for (int i = 0; i < n_given; i++) {
+            const int at = u + (Reverse ? n_given - 1 - i : i);
+            v[i] = Packed ? uint8_t((row[at >> 1] >> ((at & 1) * 4)) & 15) : row[at];
+        }
+    }
+}
+
+// The rows of a rectangle against the priority bitmap, normal storage order, the refusals of the mask
+// worked out once.
+template <bool Packed, bool Reverse, bool Wide, class D, class Rule>
+[[gnu::always_inline]] inline void blit_priority_rows_body(const uint8_t* row, int u0, int source_modulo, int width,
+                                                           int height, D* d, uint8_t* p, ptrdiff_t row_step,
+                                                           uint32_t mask, const Rule& given_rule)
+{
+    const Rule rule = given_rule;
+    const PriorityRefusals refusals(mask);
+    const ProtocolPriority bytes{uint8_t(priority_write_value)};
+    // In strips of columns, each strip's rows in one tight loop.
+    blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) {
+        const uint8_t* r = row + (Reverse ? u0 + width - j - n : u0 + j) / (Packed ? 2 : 1);
+        const int u = Packed ? (Reverse ? u0 + width - j - n : u0 + j) & 1 : 0;
+        D* dd = d + j;
+        uint8_t* pp = p + j;
+        for (int k = 0; k < height; k++, r += source_modulo, dd += row_step, pp += row_step) {
+            uint8_t v[16];
+            blit_load_pixels<Packed, Reverse, W>(r, u, n, v);
+            blit_priority_chunk<W, Wide>(v, n, dd, pp, mask, refusals, bytes, rule);
+        }
+    });
+}
+
+template <bool Packed, bool Reverse, class D, class Rule>
+[[gnu::noinline]] void blit_priority_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                                          uint8_t* p, ptrdiff_t row_step, uint32_t mask, const Rule& rule)
+{
+    blit_priority_rows_body<Packed, Reverse, false>(row, u0, source_modulo, width, height, d, p, row_step, mask,
+                                                    rule);
+}
+#if defined(__x86_64__)
+template <bool Packed, bool Reverse, class D, class Rule>
+[[gnu::noinline, gnu::target("avx2")]] void blit_priority_rows_wide(const uint8_t* row, int u0, int source_modulo,
+                                                                    int width, int height, D* d, uint8_t* p,
+                                                                    ptrdiff_t row_step, uint32_t mask,
+                                                                    const Rule& rule)
+{
+    blit_priority_rows_body<Packed, Reverse, true>(row, u0, source_modulo, width, height, d, p, row_step, mask,
+                                                   rule);
+}
+#else
+template <bool Packed, bool Reverse, class D, class Rule>
+void blit_priority_rows_wide(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d, uint8_t* p,
+                             ptrdiff_t row_step, uint32_t mask, const Rule& rule)
+{
+    blit_priority_rows<Packed, Reverse>(row, u0, source_modulo, width, height, d, p, row_step, mask, rule);
+}
+#endif
+
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
 // loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn by
 // blit_plain_rect.
@@ -585,7 +815,16 @@ void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority
     const ptrdiff_t first_row = g.flip_y ? ptrdiff_t(g.height - 1) * g.dest_modulo : 0;
     D* d = dest + first_row;
     const uint8_t* row = g.source + ptrdiff_t(ys) * g.source_modulo;
-    if constexpr (Pri) {
+    if constexpr (Pri && !blit_is_draw_table<Rule>) {
+        uint8_t* p = priority_row + first_row;
+        if (blit_wide_built && blit_wide_vectors)
+            blit_priority_rows_wide<Packed, Reverse>(row, xs, g.source_modulo, g.width, g.height, d, p, row_step,
+                                                     priority_mask, rule);
+        else
+            blit_priority_rows<Packed, Reverse>(row, xs, g.source_modulo, g.width, g.height, d, p, row_step,
+                                                priority_mask, rule);
+    } else if constexpr (Pri) {
+        // The draw-table rules change the write value between pixels: one pixel at a time.
         uint8_t* p = priority_row + first_row;
         constexpr ptrdiff_t step = Reverse ? -1 : 1;
         const ptrdiff_t start = Reverse ? g.width - 1 : 0;
