@@ -638,10 +638,12 @@ struct PriorityRefusals {
 struct ProtocolPriority {
     static constexpr bool shadows = true;
     uint8_t write;
+    static ProtocolPriority at_draw_start() { return {uint8_t(priority_write_value)}; }
     uint8_t rewritten(uint8_t pb) const { return uint8_t((pb & 0x7f) | write); }
 };
 struct ZoomedPriority {
     static constexpr bool shadows = false;
+    static ZoomedPriority at_draw_start() { return {}; }
     uint8_t rewritten(uint8_t) const { return 0x1f; }
 };
 
@@ -755,22 +757,23 @@ template <bool Packed, bool Reverse, int Width>
 }
 
 // The rows of a rectangle against the priority bitmap, normal storage order, the refusals of the mask
-// worked out once.
-template <bool Packed, bool Reverse, bool Wide, class D, class Rule>
+// worked out once; the destination and the priority bitmap each stepped by its own pitch.
+template <bool Packed, bool Reverse, bool Wide, class Bytes, class D, class Rule>
 [[gnu::always_inline]] inline void blit_priority_rows_body(const uint8_t* row, int u0, int source_modulo, int width,
                                                            int height, D* d, uint8_t* p, ptrdiff_t row_step,
-                                                           uint32_t mask, const Rule& given_rule)
+                                                           ptrdiff_t priority_step, uint32_t mask,
+                                                           const Rule& given_rule)
 {
     const Rule rule = given_rule;
     const PriorityRefusals refusals(mask);
-    const ProtocolPriority bytes{uint8_t(priority_write_value)};
+    const Bytes bytes = Bytes::at_draw_start();
     // In strips of columns, each strip's rows in one tight loop.
     blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) {
         const uint8_t* r = row + (Reverse ? u0 + width - j - n : u0 + j) / (Packed ? 2 : 1);
         const int u = Packed ? (Reverse ? u0 + width - j - n : u0 + j) & 1 : 0;
         D* dd = d + j;
         uint8_t* pp = p + j;
-        for (int k = 0; k < height; k++, r += source_modulo, dd += row_step, pp += row_step) {
+        for (int k = 0; k < height; k++, r += source_modulo, dd += row_step, pp += priority_step) {
             uint8_t v[16];
             blit_load_pixels<Packed, Reverse, W>(r, u, n, v);
             blit_priority_chunk<W, Wide>(v, n, dd, pp, mask, refusals, bytes, rule);
@@ -778,31 +781,47 @@ template <bool Packed, bool Reverse, bool Wide, class D, class Rule>
     });
 }
 
-template <bool Packed, bool Reverse, class D, class Rule>
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
 [[gnu::noinline]] void blit_priority_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
-                                          uint8_t* p, ptrdiff_t row_step, uint32_t mask, const Rule& rule)
+                                          uint8_t* p, ptrdiff_t row_step, ptrdiff_t priority_step, uint32_t mask,
+                                          const Rule& rule)
 {
-    blit_priority_rows_body<Packed, Reverse, false>(row, u0, source_modulo, width, height, d, p, row_step, mask,
-                                                    rule);
+    blit_priority_rows_body<Packed, Reverse, false, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                           priority_step, mask, rule);
 }
 #if defined(__x86_64__)
-template <bool Packed, bool Reverse, class D, class Rule>
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
 [[gnu::noinline, gnu::target("avx2")]] void blit_priority_rows_wide(const uint8_t* row, int u0, int source_modulo,
                                                                     int width, int height, D* d, uint8_t* p,
-                                                                    ptrdiff_t row_step, uint32_t mask,
-                                                                    const Rule& rule)
+                                                                    ptrdiff_t row_step, ptrdiff_t priority_step,
+                                                                    uint32_t mask, const Rule& rule)
 {
-    blit_priority_rows_body<Packed, Reverse, true>(row, u0, source_modulo, width, height, d, p, row_step, mask,
-                                                   rule);
+    blit_priority_rows_body<Packed, Reverse, true, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                          priority_step, mask, rule);
 }
 #else
-template <bool Packed, bool Reverse, class D, class Rule>
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
 void blit_priority_rows_wide(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d, uint8_t* p,
-                             ptrdiff_t row_step, uint32_t mask, const Rule& rule)
+                             ptrdiff_t row_step, ptrdiff_t priority_step, uint32_t mask, const Rule& rule)
 {
-    blit_priority_rows<Packed, Reverse>(row, u0, source_modulo, width, height, d, p, row_step, mask, rule);
+    blit_priority_rows<Packed, Reverse, Bytes>(row, u0, source_modulo, width, height, d, p, row_step, priority_step,
+                                               mask, rule);
 }
 #endif
+
+// The same, the 256-bit form where the host has it.
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
+[[gnu::always_inline]] inline void blit_priority_rect(const uint8_t* row, int u0, int source_modulo, int width,
+                                                      int height, D* d, uint8_t* p, ptrdiff_t row_step,
+                                                      ptrdiff_t priority_step, uint32_t mask, const Rule& rule)
+{
+    if (blit_wide_built && blit_wide_vectors)
+        blit_priority_rows_wide<Packed, Reverse, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                        priority_step, mask, rule);
+    else
+        blit_priority_rows<Packed, Reverse, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                   priority_step, mask, rule);
+}
 
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
 // loop), the rows bottom to top under flip_y. Without priority an 8-bit source is drawn by
@@ -816,13 +835,9 @@ void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority
     D* d = dest + first_row;
     const uint8_t* row = g.source + ptrdiff_t(ys) * g.source_modulo;
     if constexpr (Pri && !blit_is_draw_table<Rule>) {
-        uint8_t* p = priority_row + first_row;
-        if (blit_wide_built && blit_wide_vectors)
-            blit_priority_rows_wide<Packed, Reverse>(row, xs, g.source_modulo, g.width, g.height, d, p, row_step,
-                                                     priority_mask, rule);
-        else
-            blit_priority_rows<Packed, Reverse>(row, xs, g.source_modulo, g.width, g.height, d, p, row_step,
-                                                priority_mask, rule);
+        blit_priority_rect<Packed, Reverse, ProtocolPriority>(row, xs, g.source_modulo, g.width, g.height, d,
+                                                              priority_row + first_row, row_step, row_step,
+                                                              priority_mask, rule);
     } else if constexpr (Pri) {
         // The draw-table rules change the write value between pixels: one pixel at a time.
         uint8_t* p = priority_row + first_row;
