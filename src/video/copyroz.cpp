@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -112,7 +113,11 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         return;
     const RozDraw<D> draw{src, dest, uint32_t(transparent_color), uint8_t(priority_value & 0xff), with_priority};
 
-    if ((csy != 0 || rsx != 0) && !wrap) {
+    // The row paths find a row's columns inside the source as one run; when the 32-bit position can wrap
+    // round within a row it may come back in, so such rows take the per-pixel walk.
+    const int64_t row_end = int64_t(int32_t(ox)) + int64_t(x2 - x1) * int32_t(csx);
+    const bool row_can_wrap = row_end < INT32_MIN || row_end > INT32_MAX;
+    if ((csy != 0 || rsx != 0 || row_can_wrap) && !wrap) {
         for (int y = y1; y <= y2; y++, ox += rsx, oy += rsy) {
             uint32_t cx = ox, cy = oy;
             for (int x = x1; x <= x2; x++, cx += csx, cy += csy)

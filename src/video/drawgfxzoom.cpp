@@ -375,8 +375,9 @@ void drawgfxzoom_entry(Bitmap* dest, const GfxElement* gfx, uint32_t code, uint3
                         dest->width, dest->height, bounds))
         return;
 
-    // A colour slice running past the remapped colour table would be read beyond it.
-    if (!colortable_slice_fits(gfx, color % gfx->total_colors))
+    // A colour slice running past the remapped colour table would be read beyond it; the pen-base modes
+    // read no slice.
+    if (!pen_mode_is_raw(transparency) && !colortable_slice_fits(gfx, color % gfx->total_colors))
         return;
     z.color = color;
     z.pens = gfx->colortable + size_t(color % gfx->total_colors) * size_t(gfx->color_granularity);
