@@ -14,6 +14,49 @@
 
 static_assert(std::endian::native == std::endian::little, "source words are read as little-endian lanes");
 
+using BlitBytes16 = uint8_t __attribute__((vector_size(16)));
+using BlitMask16 = int8_t __attribute__((vector_size(16)));
+// Sixteen destination pixels in one vector (two or four registers on a host with narrower ones), and a
+// mask of as many lanes.
+template <class D>
+struct BlitLanesOf;
+template <>
+struct BlitLanesOf<uint8_t> {
+    using type = uint8_t __attribute__((vector_size(16)));
+    using mask = int8_t __attribute__((vector_size(16)));
+    using half = uint8_t __attribute__((vector_size(8)));
+};
+template <>
+struct BlitLanesOf<uint16_t> {
+    using type = uint16_t __attribute__((vector_size(32)));
+    using mask = int16_t __attribute__((vector_size(32)));
+    using half = uint16_t __attribute__((vector_size(16)));
+};
+template <>
+struct BlitLanesOf<uint32_t> {
+    using type = uint32_t __attribute__((vector_size(64)));
+    using mask = int32_t __attribute__((vector_size(64)));
+    using half = uint32_t __attribute__((vector_size(32)));
+};
+template <class D>
+using BlitLanes16 = typename BlitLanesOf<D>::type;
+
+// The first Width (8 or 16) of sixteen lanes from memory, the rest zero, formed in registers (a narrow store
+// reloaded wide stalls).
+template <int Width, class D>
+[[gnu::always_inline]] inline void blit_load_first(const D* from, BlitLanes16<D>& lanes)
+{
+    if constexpr (Width == 16) {
+        std::memcpy(&lanes, from, sizeof(lanes));
+    } else {
+        static_assert(Width == 8, "no such load");
+        using Half = typename BlitLanesOf<D>::half;
+        Half half;
+        std::memcpy(&half, from, sizeof(half));
+        lanes = __builtin_shufflevector(half, Half{}, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    }
+}
+
 // Where the visible rectangle lies in the element, as the cores hand it over.
 struct BlitGeometry {
     const uint8_t* source;
@@ -51,6 +94,13 @@ struct PenBase {
     D narrow(uint32_t v) const
     {
         return D(D(pen_base) + D(v));
+    }
+    // The same for sixteen values widened to the destination's lanes, in place (a wide vector is passed by
+    // reference: no ABI depends on the host's vector width).
+    template <class D>
+    void lanes(BlitLanes16<D>& v) const
+    {
+        v += D(pen_base);
     }
 };
 
@@ -103,6 +153,13 @@ struct SolidRule {
         return pen.template narrow<D>(v);
     }
     bool transparent(uint8_t) const { return false; }
+    BlitMask16 transparent_lanes(BlitBytes16) const { return BlitMask16{}; }
+    template <class D>
+    void stored_lanes(BlitLanes16<D>& v, const BlitLanes16<D>&) const
+        requires std::is_same_v<Pen, PenBase>
+    {
+        pen.template lanes<D>(v);
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -159,6 +216,17 @@ struct KeyedRule {
     }
     // In the priority byte's 8-bit lanes.
     bool transparent(uint8_t v) const { return uint8_t((v ^ key) | key_never) == 0; }
+    BlitMask16 transparent_lanes(BlitBytes16 v) const { return ((v ^ key) | key_never) == 0; }
+    // What sixteen drawn pixels store, made in place from their values widened to the destination's lanes,
+    // where their pens need no look-up.
+    template <class D>
+    void stored_lanes(BlitLanes16<D>& v, const BlitLanes16<D>& old) const
+        requires(std::is_same_v<Pen, PenBase> && S != KeyedStore::Blend)
+    {
+        pen.template lanes<D>(v);
+        if constexpr (S == KeyedStore::Or)
+            v |= old;
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -523,15 +591,19 @@ template <bool Reverse, class D, class Rule>
     blit_plain_tile16_body<Reverse, false>(row, u0, source_modulo, d, row_step, rule);
 }
 
-// Rows 16 pixels wide again from the same bodies, for a host with 256-bit vectors: a row of 16-bit pixels
-// is one vector, its pixels widened as they load. (Wider rows measured slower so: they stay as above.)
+// Rows at most 16 pixels wide again from the same bodies, for a host with 256-bit vectors: a row of 16-bit
+// pixels is one vector, its pixels widened as they load. (Wider rows measured slower so: they stay as above.)
 #if defined(__x86_64__)
 constexpr bool blit_wide_built = true;
-template <bool Reverse, class D, class Rule>
-[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_rows16_wide(
-    const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step, const Rule& rule)
+template <bool Reverse, int Width, class D, class Rule>
+[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_rows_wide(const uint8_t* row, int u0,
+                                                                                   int source_modulo, int width,
+                                                                                   int height, D* d,
+                                                                                   ptrdiff_t row_step,
+                                                                                   const Rule& rule)
 {
-    blit_plain_rows_body<false, Reverse, 16, true>(row, u0, source_modulo, 16, height, d, row_step, rule);
+    static_assert(Width <= 16, "wider rows stay in the narrower vectors");
+    blit_plain_rows_body<false, Reverse, Width, true>(row, u0, source_modulo, width, height, d, row_step, rule);
 }
 template <bool Reverse, class D, class Rule>
 [[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_tile16_wide(
@@ -541,11 +613,11 @@ template <bool Reverse, class D, class Rule>
 }
 #else
 constexpr bool blit_wide_built = false;
-template <bool Reverse, class D, class Rule>
-void blit_plain_rows16_wide(const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step,
-                            const Rule& rule)
+template <bool Reverse, int Width, class D, class Rule>
+void blit_plain_rows_wide(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                          ptrdiff_t row_step, const Rule& rule)
 {
-    blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+    blit_plain_rows<false, Reverse, Width>(row, u0, source_modulo, width, height, d, row_step, rule);
 }
 template <bool Reverse, class D, class Rule>
 void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
@@ -558,14 +630,17 @@ void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo, D* d,
 // A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 32
 // (a cache line of a 16-bit row), 16 and 8 wide, each a fixed-width row loop, then the columns left over.
 // Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end when
-// Reverse).
-template <bool Reverse, class D, class Rule>
+// Reverse). Wide: the strips narrower than 32 in 256-bit vectors.
+template <bool Reverse, bool Wide, class D, class Rule>
 [[gnu::noinline]] void blit_plain_strips(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
                                          ptrdiff_t row_step, const Rule& rule)
 {
     auto strip = [&]<int Width>(int j, int w) {
-        blit_plain_rows<false, Reverse, Width>(row, u0 + j, source_modulo, w, height,
-                                               d + (Reverse ? width - j - w : j), row_step, rule);
+        D* at = d + (Reverse ? width - j - w : j);
+        if constexpr (Wide && Width < 32)
+            blit_plain_rows_wide<Reverse, Width>(row, u0 + j, source_modulo, w, height, at, row_step, rule);
+        else
+            blit_plain_rows<false, Reverse, Width>(row, u0 + j, source_modulo, w, height, at, row_step, rule);
     };
     int j = 0;
     for (; j + 32 <= width; j += 32)
@@ -588,12 +663,15 @@ template <bool Reverse, class D, class Rule>
 [[gnu::always_inline]] inline void blit_plain_rect(const uint8_t* row, int u0, int source_modulo, int width,
                                                    int height, D* d, ptrdiff_t row_step, const Rule& rule)
 {
-    if (width != 16) {
-        blit_plain_strips<Reverse>(row, u0, source_modulo, width, height, d, row_step, rule);
-        return;
-    }
     // 16-bit pixels only: other widths measured no faster, the 32-bit transparent rows slower.
     const bool wide = sizeof(D) == 2 && blit_wide_built && blit_wide_vectors;
+    if (width != 16) {
+        if (wide)
+            blit_plain_strips<Reverse, true>(row, u0, source_modulo, width, height, d, row_step, rule);
+        else
+            blit_plain_strips<Reverse, false>(row, u0, source_modulo, width, height, d, row_step, rule);
+        return;
+    }
     // Only the opaque rules unrolled whole: a rule that reads the destination is vectorised a row at a time.
     if constexpr (Rule::step == BlitStep::Eight) {
         if (height == 16) {
@@ -605,14 +683,12 @@ template <bool Reverse, class D, class Rule>
         }
     }
     if (wide)
-        blit_plain_rows16_wide<Reverse>(row, u0, source_modulo, height, d, row_step, rule);
+        blit_plain_rows_wide<Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
     else
         blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
 }
 
 // --- Rows against the priority bitmap -----------------------------------------------------------------
-
-using BlitBytes16 = uint8_t __attribute__((vector_size(16)));
 
 // Byte n is 0xff where bit n of the priority mask refuses a draw: each mask byte spread over eight lanes and
 // tested against that lane's bit, in steps every vector unit has.
@@ -640,12 +716,112 @@ struct ProtocolPriority {
     uint8_t write;
     static ProtocolPriority at_draw_start() { return {uint8_t(priority_write_value)}; }
     uint8_t rewritten(uint8_t pb) const { return uint8_t((pb & 0x7f) | write); }
+    BlitBytes16 rewritten_lanes(BlitBytes16 pb) const { return (pb & 0x7f) | write; }
 };
 struct ZoomedPriority {
     static constexpr bool shadows = false;
     static ZoomedPriority at_draw_start() { return {}; }
     uint8_t rewritten(uint8_t) const { return 0x1f; }
+    BlitBytes16 rewritten_lanes(BlitBytes16) const { return BlitBytes16{} + 0x1f; }
 };
+
+// Whether any of the 16 bytes has bit 7 set: one mask move where the host has it.
+inline bool blit_any_bit7(BlitBytes16 bytes)
+{
+#if defined(__SSE2__)
+    return __builtin_ia32_pmovmskb128(std::bit_cast<char __attribute__((vector_size(16)))>(bytes)) != 0;
+#else
+    using Words64 = uint64_t __attribute__((vector_size(16)));
+    const Words64 words = std::bit_cast<Words64>(bytes);
+    return ((words[0] | words[1]) & 0x8080808080808080u) != 0;
+#endif
+}
+
+// The refusals of sixteen priority bytes whose bit 7 is clear, on a host with 256-bit vectors: a byte shuffle
+// of each half of the table (which reads the low four bits), the half picked by bit 4.
+[[gnu::always_inline]] inline BlitMask16 blit_refusals_wide(const PriorityRefusals& refusals, BlitBytes16 pb)
+{
+#if defined(__x86_64__)
+    using Chars = char __attribute__((vector_size(16)));
+    using Words16 = short __attribute__((vector_size(16)));
+    Chars low, high;
+    std::memcpy(&low, refusals.lane, 16);
+    std::memcpy(&high, refusals.lane + 16, 16);
+    const Chars at = std::bit_cast<Chars>(pb & 0x7f);
+    const Chars bit4_high = std::bit_cast<Chars>(__builtin_ia32_psllwi128(std::bit_cast<Words16>(pb), 3));
+    return BlitMask16(__builtin_ia32_pblendvb128(__builtin_ia32_pshufb128(low, at), __builtin_ia32_pshufb128(high, at),
+                                                 bit4_high));
+#else
+    BlitBytes16 low, high;
+    std::memcpy(&low, refusals.lane, 16);
+    std::memcpy(&high, refusals.lane + 16, 16);
+    return BlitMask16(__builtin_shuffle(low, high, BlitBytes16(pb & 31)));
+#endif
+}
+
+// Whether a rule stores sixteen pixels in vector lanes at the destination's depth (its pens need no look-up).
+template <class Rule, class D>
+constexpr bool blit_has_lanes = requires(const Rule& rule, BlitLanes16<D>& v) { rule.template stored_lanes<D>(v, v); };
+
+// Width (8 or 16) destination pixels against their priority bytes in the lanes of one vector, the pixel
+// values v in destination order: a pixel is kept where the mask refuses its priority byte or it is
+// transparent, every pixel stored. The first `held` pixels (a chunk overlapping the one before it) are
+// left as they are, as transparent ones. A chunk under a shadow mark goes pixel by pixel.
+template <int Width, bool Wide, class D, class Rule, class Bytes>
+[[gnu::always_inline]] inline void blit_priority_lanes(BlitBytes16 v, int held, D* __restrict d,
+                                                       uint8_t* __restrict p, uint32_t mask,
+                                                       const PriorityRefusals& refusals, const Bytes& bytes,
+                                                       const Rule& rule)
+{
+    static_assert(Width == 8 || Width == 16, "no such priority chunk");
+    using Lanes = BlitLanes16<D>;
+    using SignedLanes = typename BlitLanesOf<D>::mask;
+    BlitBytes16 pb;
+    blit_load_first<Width>(p, pb);
+    if constexpr (Bytes::shadows) {
+        if (blit_any_bit7(pb)) {
+            alignas(16) uint8_t values[16];
+            std::memcpy(values, &v, 16);
+            for (int i = held; i < Width; i++)
+                rule.template draw<true>(d + i, p + i, mask, values[i]);
+            return;
+        }
+    }
+    BlitMask16 refused;
+    if constexpr (Wide)
+        refused = blit_refusals_wide(refusals, pb);
+    else
+        for (int i = 0; i < 16; i++)
+            refused[i] = i < Width ? int8_t(refusals.lane[pb[i] & 31]) : 0;
+    constexpr BlitMask16 lane{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const BlitMask16 transparent = rule.transparent_lanes(v) | (lane < int8_t(held));
+    const BlitBytes16 rewritten = bytes.rewritten_lanes(pb);
+    const BlitBytes16 written = transparent < 0 ? pb : rewritten;
+    std::memcpy(p, &written, Width);
+    Lanes old;
+    blit_load_first<Width>(d, old);
+    Lanes stored;
+    SignedLanes keep;
+#if defined(__x86_64__)
+    if constexpr (Wide && sizeof(D) == 2) {
+        // One widening move each (the generic conversion takes the halves apart). Only the 256-bit row
+        // loops come here, so no call's ABI depends on the vector width.
+        using Chars = char __attribute__((vector_size(16)));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+        stored = Lanes(__builtin_ia32_pmovzxbw256(std::bit_cast<Chars>(v)));
+        keep = SignedLanes(__builtin_ia32_pmovsxbw256(std::bit_cast<Chars>(refused | transparent)));
+#pragma GCC diagnostic pop
+    } else
+#endif
+    {
+        stored = __builtin_convertvector(v, Lanes);
+        keep = __builtin_convertvector(refused | transparent, SignedLanes);
+    }
+    rule.template stored_lanes<D>(stored, old);
+    const Lanes result = keep < 0 ? old : stored;
+    std::memcpy(d, &result, Width * sizeof(D));
+}
 
 // Up to 16 destination pixels against their priority bytes, the pixel values v already in destination
 // order: each priority byte read, tested against the mask, and rewritten in the same pass, every pixel
@@ -720,9 +896,9 @@ template <int First, int... Narrower, class Fn>
 // n pixels of a stored row from inner index u, into v in destination order (turned round when Reverse).
 // A Width above 0 fixes n: a packed run is then read as one word.
 template <bool Packed, bool Reverse, int Width>
-[[gnu::always_inline]] inline void blit_load_pixels(const uint8_t* row, int u, int n_given, uint8_t* __restrict v)
+[[gnu::always_inline]] inline BlitBytes16 blit_load_lanes(const uint8_t* row, int u)
 {
-    if constexpr (Width > 0) {
+    static_assert(Width == 8 || Width == 16, "no such load");
         BlitBytes16 read{};
         if constexpr (Packed) {
             // The run's bytes as one word, moved down a nibble for an odd start; then the low and high
@@ -741,12 +917,21 @@ template <bool Packed, bool Reverse, int Width>
             read = __builtin_shufflevector(BlitBytes16(bytes & 15), BlitBytes16(bytes >> 4), 0, 16, 1, 17, 2, 18, 3,
                                            19, 4, 20, 5, 21, 6, 22, 7, 23);
         } else {
-            std::memcpy(&read, row + u, Width);
+            blit_load_first<Width>(row + u, read);
         }
         if constexpr (Reverse && Width == 16)
             read = __builtin_shufflevector(read, read, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
         else if constexpr (Reverse)
             read = __builtin_shufflevector(read, read, 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15);
+        return read;
+}
+
+// The same into v; any n_given when Width is 0.
+template <bool Packed, bool Reverse, int Width>
+[[gnu::always_inline]] inline void blit_load_pixels(const uint8_t* row, int u, int n_given, uint8_t* __restrict v)
+{
+    if constexpr (Width > 0) {
+        const BlitBytes16 read = blit_load_lanes<Packed, Reverse, Width>(row, u);
         std::memcpy(v, &read, Width);
     } else {
         for (int i = 0; i < n_given; i++) {
@@ -767,17 +952,33 @@ template <bool Packed, bool Reverse, bool Wide, class Bytes, class D, class Rule
     const Rule rule = given_rule;
     const PriorityRefusals refusals(mask);
     const Bytes bytes = Bytes::at_draw_start();
-    // In strips of columns, each strip's rows in one tight loop.
-    blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) {
+    constexpr bool lanes = blit_has_lanes<Rule, D>;
+    // In strips of columns, each strip's rows in one tight loop; in lanes, the columns left over as the last
+    // eight, those drawn already held.
+    auto strip = [&]<int W>(int j, int n, int held) {
         const uint8_t* r = row + (Reverse ? u0 + width - j - n : u0 + j) / (Packed ? 2 : 1);
         const int u = Packed ? (Reverse ? u0 + width - j - n : u0 + j) & 1 : 0;
         D* dd = d + j;
         uint8_t* pp = p + j;
         for (int k = 0; k < height; k++, r += source_modulo, dd += row_step, pp += priority_step) {
-            uint8_t v[16];
-            blit_load_pixels<Packed, Reverse, W>(r, u, n, v);
-            blit_priority_chunk<W, Wide>(v, n, dd, pp, mask, refusals, bytes, rule);
+            if constexpr (W > 0 && lanes) {
+                blit_priority_lanes<W, Wide>(blit_load_lanes<Packed, Reverse, W>(r, u), held, dd, pp, mask, refusals,
+                                             bytes, rule);
+            } else {
+                uint8_t v[16];
+                blit_load_pixels<Packed, Reverse, W>(r, u, n, v);
+                blit_priority_chunk<W, Wide>(v, n, dd, pp, mask, refusals, bytes, rule);
+            }
         }
+    };
+    blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) {
+        if constexpr (W == 0 && lanes) {
+            if (width >= 8) {
+                strip.template operator()<8>(width - 8, 8, 8 - n);
+                return;
+            }
+        }
+        strip.template operator()<W>(j, n, 0);
     });
 }
 

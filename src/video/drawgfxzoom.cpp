@@ -83,11 +83,12 @@ inline void zoom_copy_row_bytes(const uint8_t* s, int n, uint8_t* out)
     }
 }
 
-// One element row's sampled pixels, a byte each, in destination order. A row of at most 32 pixels in
-// normal storage order is sampled sixteen columns at once by a byte shuffle where the host has one.
-template <bool Packed, bool Swap, bool Wide>
+// One element row's sampled pixels, a byte each, in destination order, and the largest of them (padding
+// included) into largest when Largest. A row of at most 32 pixels in normal storage order is sampled sixteen
+// columns at once by a byte shuffle where the host has one (of one register for at most 16 pixels).
+template <bool Packed, bool Swap, bool Wide, bool Largest>
 [[gnu::always_inline]] inline void zoom_sample_row(const ZoomRows& z, const ZoomColumns& map, uint32_t element_row,
-                                                   uint8_t* __restrict out)
+                                                   uint8_t* __restrict out, BlitBytes16& largest)
 {
     const uint8_t* row = z.element + size_t(element_row) * size_t(z.modulo);
     if constexpr (Wide && !Swap) {
@@ -108,12 +109,20 @@ template <bool Packed, bool Swap, bool Wide>
                                                    15, 31);
                 }
             }
-            for (int i = 0; i < map.count; i += 16) {
-                BlitBytes16 at;
-                std::memcpy(&at, map.column_byte + i, 16);
-                const BlitBytes16 got = __builtin_shuffle(low, high, at);
-                std::memcpy(out + i, &got, 16);
-            }
+            auto sample = [&](auto shuffle) {
+                for (int i = 0; i < map.count; i += 16) {
+                    BlitBytes16 at;
+                    std::memcpy(&at, map.column_byte + i, 16);
+                    const BlitBytes16 got = shuffle(at);
+                    std::memcpy(out + i, &got, 16);
+                    if constexpr (Largest)
+                        largest = got > largest ? got : largest;
+                }
+            };
+            if (z.element_width <= 16)
+                sample([&](BlitBytes16 at) { return __builtin_shuffle(low, at); });
+            else
+                sample([&](BlitBytes16 at) { return __builtin_shuffle(low, high, at); });
             return;
         }
     }
@@ -122,6 +131,13 @@ template <bool Packed, bool Swap, bool Wide>
         const uint32_t column = map.column[std::min(i, map.count - 1)];
         out[i] = uint8_t(Swap ? zoom_sample<Packed>(z.element + size_t(column) * size_t(z.modulo), element_row)
                               : zoom_sample<Packed>(row, column));
+    }
+    if constexpr (Largest) {
+        for (int i = 0; i < padded; i += 16) {
+            BlitBytes16 b;
+            std::memcpy(&b, out + i, 16);
+            largest = b > largest ? b : largest;
+        }
     }
 }
 
@@ -167,17 +183,21 @@ template <bool Packed, bool Swap, bool Pri, bool Wide, class D, class Rule, clas
     const ptrdiff_t priority_pitch = Pri ? z.priority->line[1] - z.priority->line[0] : 0;
     // A shuffle samples a row as fast as a copy takes it from the row above.
     constexpr bool shuffled = Wide && !Swap;
+    constexpr bool with_twin = !std::is_same_v<Twin, std::nullptr_t>;
     int32_t y_acc = z.y_start;
     uint32_t sampled_row = 0;
     for (int y = z.sy; y < z.ey; y += block_rows) {
         const int rows = std::min(block_rows, z.ey - y);
+        // The largest value of the block, padding included (which repeats a sampled value or is 0); a copied
+        // row adds none.
+        BlitBytes16 largest{};
         for (int k = 0; k < rows; k++, y_acc += z.dy) {
             const uint32_t element_row = uint32_t(y_acc >> 16);
             uint8_t* out = block + ptrdiff_t(k) * stride;
             if ((!shuffled || !map.as_bytes) && k > 0 && element_row == sampled_row)
                 std::memcpy(out, out - stride, size_t(stride));
             else
-                zoom_sample_row<Packed, Swap, Wide>(z, map, element_row, out);
+                zoom_sample_row<Packed, Swap, Wide, with_twin>(z, map, element_row, out, largest);
             sampled_row = element_row;
         }
         D* d = reinterpret_cast<D*>(z.dest->line[y]) + z.sx;
@@ -195,16 +215,9 @@ template <bool Packed, bool Swap, bool Pri, bool Wide, class D, class Rule, clas
                 blit_plain_rect<false>(block, 0, stride, map.count, rows, d, pitch, with);
             }
         };
-        if constexpr (std::is_same_v<Twin, std::nullptr_t>) {
+        if constexpr (!with_twin) {
             draw(rule);
         } else {
-            // The largest value of the block, padding included (which repeats a sampled value or is 0).
-            BlitBytes16 largest{};
-            for (ptrdiff_t i = 0; i < ptrdiff_t(rows) * stride; i += 16) {
-                BlitBytes16 b;
-                std::memcpy(&b, block + i, 16);
-                largest = b > largest ? b : largest;
-            }
             uint8_t top = 0;
             for (int i = 0; i < 16; i++)
                 top = std::max<uint8_t>(top, largest[i]);
