@@ -135,24 +135,8 @@ protected:
     void SetUp() override
     {
         VideoTest::SetUp();
-        // A game colour table of 64 entries: the colour key reads it at the index of the element's pens.
-        palette_free_tables();
-        definition.color_table_len = 64;
-        ASSERT_EQ(palette_alloc_tables(), 0);
-        ASSERT_EQ(palette_load_initial(), 0);
-        std::mt19937 rng(99);
-        for (int i = 0; i < 64; i++) {
-            Machine->driver_colortable[i] = uint16_t(rng() % 5);
-            Machine->colortable_pens[i] = uint32_t(rng() & 0x7fff);
-        }
-        for (uint32_t i = 0; i < PALETTE_SHADOW_TABLE_SIZE; i++)
-            palette_shadow_table[i] = uint16_t((i * 7 + 3) & 0x7fff);
-        const uint8_t draw_modes[] = {PEN_DRAW_NORMAL, PEN_DRAW_SHADOW, PEN_DRAW_SKIP, PEN_DRAW_NORMAL, 7};
-        for (int v = 0; v < 256; v++)
-            pen_draw_modes[v] = draw_modes[v % 5];
-        alpha_table_init();
-        alpha_source_row = alpha_table[SOURCE_LEVEL];
-        alpha_dest_row = alpha_table[DEST_LEVEL];
+        // The colour key reads the game colour table at the index of the element's pens.
+        load_drawing_tables(99, SOURCE_LEVEL, DEST_LEVEL);
         // One pen of the drawn colour equals the zoomed colour key's pen (pen_table[3] is 3).
         Machine->colortable_pens[16 + COLOUR * GRANULARITY + 5] = 3;
     }
