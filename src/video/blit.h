@@ -882,7 +882,7 @@ template <int First, int... Narrower, class Fn>
     int j = 0;
     for (; j + First <= width; j += First)
         fn.template operator()<First>(j, First);
-    auto narrower = [&]<int W>() {
+    auto narrower = [&]<int W>() __attribute__((always_inline)) {
         if (j + W <= width) {
             fn.template operator()<W>(j, W);
             j += W;
@@ -955,7 +955,8 @@ template <bool Packed, bool Reverse, bool Wide, class Bytes, class D, class Rule
     constexpr bool lanes = blit_has_lanes<Rule, D>;
     // In strips of columns, each strip's rows in one tight loop; in lanes, the columns left over as the last
     // eight, those drawn already held.
-    auto strip = [&]<int W>(int j, int n, int held) {
+    // Inlined always, into the 256-bit loop too, whose instructions the lanes may use.
+    auto strip = [&]<int W>(int j, int n, int held) __attribute__((always_inline)) {
         const uint8_t* r = row + (Reverse ? u0 + width - j - n : u0 + j) / (Packed ? 2 : 1);
         const int u = Packed ? (Reverse ? u0 + width - j - n : u0 + j) & 1 : 0;
         D* dd = d + j;
@@ -971,7 +972,7 @@ template <bool Packed, bool Reverse, bool Wide, class Bytes, class D, class Rule
             }
         }
     };
-    blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) {
+    blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) __attribute__((always_inline)) {
         if constexpr (W == 0 && lanes) {
             if (width >= 8) {
                 strip.template operator()<8>(width - 8, 8, 8 - n);
