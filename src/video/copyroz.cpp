@@ -22,13 +22,18 @@ struct RozDraw {
     uint8_t priority_value;
     bool with_priority;
 
+    // Written only where not transparent, or every pixel (a transparent one with the value it had) when
+    // Every: the wrapping walk, whose loop then has no branch for the key (measured faster so).
+    template <bool Every = false>
     void pixel(int x, int y, uint32_t column, uint32_t row) const
     {
         const D p = reinterpret_cast<const D*>(src->line[row])[column];
-        if (uint32_t(p) == transparent_color)
+        const bool drawn = uint32_t(p) != transparent_color;
+        if (!Every && !drawn)
             return;
-        reinterpret_cast<D*>(dest->line[y])[x] = p;
-        if (with_priority)
+        D& d = reinterpret_cast<D*>(dest->line[y])[x];
+        d = drawn ? p : d;
+        if (with_priority && drawn)
             priority_layer_bitmap->line[y][x] |= priority_value;
     }
 
@@ -129,7 +134,7 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         for (int y = y1; y <= y2; y++, ox += rsx, oy += rsy) {
             uint32_t cx = ox, cy = oy;
             for (int x = x1; x <= x2; x++, cx += csx, cy += csy)
-                draw.pixel(x, y, (cx >> 16) & wmask, (cy >> 16) & hmask);
+                draw.template pixel<true>(x, y, (cx >> 16) & wmask, (cy >> 16) & hmask);
         }
     } else if (csx == 0x10000) {
         int c0 = int32_t(ox) >> 16;
