@@ -22,7 +22,6 @@ struct Bus {
     static constexpr uint32_t byte_xor = BigEndian ? (BusBits == 16 ? 1 : BusBits == 32 ? 3 : 0) : 0;
     static constexpr uint32_t word_xor = BigEndian && BusBits == 32 ? 2 : 0;
     static constexpr bool is_port = IsPort;
-    static constexpr uint32_t bus_bytes = BusBits / 8;
     static constexpr int page_shift = shift + l2;
 
     static uint32_t mask() { return IsPort ? port_address_mask : memory_address_mask; }
@@ -68,13 +67,15 @@ template <typename B>
 void write_byte(uint32_t address, uint32_t data);
 
 // The functions do not align: an item lies at host offset o ^ lane_xor from its memory's start, its bytes in
-// the host order of bus words. One that leaves the memory it starts in (its page, or off the direct pages its
-// bus word) is taken a byte at a time, each byte at the bus address its host offset stands for, so the bytes
-// past a block's end come from whatever the map puts there and not from the host memory behind the block.
-template <typename T, uint32_t Unit>
-constexpr bool leaves_unit(uint32_t host_offset)
+// the host order of bus words. One that is not aligned to its size may leave the memory it starts in (its
+// page, or off the direct pages its bus word); it is taken a byte at a time, each byte at the bus address its
+// host offset stands for, so the bytes past a block's end come from whatever the map puts there and not from
+// the host memory behind the block. Unaligned items are rare (the general core splits its own, and the fast
+// 68000's programs make none), so one test of the low bits stands for the exact test of leaving.
+template <typename T>
+constexpr bool misaligned(uint32_t host_offset)
 {
-    return sizeof(T) > 1 && (host_offset & (Unit - 1)) > Unit - sizeof(T);
+    return (host_offset & (sizeof(T) - 1)) != 0;
 }
 template <typename B, typename T>
 uint32_t read_bytewise(uint32_t start, uint32_t host_offset)
@@ -96,7 +97,7 @@ template <typename B, typename T>
 uint32_t inline_read(uint8_t e, uint32_t start, uint32_t o, uint32_t lane_xor)
 {
     const uint32_t at = o ^ lane_xor;
-    if (leaves_unit<T, B::bus_bytes>(at)) [[unlikely]]
+    if (misaligned<T>(at)) [[unlikely]]
         return read_bytewise<B, T>(start, at);
     return load_native<T>(memory_bank_base[e] + at);
 }
@@ -104,7 +105,7 @@ template <typename B, typename T>
 void inline_write(uint8_t e, uint32_t start, uint32_t o, uint32_t lane_xor, uint32_t data)
 {
     const uint32_t at = o ^ lane_xor;
-    if (leaves_unit<T, B::bus_bytes>(at)) [[unlikely]]
+    if (misaligned<T>(at)) [[unlikely]]
         write_bytewise<B, T>(start, at, data);
     else
         store_native<T>(memory_bank_base[e] + at, static_cast<T>(data));
@@ -121,7 +122,7 @@ inline bool direct_read(uint32_t a, uint32_t lane_xor, uint32_t& value)
         if (!page)
             return false;
         const uint32_t at = a ^ lane_xor;
-        if (leaves_unit<T, 1u << B::page_shift>(at)) [[unlikely]]
+        if (misaligned<T>(at)) [[unlikely]]
             value = read_bytewise<B, T>(0, at);
         else
             value = direct_load<T>(direct_address(page, at));
@@ -138,7 +139,7 @@ inline bool direct_write(uint32_t a, uint32_t lane_xor, uint32_t data)
         if (!page)
             return false;
         const uint32_t at = a ^ lane_xor;
-        if (leaves_unit<T, 1u << B::page_shift>(at)) [[unlikely]]
+        if (misaligned<T>(at)) [[unlikely]]
             write_bytewise<B, T>(0, at, data);
         else
             direct_store<T>(direct_address(page, at), static_cast<T>(data));
