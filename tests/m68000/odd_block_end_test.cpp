@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,38 +45,32 @@ void PrintTo(const DeviceAccess& a, std::ostream* os)
 }
 std::vector<DeviceAccess> device_reads, device_writes;
 
-uint16_t device_r16(uint32_t offset, uint16_t mem_mask)
+// A device at Start: its reads answer DEVICE_WORD; it records the bus words it sees.
+template <uint32_t Start>
+uint16_t device_read(uint32_t offset, uint16_t mem_mask)
 {
-    device_reads.push_back({DEVICE + 2 * offset, 0, mem_mask});
+    device_reads.push_back({Start + 2 * offset, 0, mem_mask});
     return DEVICE_WORD;
 }
-void device_w16(uint32_t offset, uint16_t data, uint16_t mem_mask)
+template <uint32_t Start>
+void device_write(uint32_t offset, uint16_t data, uint16_t mem_mask)
 {
-    device_writes.push_back({DEVICE + 2 * offset, data, mem_mask});
-}
-uint16_t device2_r16(uint32_t offset, uint16_t mem_mask)
-{
-    device_reads.push_back({DEVICE2 + 2 * offset, 0, mem_mask});
-    return DEVICE_WORD;
-}
-void device2_w16(uint32_t offset, uint16_t data, uint16_t mem_mask)
-{
-    device_writes.push_back({DEVICE2 + 2 * offset, data, mem_mask});
+    device_writes.push_back({Start + 2 * offset, data, mem_mask});
 }
 
 constexpr MemoryReadRange read_map[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_READ | MAP_WIDTH_16},
                                         {0, RAM_SIZE - 1, MEMSLOT_RAM},
                                         {BANK1, BANK1 + BANK1_SIZE - 1, MEMSLOT_BANK1},
-                                        {DEVICE, DEVICE + 0x7FF, device_r16},
+                                        {DEVICE, DEVICE + 0x7FF, device_read<DEVICE>},
                                         {BANK2, BANK2 + BANK2_SIZE - 1, MEMSLOT_BANK2},
-                                        {DEVICE2, DEVICE2 + 0xFF, device2_r16},
+                                        {DEVICE2, DEVICE2 + 0xFF, device_read<DEVICE2>},
                                         {MAP_MARKER, MAP_END}};
 constexpr MemoryWriteRange write_map[] = {{MAP_MARKER, MAP_FLAGS_MEMORY_WRITE | MAP_WIDTH_16},
                                           {0, RAM_SIZE - 1, MEMSLOT_RAM},
                                           {BANK1, BANK1 + BANK1_SIZE - 1, MEMSLOT_BANK1},
-                                          {DEVICE, DEVICE + 0x7FF, device_w16},
+                                          {DEVICE, DEVICE + 0x7FF, device_write<DEVICE>},
                                           {BANK2, BANK2 + BANK2_SIZE - 1, MEMSLOT_BANK2},
-                                          {DEVICE2, DEVICE2 + 0xFF, device2_w16},
+                                          {DEVICE2, DEVICE2 + 0xFF, device_write<DEVICE2>},
                                           {MAP_MARKER, MAP_END}};
 
 // The host byte of a bus address (bus words in host order).
@@ -93,7 +88,7 @@ class M68000OddBlockEnd : public MappedMachineTest {
 protected:
     void SetUp() override
     {
-        m68000_context.pc = 0;
+        m68000_context.pc = 0;   // a PC left in a bank by an earlier test would move the opcode base there
         device_reads.clear();
         device_writes.clear();
         for (Bank* bank : {&bank1, &bank2}) {
@@ -125,7 +120,7 @@ protected:
     }
 };
 
-// A block's last byte, the block's byte below it, and what lies behind the block.
+// A block's last address and what lies behind the block.
 struct BlockEnd {
     const char* name;
     uint32_t last;          // the block's last (odd) address
