@@ -67,18 +67,25 @@ template <typename B>
 void write_byte(uint32_t address, uint32_t data);
 
 // The functions do not align: an item lies at host offset o ^ lane_xor from its memory's start, its bytes in
-// the host order of bus words. One that is not aligned to its size may leave the memory it starts in (its
-// page, or off the direct pages its bus word); it is taken a byte at a time, each byte at the bus address its
-// host offset stands for, so the bytes past a block's end come from whatever the map puts there and not from
-// the host memory behind the block. Unaligned items are rare (the general core splits its own, and the fast
-// 68000's programs make none), so one test of the low bits stands for the exact test of leaving.
+// the host order of bus words. One that leaves the memory it starts in (its page on the direct pages, its bus
+// word off them) is taken a byte at a time, each byte at the bus address its host offset stands for, so the
+// bytes past a block's end come from whatever the map puts there and not from the host memory behind the
+// block. Off the direct pages every unaligned item takes that path (they are rare: the general core splits
+// its own, the fast 68000's programs make none), so one test of the low bits does.
 template <typename T>
 constexpr bool misaligned(uint32_t host_offset)
 {
     return (host_offset & (sizeof(T) - 1)) != 0;
 }
 template <typename B, typename T>
-uint32_t read_bytewise(uint32_t start, uint32_t host_offset)
+constexpr bool leaves_page(uint32_t host_offset)
+{
+    constexpr uint32_t page_bytes = 1u << B::page_shift;
+    return sizeof(T) > 1 && (host_offset & (page_bytes - 1)) > page_bytes - sizeof(T);
+}
+// Out of line, so that the aligned paths keep no registers for them.
+template <typename B, typename T>
+[[gnu::noinline, gnu::cold]] uint32_t read_bytewise(uint32_t start, uint32_t host_offset)
 {
     uint32_t value = 0;
     for (uint32_t i = 0; i < sizeof(T); i++)
@@ -86,7 +93,7 @@ uint32_t read_bytewise(uint32_t start, uint32_t host_offset)
     return value;
 }
 template <typename B, typename T>
-void write_bytewise(uint32_t start, uint32_t host_offset, uint32_t data)
+[[gnu::noinline, gnu::cold]] void write_bytewise(uint32_t start, uint32_t host_offset, uint32_t data)
 {
     for (uint32_t i = 0; i < sizeof(T); i++)
         write_byte<B>(start + ((host_offset + i) ^ B::byte_xor), data >> (8 * i));
@@ -122,7 +129,7 @@ inline bool direct_read(uint32_t a, uint32_t lane_xor, uint32_t& value)
         if (!page)
             return false;
         const uint32_t at = a ^ lane_xor;
-        if (misaligned<T>(at)) [[unlikely]]
+        if (leaves_page<B, T>(at)) [[unlikely]]
             value = read_bytewise<B, T>(0, at);
         else
             value = direct_load<T>(direct_address(page, at));
@@ -139,7 +146,7 @@ inline bool direct_write(uint32_t a, uint32_t lane_xor, uint32_t data)
         if (!page)
             return false;
         const uint32_t at = a ^ lane_xor;
-        if (misaligned<T>(at)) [[unlikely]]
+        if (leaves_page<B, T>(at)) [[unlikely]]
             write_bytewise<B, T>(0, at, data);
         else
             direct_store<T>(direct_address(page, at), static_cast<T>(data));
