@@ -40,7 +40,8 @@ uint32_t cps2_read32_pcrel(uint32_t address)
 {
     if (!in_encrypted_range(address))
         return m68000_live_memory_interface.read32(address);
-    return (image_word(address) << 16) | image_word(address + 2);
+    // The low word may lie past the range (and past the image): it is read as a word of its own.
+    return (image_word(address) << 16) | cps2_read16_pcrel(address + 2);
 }
 
 const M68kPcrelReaders cps2_pcrel_readers = {cps2_read8_pcrel, cps2_read16_pcrel, cps2_read32_pcrel,

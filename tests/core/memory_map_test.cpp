@@ -435,6 +435,7 @@ TEST_F(EncryptedBoard, ProgramRelativeReadsSeeTheImageInsideTheRange)
     EXPECT_EQ(cps2_read16_pcrel(0x080400), 0x1200u);
     EXPECT_EQ(cps2_read8_pcrel(0x0c0001), 0x00u);
     EXPECT_EQ(cps2_read32_pcrel(0x0c0000), 0x10001001u);
+    EXPECT_EQ(cps2_read32_pcrel(0x0803fe), 0xe1ff1200u);   // the low word lies past the range
     m68000_live_memory_interface.opcode_xor = 2;
     EXPECT_EQ(cps2_read16_pcrel(0x000100), 0xe081u);
 }
