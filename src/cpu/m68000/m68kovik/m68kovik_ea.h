@@ -162,25 +162,34 @@ inline void change_pc(uint32_t a)
 
 // A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
 // path.
-[[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
+// False when the block needs the full path.
+[[gnu::always_inline]] inline bool prefetch_refill_in_window(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
-    if (block == m68k_cpu.pref_addr) return;
+    if (block == m68k_cpu.pref_addr) return true;
     const uint32_t offset = block - opcode_page.window_start;
-    if (offset < opcode_page.window_size) {
-        m68k_cpu.pref_addr = block;
-        std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
-                    sizeof m68k_cpu.pref_data);
-        return;
-    }
-    prefetch_load(block);
+    if (offset >= opcode_page.window_size) return false;
+    m68k_cpu.pref_addr = block;
+    std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
+                sizeof m68k_cpu.pref_data);
+    return true;
+}
+[[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
+{
+    if (!prefetch_refill_in_window(pc)) prefetch_load(pc & ~3u);
+}
+
+// The word at pc of the prefetched block.
+[[gnu::always_inline]] inline uint32_t prefetched_word(uint32_t pc)
+{
+    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
 
 // The instruction-stream word at pc.
 [[gnu::always_inline]] inline uint32_t stream_word(uint32_t pc)
 {
     prefetch_refill(pc);
-    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
+    return prefetched_word(pc);
 }
 
 // The instruction-stream word at the PC, without moving the PC.

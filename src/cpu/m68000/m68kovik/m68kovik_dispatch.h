@@ -1,0 +1,69 @@
+// How the general 68000-family core goes from one instruction to the next: each handler charges its opcode and
+// dispatches the following one itself, so every handler has its own indirect jump, which the host predicts far
+// better than the one shared call site of a loop.
+#pragma once
+
+#include "cpu/m68000/m68kovik/m68kovik_ea.h"
+
+namespace m68kovik {
+
+// A chain of handlers is bounded, so the stack stays flat also where the compiler keeps the calls: it lasts while the
+// counter is above a floor that m68k_execute sets at most chain_cycles below the counter, and never below 0, so the
+// one test ends the chain and the run alike. m68k_execute starts chains until the counter has run out. A level change
+// that comes in during an instruction raises the floor out of reach, so the chain ends with that instruction and
+// m68k_execute acts on the change before the next one.
+constexpr int chain_cycles = 4096;
+extern int chain_floor;
+constexpr int chain_floor_ended = 0x7fffffff;
+
+// Every handler keeps its own dispatch tail (GCC would otherwise split the tail off one handler and let hundreds
+// share it, and with it one indirect jump), and the instruction is inlined into it, whatever its size.
+#if defined(__GNUC__) && !defined(__clang__)
+#define M68KOVIK_HANDLER [[gnu::noipa, gnu::flatten]]
+#else
+#define M68KOVIK_HANDLER [[gnu::flatten]]
+#endif
+
+// Fetches the opcode at the PC and runs its handler, which gets the PC past the opcode word, the opcode and the
+// cycle counter in host registers.
+// An opcode outside the window is fetched and dispatched out of line, so that the tail holds no call.
+[[gnu::always_inline]] inline void dispatch_prefetched(uint32_t pc)
+{
+    const uint32_t ir = prefetched_word(pc);
+    m68k_opcode_handlers[ir](pc + 2, ir, m68k_icount);
+}
+void dispatch_after_prefetch_load(uint32_t pc);
+[[gnu::always_inline]] inline void dispatch()
+{
+    M68kCpuState& c = m68k_cpu;
+    const uint32_t pc = c.pc;
+    c.ppc = pc;
+    if (!prefetch_refill_in_window(pc)) [[unlikely]] {
+        dispatch_after_prefetch_load(pc);
+        return;
+    }
+    dispatch_prefetched(pc);
+}
+
+// After an instruction: its table cycles are charged (the opcode and the model's table read again, as the
+// instruction may have changed either), and while the chain lasts the next instruction follows.
+[[gnu::always_inline]] inline void end_instruction()
+{
+    M68kCpuState& c = m68k_cpu;
+    m68k_icount -= c.cycle_table[c.ir];
+    if (m68k_icount > chain_floor) [[likely]]
+        dispatch();
+}
+
+// A row's handler: the PC, the opcode and the counter go into the record, where the instruction reads them (from
+// the registers they arrived in, as it is inlined here), then the instruction ends.
+template <void (*Instruction)()> M68KOVIK_HANDLER void handler(uint32_t pc, uint32_t ir, int icount)
+{
+    m68k_cpu.pc = pc;
+    m68k_cpu.ir = ir;
+    m68k_icount = icount;
+    Instruction();
+    end_instruction();
+}
+
+} // namespace m68kovik
