@@ -137,6 +137,20 @@ inline void change_pc(uint32_t a)
     after_call_out();
 }
 
+// After a call out on a slow path: the PC, the opcode and the counter, which the callee may have changed, are loaded
+// and stored back behind a barrier, so that where the slow path joins the fast one the compiler knows all three from
+// stores on either side, and the instruction's end takes them from registers instead of loading them again.
+[[gnu::always_inline]] inline void republish_after_call_out()
+{
+    uint32_t pc = m68k_cpu.pc, ir = m68k_cpu.ir;
+    int count = m68k_icount;
+#if defined(__GNUC__)
+    asm("" : "+r"(pc), "+r"(ir), "+r"(count));
+#endif
+    m68k_cpu.pc = pc;
+    m68k_cpu.ir = ir;
+    m68k_icount = count;
+}
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
 [[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
@@ -176,7 +190,10 @@ inline void change_pc(uint32_t a)
 }
 [[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
 {
-    if (!prefetch_refill_in_window(pc)) prefetch_load(pc & ~3u);
+    if (!prefetch_refill_in_window(pc)) {
+        prefetch_load(pc & ~3u);
+        republish_after_call_out();
+    }
 }
 
 // The word at pc of the prefetched block.
@@ -254,7 +271,9 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    return read_interface<S>(a & m68k_cpu.address_mask);
+    const uint32_t v = read_interface<S>(a & m68k_cpu.address_mask);
+    republish_after_call_out();
+    return v;
 }
 template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
 {
@@ -266,6 +285,7 @@ template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint3
         return;
     }
     write_interface<S>(a & m68k_cpu.address_mask, v);
+    republish_after_call_out();
 }
 
 [[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a); }
