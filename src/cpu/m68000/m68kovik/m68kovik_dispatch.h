@@ -1,6 +1,6 @@
 // How the general 68000-family core goes from one instruction to the next: each handler charges its opcode and
-// dispatches the following one itself, so every handler has its own indirect jump, which the host predicts far
-// better than the one shared call site of a loop.
+// dispatches the following one itself, so every handler has an indirect jump of its own in place of one shared call
+// site, and the PC, the opcode and the counter pass from handler to handler in host registers.
 #pragma once
 
 #include "cpu/m68000/m68kovik/m68kovik_ea.h"
@@ -16,23 +16,24 @@ constexpr int chain_cycles = 4096;
 extern int chain_floor;
 constexpr int chain_floor_ended = 0x7fffffff;
 
-// Every handler keeps its own dispatch tail (GCC would otherwise split the tail off one handler and let hundreds
-// share it, and with it one indirect jump), and the instruction is inlined into it, whatever its size.
+// Every handler keeps its own dispatch tail: GCC would otherwise split the tail off one handler and let hundreds
+// share it, and with it one indirect jump. The instructions are inlined into their handlers (they are marked so).
 #if defined(__GNUC__) && !defined(__clang__)
-#define M68KOVIK_HANDLER [[gnu::noipa, gnu::flatten]]
+#define M68KOVIK_HANDLER [[gnu::noipa]]
 #else
-#define M68KOVIK_HANDLER [[gnu::flatten]]
+#define M68KOVIK_HANDLER
 #endif
 
-// Fetches the opcode at the PC and runs its handler, which gets the PC past the opcode word, the opcode and the
-// cycle counter in host registers.
-// An opcode outside the window is fetched and dispatched out of line, so that the tail holds no call.
+// Runs the handler of the prefetched opcode at pc, which gets the PC past the opcode word, the opcode and the cycle
+// counter in host registers.
 [[gnu::always_inline]] inline void dispatch_prefetched(uint32_t pc)
 {
     const uint32_t ir = prefetched_word(pc);
     m68k_opcode_handlers[ir](pc + 2, ir, m68k_icount);
 }
 void dispatch_after_prefetch_load(uint32_t pc);
+// Fetches the opcode at the PC and runs its handler; an opcode outside the window is fetched and dispatched out of
+// line, so that the tail holds no call.
 [[gnu::always_inline]] inline void dispatch()
 {
     M68kCpuState& c = m68k_cpu;
