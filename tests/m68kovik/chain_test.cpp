@@ -34,9 +34,17 @@ bool in_bank_b = false;
 
 int64_t cycle_now() { return cycles_before_call + m68k_get_cycles_used() + m68k_cpu.int_cycles; }
 
+// While set, every write gives the slice more cycles than the loop writing takes, until the count of writes runs out.
+int lengthening_writes = 0;
+
 // The value written selects what the device does.
 void device_write(uint32_t, uint32_t data, uint32_t)
 {
+    if (lengthening_writes) {
+        m68k_adjust_cycles(100);
+        if (--lengthening_writes == 0) m68k_stop_timeslice();
+        return;
+    }
     const uint32_t value = (data >> 24) & 0xff;
     device_log.push_back({value, cycle_now()});
     switch (value % 5) {
@@ -175,6 +183,27 @@ TEST_F(M68kovikChains, SlicedRunsMatchTheRunOfOneInstructionPerCall)
             EXPECT_EQ(sliced.data, stepped.data);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A slice that a device keeps lengthening runs on in chains of bounded length: built without tail calls, one long
+// chain would overflow the stack.
+TEST_F(M68kovikChains, CyclesAddedByADeviceDoNotLengthenTheChain)
+{
+    code(bank_a, BANK_START, {0x33c0, 0x0001, 0x0000,   // loop: MOVE.W D0,(DEVICE).L
+                              0x60f8});                 // BRA.S loop
+    memory_set_bank_base(1, bank_a);
+    write_long(0, 0x7000);
+    write_long(4, BANK_START);
+    m68k_select_model(M68K_TYPE_68000);
+    m68k_reset_cpu();
+    lengthening_writes = 200000;
+    const int used = m68k_execute(1000);
+    EXPECT_EQ(lengthening_writes, 0);
+    EXPECT_EQ(used, 199999 * (16 + 10) + 16);   // MOVE.W to an absolute long address and BRA.S; the last MOVE.W
 }
 
 } // namespace

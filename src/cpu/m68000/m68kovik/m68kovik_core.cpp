@@ -275,6 +275,9 @@ void m68k_adjust_cycles(int cycles)
 {
     m68k_initial_cycles += cycles;
     m68k_icount += cycles;
+    // Cycles a callback adds do not lengthen the chain in progress, so it stays bounded whatever the callbacks do.
+    if (cycles > 0 && m68kovik::chain_floor < m68kovik::chain_floor_ended - cycles)
+        m68kovik::chain_floor += cycles;
 }
 
 void m68k_stop_timeslice()
