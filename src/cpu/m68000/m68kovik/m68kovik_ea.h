@@ -151,6 +151,7 @@ inline void change_pc(uint32_t a)
     m68k_cpu.ir = ir;
     m68k_icount = count;
 }
+
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
 [[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
@@ -175,8 +176,7 @@ inline void change_pc(uint32_t a)
 }
 
 // A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
-// path.
-// False when the block needs the full path.
+// path (false: the block needs it).
 [[gnu::always_inline]] inline bool prefetch_refill_in_window(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
