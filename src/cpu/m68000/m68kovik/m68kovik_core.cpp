@@ -36,7 +36,7 @@ void opcode_page_forget() { opcode_page = {}; }
 [[gnu::cold]] void dispatch_after_prefetch_load(uint32_t pc)
 {
     prefetch_load(pc & ~3u);
-    dispatch_prefetched(pc);
+    dispatch_prefetched(pc, m68k_icount);
 }
 
 namespace {
@@ -309,7 +309,7 @@ int m68k_execute(int cycles)
         m68kovik::chain_floor = m68k_irq_change_pending            ? m68kovik::chain_floor_ended
                                 : m68k_icount > m68kovik::chain_cycles ? m68k_icount - m68kovik::chain_cycles
                                                                        : 0;
-        m68kovik::dispatch();
+        m68kovik::dispatch(m68k_icount);
         if (m68k_irq_change_pending)
             m68k_take_deferred_interrupt();
     } while (m68k_icount > 0);

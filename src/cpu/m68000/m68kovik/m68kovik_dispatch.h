@@ -26,34 +26,39 @@ constexpr int chain_floor_ended = 0x7fffffff;
 
 // Runs the handler of the prefetched opcode at pc, which gets the PC past the opcode word, the opcode and the cycle
 // counter in host registers.
-[[gnu::always_inline]] inline void dispatch_prefetched(uint32_t pc)
+[[gnu::always_inline]] inline void dispatch_prefetched(uint32_t pc, int icount)
 {
     const uint32_t ir = prefetched_word(pc);
-    m68k_opcode_handlers[ir](pc + 2, ir, m68k_icount);
+    m68k_opcode_handlers[ir](pc + 2, ir, icount);
 }
 void dispatch_after_prefetch_load(uint32_t pc);
-// Fetches the opcode at the PC and runs its handler; an opcode outside the window is fetched and dispatched out of
-// line, so that the tail holds no call.
-[[gnu::always_inline]] inline void dispatch()
+// Fetches the opcode at the PC and runs its handler with the counter at icount. Between two handlers nothing reads
+// the record's counter, and the next handler stores its own on entry, so only a call out stores it first; an opcode
+// outside the window is fetched and dispatched out of line, so that the tail holds no call.
+[[gnu::always_inline]] inline void dispatch(int icount)
 {
     M68kCpuState& c = m68k_cpu;
     const uint32_t pc = c.pc;
     c.ppc = pc;
     if (!prefetch_refill_in_window(pc)) [[unlikely]] {
+        m68k_icount = icount;
         dispatch_after_prefetch_load(pc);
         return;
     }
-    dispatch_prefetched(pc);
+    dispatch_prefetched(pc, icount);
 }
 
 // After an instruction: its table cycles are charged (the opcode and the model's table read again, as the
-// instruction may have changed either), and while the chain lasts the next instruction follows.
+// instruction may have changed either), and while the chain lasts the next instruction follows; the counter goes
+// back to the record only where the chain ends.
 [[gnu::always_inline]] inline void end_instruction()
 {
     M68kCpuState& c = m68k_cpu;
-    m68k_icount -= c.cycle_table[c.ir];
-    if (m68k_icount > chain_floor) [[likely]]
-        dispatch();
+    const int left = m68k_icount - c.cycle_table[c.ir];
+    if (left > chain_floor) [[likely]]
+        dispatch(left);
+    else
+        m68k_icount = left;
 }
 
 // A row's handler: the PC, the opcode and the counter go into the record, where the instruction reads them (from
