@@ -7,7 +7,6 @@
 #include "memory_direct.h"
 #include "memory_tables.h"
 
-#include <bit>
 #include <cstring>
 
 namespace m68kovik {
@@ -198,13 +197,9 @@ inline void change_pc(uint32_t a)
 }
 
 // The word at pc of the prefetched block.
-// The block's first word is the high half of the host-order long: one 16-bit load at the byte offset of the half.
 [[gnu::always_inline]] inline uint32_t prefetched_word(uint32_t pc)
 {
-    constexpr uint32_t first_word_offset = std::endian::native == std::endian::little ? 2 : 0;
-    uint16_t w;
-    std::memcpy(&w, reinterpret_cast<const uint8_t*>(&m68k_cpu.pref_data) + ((pc & 2) ^ first_word_offset), sizeof w);
-    return w;
+    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
 
 // The instruction-stream word at pc.
