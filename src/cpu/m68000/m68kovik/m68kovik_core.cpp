@@ -1,5 +1,5 @@
 // General 68000-family core: register record, models, SR access, register access, contexts and the execute loop.
-#include "cpu/m68000/m68kovik/m68kovik_ea.h"
+#include "cpu/m68000/m68kovik/m68kovik_dispatch.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 
 #include <array>
@@ -11,6 +11,7 @@ int m68k_initial_cycles = 0;
 namespace m68kovik {
 
 OpcodePage opcode_page;
+int chain_floor = 0;
 
 bool opcode_page_refresh(uint32_t a)
 {
@@ -31,6 +32,12 @@ bool opcode_page_refresh(uint32_t a)
 }
 
 void opcode_page_forget() { opcode_page = {}; }
+
+[[gnu::cold]] void dispatch_after_prefetch_load(uint32_t pc)
+{
+    prefetch_load(pc & ~3u);
+    dispatch_prefetched(pc, m68k_icount);
+}
 
 namespace {
 constexpr uintptr_t no_direct_pages[1] = {0};
@@ -268,6 +275,9 @@ void m68k_adjust_cycles(int cycles)
 {
     m68k_initial_cycles += cycles;
     m68k_icount += cycles;
+    // Cycles a callback adds do not lengthen the chain in progress, so it stays bounded whatever the callbacks do.
+    if (cycles > 0 && m68kovik::chain_floor < m68kovik::chain_floor_ended - cycles)
+        m68kovik::chain_floor += cycles;
 }
 
 void m68k_stop_timeslice()
@@ -292,19 +302,18 @@ int m68k_execute(int cycles)
     // Only handlers run while the loop does, so a level change that arrives meanwhile waits for the instruction's end.
     m68k_in_instruction = true;
     m68kovik::data_path_start(m68k_direct_page_shift(m68k_memory));   // also checks the window: the base may have moved
-    // The PC stays in a register from one instruction to the next: each handler takes it and returns the one it
-    // leaves, so neither waits for the record's (a deferred interrupt moves the record's).
-    uint32_t pc = c.pc;
+    // A run started from a call out of another keeps that run's chain as it was.
+    const int outer_floor = m68kovik::chain_floor;
     do {
-        c.ppc = pc;
-        const uint32_t ir = m68kovik::stream_word(pc);
-        pc = m68k_opcode_handlers[ir](pc + 2, ir);
-        m68k_icount -= c.cycle_table[c.ir];
-        if (m68k_irq_change_pending) {
+        // A level change already waiting (one made while the last was acted on) ends the chain after one instruction.
+        m68kovik::chain_floor = m68k_irq_change_pending            ? m68kovik::chain_floor_ended
+                                : m68k_icount > m68kovik::chain_cycles ? m68k_icount - m68kovik::chain_cycles
+                                                                       : 0;
+        m68kovik::dispatch(m68k_icount);
+        if (m68k_irq_change_pending)
             m68k_take_deferred_interrupt();
-            pc = c.pc;
-        }
     } while (m68k_icount > 0);
+    m68kovik::chain_floor = m68k_irq_change_pending ? m68kovik::chain_floor_ended : outer_floor;
     m68k_in_instruction = false;
     m68kovik::data_path_stop();   // accesses from outside a run use the interface as it stands
     c.ppc = c.pc;

@@ -137,6 +137,21 @@ inline void change_pc(uint32_t a)
     after_call_out();
 }
 
+// After a call out on a slow path: the PC, the opcode and the counter, which the callee may have changed, are loaded
+// and stored back behind a barrier, so that where the slow path joins the fast one the compiler knows all three from
+// stores on either side, and the instruction's end takes them from registers instead of loading them again.
+[[gnu::always_inline]] inline void republish_after_call_out()
+{
+    uint32_t pc = m68k_cpu.pc, ir = m68k_cpu.ir;
+    int count = m68k_icount;
+#if defined(__GNUC__)
+    asm("" : "+r"(pc), "+r"(ir), "+r"(count));
+#endif
+    m68k_cpu.pc = pc;
+    m68k_cpu.ir = ir;
+    m68k_icount = count;
+}
+
 // Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
 [[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
@@ -161,26 +176,37 @@ inline void change_pc(uint32_t a)
 }
 
 // A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
-// path.
-[[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
+// path (false: the block needs it).
+[[gnu::always_inline]] inline bool prefetch_refill_in_window(uint32_t pc)
 {
     uint32_t block = pc & ~3u;
-    if (block == m68k_cpu.pref_addr) return;
+    if (block == m68k_cpu.pref_addr) return true;
     const uint32_t offset = block - opcode_page.window_start;
-    if (offset < opcode_page.window_size) {
-        m68k_cpu.pref_addr = block;
-        std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
-                    sizeof m68k_cpu.pref_data);
-        return;
+    if (offset >= opcode_page.window_size) return false;
+    m68k_cpu.pref_addr = block;
+    std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
+                sizeof m68k_cpu.pref_data);
+    return true;
+}
+[[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
+{
+    if (!prefetch_refill_in_window(pc)) {
+        prefetch_load(pc & ~3u);
+        republish_after_call_out();
     }
-    prefetch_load(block);
+}
+
+// The word at pc of the prefetched block.
+[[gnu::always_inline]] inline uint32_t prefetched_word(uint32_t pc)
+{
+    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
 
 // The instruction-stream word at pc.
 [[gnu::always_inline]] inline uint32_t stream_word(uint32_t pc)
 {
     prefetch_refill(pc);
-    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
+    return prefetched_word(pc);
 }
 
 // The instruction-stream word at the PC, without moving the PC.
@@ -245,7 +271,9 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    return read_interface<S>(a & m68k_cpu.address_mask);
+    const uint32_t v = read_interface<S>(a & m68k_cpu.address_mask);
+    republish_after_call_out();
+    return v;
 }
 template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
 {
@@ -257,6 +285,7 @@ template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint3
         return;
     }
     write_interface<S>(a & m68k_cpu.address_mask, v);
+    republish_after_call_out();
 }
 
 [[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a); }

@@ -1,5 +1,5 @@
 // General 68000-family core: interrupts, exception entries, reset, host callbacks and the saved-state images.
-#include "cpu/m68000/m68kovik/m68kovik_ea.h"
+#include "cpu/m68000/m68kovik/m68kovik_dispatch.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "osdepend.h"
 
@@ -128,6 +128,7 @@ void m68k_set_irq_level(uint32_t level)
     if (m68k_in_instruction) {
         level7_edge_pending |= edge7;
         m68k_irq_change_pending = true;
+        chain_floor = chain_floor_ended;
         return;
     }
     if (edge7)

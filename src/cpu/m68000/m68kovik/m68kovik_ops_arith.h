@@ -27,7 +27,7 @@ template <AluOp Op, int S> inline uint32_t alu(uint32_t s, uint32_t d)
 }
 
 // OP <ea>,Dn
-template <AluOp Op, int S, Ea M> void op_ea_dn()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_dn()
 {
     uint32_t s = ea_read<M, S>(ry());
     uint32_t r = alu<Op, S>(s, dreg(rx()) & size_mask(S));
@@ -63,7 +63,7 @@ template <Ea M, int S, class Fn> inline void modify_ea_flags_after(unsigned reg,
 }
 
 // OP Dn,<ea>
-template <AluOp Op, int S, Ea M> void op_dn_ea()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_dn_ea()
 {
     uint32_t s = dreg(rx()) & size_mask(S);
     if constexpr (Op == OR) modify_ea_flags_after<M, S>(ry(), [s](uint32_t d) { return d | s; });
@@ -71,7 +71,7 @@ template <AluOp Op, int S, Ea M> void op_dn_ea()
 }
 
 // ADDA, SUBA, CMPA: the source is sign-extended and the whole An takes part.
-template <AluOp Op, int S, Ea M> void op_ea_an()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_an()
 {
     uint32_t s = sign_extend(S, ea_read<M, S>(ry()));
     uint32_t& a = areg(rx());
@@ -81,7 +81,7 @@ template <AluOp Op, int S, Ea M> void op_ea_an()
 }
 
 // OPI #imm,<ea>
-template <AluOp Op, int S, Ea M> void op_imm_ea()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_imm_ea()
 {
     if constexpr (Op == CMP) {
         // The program-relative forms are the 68020's.
@@ -99,7 +99,7 @@ template <AluOp Op, int S, Ea M> void op_imm_ea()
 }
 
 // ADDQ, SUBQ: to An the whole register changes and no flag.
-template <AluOp Op, int S, Ea M> void op_quick()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_quick()
 {
     uint32_t q = (((m68k_cpu.ir >> 9) - 1) & 7) + 1;
     if constexpr (M == AREG) {
@@ -121,7 +121,7 @@ template <AluOp Op, int S> inline uint32_t alu_extend(uint32_t s, uint32_t d)
     return r;
 }
 
-template <AluOp Op, int S> void op_x_reg()
+template <AluOp Op, int S> [[gnu::always_inline]] inline void op_x_reg()
 {
     uint32_t r = alu_extend<Op, S>(dreg(ry()) & size_mask(S), dreg(rx()) & size_mask(S));
     set_dreg<S>(rx(), r);
@@ -139,7 +139,7 @@ template <int S, bool A7> inline uint32_t postinc_address(unsigned reg)
     else return ea_address<POSTINC, S>(reg);
 }
 
-template <AluOp Op, int S, bool Ay7, bool Ax7> void op_x_mem()
+template <AluOp Op, int S, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_x_mem()
 {
     uint32_t s = read_sized<S>(predec_address<S, Ay7>(ry()));
     uint32_t a = predec_address<S, Ax7>(rx());
@@ -147,7 +147,7 @@ template <AluOp Op, int S, bool Ay7, bool Ax7> void op_x_mem()
     write_sized<S>(a, alu_extend<Op, S>(s, d));
 }
 
-template <int S, bool Ay7, bool Ax7> void op_cmpm()
+template <int S, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_cmpm()
 {
     uint32_t s = read_sized<S>(postinc_address<S, Ay7>(ry()));
     uint32_t d = read_sized<S>(postinc_address<S, Ax7>(rx()));
@@ -162,13 +162,13 @@ template <AluOp Op> inline uint32_t logic(uint32_t a, uint32_t b)
     else return a ^ b;
 }
 
-template <AluOp Op> void op_logic_ccr()
+template <AluOp Op> [[gnu::always_inline]] inline void op_logic_ccr()
 {
     uint32_t imm = m68k_fetch_imm_16();
     m68k_set_ccr(logic<Op>(m68k_get_ccr(), imm) & 0x1f);
 }
 
-template <AluOp Op> void op_logic_sr()
+template <AluOp Op> [[gnu::always_inline]] inline void op_logic_sr()
 {
     if (!m68k_cpu.flag_s) {
         m68k_exception_privilege_violation();
@@ -208,7 +208,7 @@ inline uint32_t bcd_sub(uint32_t s, uint32_t d)
     return r & 0xff;
 }
 
-template <BcdOp Op> void op_bcd_reg()
+template <BcdOp Op> [[gnu::always_inline]] inline void op_bcd_reg()
 {
     if constexpr (Op == ABCD || Op == SBCD) {
         uint32_t s = dreg(ry()) & 0xff, d = dreg(rx()) & 0xff;
@@ -226,7 +226,7 @@ template <BcdOp Op> void op_bcd_reg()
     }
 }
 
-template <BcdOp Op, bool Ay7, bool Ax7> void op_bcd_mem()
+template <BcdOp Op, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_bcd_mem()
 {
     if constexpr (Op == ABCD || Op == SBCD) {
         uint32_t s = m68k_read_8(predec_address<1, Ay7>(ry()));
@@ -253,7 +253,7 @@ template <BcdOp Op, bool Ay7, bool Ax7> void op_bcd_mem()
 
 enum UnaryOp : int { CLR, NEG, NEGX, NOT, TST };
 
-template <UnaryOp Op, int S, Ea M> void op_unary()
+template <UnaryOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_unary()
 {
     if constexpr (Op == TST) {
         if constexpr (M == AREG || M == PCDISP || M == PCINDEX || M == IMM)
@@ -289,7 +289,7 @@ template <UnaryOp Op, int S, Ea M> void op_unary()
 
 // When the operand and X add up to 0 (mod 256) NBCD leaves the operand alone: nothing is written back, N is set
 // and C and X are cleared.
-template <Ea M> void op_nbcd()
+template <Ea M> [[gnu::always_inline]] inline void op_nbcd()
 {
     M68kCpuState& c = m68k_cpu;
     uint32_t a = 0;
@@ -310,7 +310,7 @@ template <Ea M> void op_nbcd()
     c.flag_n = r;
 }
 
-template <Ea M> void op_tas()
+template <Ea M> [[gnu::always_inline]] inline void op_tas()
 {
     modify_ea<M, 1>(ry(), [](uint32_t d) {
         flags_logical<1>(d);
@@ -319,7 +319,7 @@ template <Ea M> void op_tas()
 }
 
 // MULU.W, MULS.W
-template <bool Signed, Ea M> void op_mul_w()
+template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_mul_w()
 {
     uint32_t s = ea_read<M, 2>(ry());
     uint32_t d = dreg(rx()) & 0xffff;
@@ -329,7 +329,7 @@ template <bool Signed, Ea M> void op_mul_w()
 }
 
 // MULU.L, MULS.L (68020): the 64-bit product is formed in 64-bit arithmetic.
-template <Ea M> void op_mul_l()
+template <Ea M> [[gnu::always_inline]] inline void op_mul_l()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t ext = m68k_fetch_imm_16();
@@ -357,7 +357,7 @@ template <Ea M> void op_mul_l()
 }
 
 // DIVU.W, DIVS.W
-template <bool Signed, Ea M> void op_div_w()
+template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_div_w()
 {
     uint32_t s = ea_read<M, 2>(ry());
     M68kCpuState& c = m68k_cpu;
@@ -386,7 +386,7 @@ template <bool Signed, Ea M> void op_div_w()
 }
 
 // DIVU.L, DIVS.L (68020)
-template <Ea M> void op_div_l()
+template <Ea M> [[gnu::always_inline]] inline void op_div_l()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t ext = m68k_fetch_imm_16();

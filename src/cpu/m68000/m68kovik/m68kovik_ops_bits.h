@@ -69,7 +69,7 @@ template <ShiftKind K, bool Left, int S> inline uint32_t shift(uint32_t v, uint3
     return r;
 }
 
-template <ShiftKind K, bool Left, int S, bool CountInReg> void op_shift_reg()
+template <ShiftKind K, bool Left, int S, bool CountInReg> [[gnu::always_inline]] inline void op_shift_reg()
 {
     uint32_t n;
     if constexpr (CountInReg) {
@@ -81,7 +81,7 @@ template <ShiftKind K, bool Left, int S, bool CountInReg> void op_shift_reg()
     set_dreg<S>(ry(), shift<K, Left, S>(dreg(ry()), n));
 }
 
-template <ShiftKind K, bool Left, Ea M> void op_shift_mem()
+template <ShiftKind K, bool Left, Ea M> [[gnu::always_inline]] inline void op_shift_mem()
 {
     uint32_t a = ea_address<M, 2>(ry());
     m68k_write_16(a, shift<K, Left, 2>(m68k_read_16(a), 1));
@@ -89,7 +89,7 @@ template <ShiftKind K, bool Left, Ea M> void op_shift_mem()
 
 enum BitOp : int { BTST, BCHG, BCLR, BSET };
 
-template <BitOp Op, bool Dynamic, Ea M> void op_bit()
+template <BitOp Op, bool Dynamic, Ea M> [[gnu::always_inline]] inline void op_bit()
 {
     uint32_t b = Dynamic ? dreg(rx()) : m68k_fetch_imm_16();
     if constexpr (M == DREG) {
@@ -121,7 +121,7 @@ inline uint32_t leading_zeros(uint32_t field, uint32_t width)
     return count;
 }
 
-template <BfOp Op, Ea M> void op_bf()
+template <BfOp Op, Ea M> [[gnu::always_inline]] inline void op_bf()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;

@@ -6,7 +6,7 @@
 
 namespace m68kovik {
 
-template <Cond C, int D> void op_bcc()
+template <Cond C, int D> [[gnu::always_inline]] inline void op_bcc()
 {
     M68kCpuState& c = m68k_cpu;
     if constexpr (D == 8) {
@@ -26,7 +26,7 @@ template <Cond C, int D> void op_bcc()
     }
 }
 
-template <int D> void op_bra()
+template <int D> [[gnu::always_inline]] inline void op_bra()
 {
     M68kCpuState& c = m68k_cpu;
     if constexpr (D == 8) c.pc += uint32_t(int32_t(int8_t(c.ir)));
@@ -39,7 +39,7 @@ template <int D> void op_bra()
     if (c.pc == c.ppc) m68k_icount = 0;
 }
 
-template <int D> void op_bsr()
+template <int D> [[gnu::always_inline]] inline void op_bsr()
 {
     M68kCpuState& c = m68k_cpu;
     if constexpr (D == 8) {
@@ -57,7 +57,7 @@ template <int D> void op_bsr()
     }
 }
 
-template <Cond C> void op_dbcc()
+template <Cond C> [[gnu::always_inline]] inline void op_dbcc()
 {
     M68kCpuState& c = m68k_cpu;
     if (test_cond<C>()) {
@@ -77,7 +77,7 @@ template <Cond C> void op_dbcc()
     }
 }
 
-template <Cond C, Ea M> void op_scc()
+template <Cond C, Ea M> [[gnu::always_inline]] inline void op_scc()
 {
     uint32_t v = test_cond<C>() ? 0xff : 0;
     if constexpr (M == DREG) {
@@ -88,43 +88,43 @@ template <Cond C, Ea M> void op_scc()
 }
 
 // TRAPcc: the operand words are passed over first, so a trap stacks the next instruction's address.
-template <Cond C, int OperandSize> void op_trapcc()
+template <Cond C, int OperandSize> [[gnu::always_inline]] inline void op_trapcc()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     m68k_cpu.pc += OperandSize;
     if (test_cond<C>()) m68k_exception_trap(7);
 }
 
-inline void op_trapv()
+[[gnu::always_inline]] inline void op_trapv()
 {
     if (m68k_cpu.flag_v & 0x80) m68k_exception_trap(7);
 }
 
-inline void op_trap() { m68k_exception_trapn(m68k_cpu.ir & 15); }
+[[gnu::always_inline]] inline void op_trap() { m68k_exception_trapn(m68k_cpu.ir & 15); }
 
 // A jump to itself is an idle loop: the rest of the slice is given up, as for BRA.
-template <Ea M> void op_jmp()
+template <Ea M> [[gnu::always_inline]] inline void op_jmp()
 {
     m68k_jump(ea_address<M, 4>(ry()));
     if (m68k_cpu.pc == m68k_cpu.ppc) m68k_icount = 0;
 }
 
-template <Ea M> void op_jsr()
+template <Ea M> [[gnu::always_inline]] inline void op_jsr()
 {
     uint32_t target = ea_address<M, 4>(ry());
     m68k_push_32(m68k_cpu.pc);
     m68k_jump(target);
 }
 
-inline void op_rts() { m68k_jump(m68k_pull_32()); }
+[[gnu::always_inline]] inline void op_rts() { m68k_jump(m68k_pull_32()); }
 
-inline void op_rtr()
+[[gnu::always_inline]] inline void op_rtr()
 {
     m68k_set_ccr(m68k_pull_16());
     m68k_jump(m68k_pull_32());
 }
 
-inline void op_rtd()
+[[gnu::always_inline]] inline void op_rtd()
 {
     if (!(m68k_cpu.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
     uint32_t r = m68k_pull_32();
@@ -135,7 +135,7 @@ inline void op_rtd()
 // At most this many throwaway frames are unwound by one RTE, so guest data cannot hold it in a loop.
 constexpr int rte_throwaway_frame_limit = 16;
 
-inline void op_rte()
+[[gnu::always_inline]] inline void op_rte()
 {
     M68kCpuState& c = m68k_cpu;
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
@@ -170,12 +170,12 @@ inline void op_rte()
     m68k_exception_format_error();
 }
 
-inline void op_rtm()
+[[gnu::always_inline]] inline void op_rtm()
 {
     if (!(m68k_cpu.cpu_model & M68K_MODELS_020)) m68k_exception_illegal();
 }
 
-template <int S, Ea M> void op_chk()
+template <int S, Ea M> [[gnu::always_inline]] inline void op_chk()
 {
     M68kCpuState& c = m68k_cpu;
     if constexpr (S == 4) {
@@ -197,7 +197,7 @@ template <int S> inline uint32_t compare_carry(uint32_t a, uint32_t b)
     else return res;
 }
 
-template <int S, Ea M> void op_chk2()
+template <int S, Ea M> [[gnu::always_inline]] inline void op_chk2()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
@@ -218,7 +218,7 @@ template <int S, Ea M> void op_chk2()
     if ((c.flag_c & 0x100) && (ext & 0x800)) m68k_exception_trap(6);
 }
 
-template <int S, Ea M> void op_cas()
+template <int S, Ea M> [[gnu::always_inline]] inline void op_cas()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t ext = m68k_fetch_imm_16();
@@ -235,7 +235,7 @@ template <int S, Ea M> void op_cas()
     }
 }
 
-template <int S> void op_cas2()
+template <int S> [[gnu::always_inline]] inline void op_cas2()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     M68kCpuState& c = m68k_cpu;
@@ -260,9 +260,9 @@ template <int S> void op_cas2()
     set_dreg<S>(dc2, d2);
 }
 
-inline void op_nop() {}
+[[gnu::always_inline]] inline void op_nop() {}
 
-inline void op_reset()
+[[gnu::always_inline]] inline void op_reset()
 {
     if (!m68k_cpu.flag_s) { m68k_exception_privilege_violation(); return; }
     m68k_cpu.reset_hook();
@@ -270,7 +270,7 @@ inline void op_reset()
     m68k_icount -= m68k_cpu.reset_cycles;
 }
 
-inline void op_stop()
+[[gnu::always_inline]] inline void op_stop()
 {
     M68kCpuState& c = m68k_cpu;
     if (!c.flag_s) { m68k_exception_privilege_violation(); return; }
@@ -280,19 +280,19 @@ inline void op_stop()
     m68k_icount = 0;
 }
 
-inline void op_line_a() { m68k_exception_line_a(); }
-inline void op_line_f() { m68k_exception_line_f(); }
+[[gnu::always_inline]] inline void op_line_a() { m68k_exception_line_a(); }
+[[gnu::always_inline]] inline void op_line_f() { m68k_exception_line_f(); }
 
 // cpBcc, cpDBcc, cpGEN, cpScc, cpTRAPcc: a one-word no-operation on the 68020, line F elsewhere.
-inline void op_coprocessor()
+[[gnu::always_inline]] inline void op_coprocessor()
 {
     if (!is_68020()) m68k_exception_line_f();
 }
 
-inline void op_bkpt() { m68k_exception_illegal(); }
+[[gnu::always_inline]] inline void op_bkpt() { m68k_exception_illegal(); }
 
 // CALLM is stepped over: the operand's extension words and the argument-count word are passed.
-template <Ea M> void op_callm()
+template <Ea M> [[gnu::always_inline]] inline void op_callm()
 {
     if (!(m68k_cpu.cpu_model & M68K_MODELS_020)) { m68k_exception_illegal(); return; }
     ea_address<M, 4>(ry());

@@ -7,7 +7,7 @@
 
 namespace m68kovik {
 
-template <int S, Ea Src, Ea Dst> void op_move()
+template <int S, Ea Src, Ea Dst> [[gnu::always_inline]] inline void op_move()
 {
     uint32_t v = ea_read<Src, S>(ry());
     if constexpr (Dst == DREG) set_dreg<S>(rx(), v);
@@ -15,9 +15,9 @@ template <int S, Ea Src, Ea Dst> void op_move()
     flags_logical<S>(v);
 }
 
-template <int S, Ea M> void op_movea() { areg(rx()) = sign_extend(S, ea_read<M, S>(ry())); }
+template <int S, Ea M> [[gnu::always_inline]] inline void op_movea() { areg(rx()) = sign_extend(S, ea_read<M, S>(ry())); }
 
-inline void op_moveq()
+[[gnu::always_inline]] inline void op_moveq()
 {
     uint32_t v = uint32_t(int32_t(int8_t(m68k_cpu.ir)));
     dreg(rx()) = v;
@@ -30,7 +30,7 @@ template <Ea M> inline void store_word(uint32_t v)
     else m68k_write_16(ea_address<M, 2>(ry()), v);
 }
 
-template <Ea M> void op_move_from_sr()
+template <Ea M> [[gnu::always_inline]] inline void op_move_from_sr()
 {
     if ((m68k_cpu.cpu_model & ~M68K_MODEL_68000) && !m68k_cpu.flag_s) {
         m68k_exception_privilege_violation();
@@ -39,15 +39,15 @@ template <Ea M> void op_move_from_sr()
     store_word<M>(m68k_get_sr());
 }
 
-template <Ea M> void op_move_from_ccr()
+template <Ea M> [[gnu::always_inline]] inline void op_move_from_ccr()
 {
     if (!(m68k_cpu.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
     store_word<M>(m68k_get_ccr());
 }
 
-template <Ea M> void op_move_to_ccr() { m68k_set_ccr(ea_read<M, 2>(ry())); }
+template <Ea M> [[gnu::always_inline]] inline void op_move_to_ccr() { m68k_set_ccr(ea_read<M, 2>(ry())); }
 
-template <Ea M> void op_move_to_sr()
+template <Ea M> [[gnu::always_inline]] inline void op_move_to_sr()
 {
     if (!m68k_cpu.flag_s) {
         m68k_exception_privilege_violation();
@@ -57,7 +57,7 @@ template <Ea M> void op_move_to_sr()
 }
 
 // MOVE An,USP (ToUsp) and MOVE USP,An
-template <bool ToUsp> void op_move_usp()
+template <bool ToUsp> [[gnu::always_inline]] inline void op_move_usp()
 {
     if (!m68k_cpu.flag_s) {
         m68k_exception_privilege_violation();
@@ -68,7 +68,7 @@ template <bool ToUsp> void op_move_usp()
 }
 
 // MOVEC Rc,Rn (ToControl false) and MOVEC Rn,Rc
-template <bool ToControl> void op_movec()
+template <bool ToControl> [[gnu::always_inline]] inline void op_movec()
 {
     M68kCpuState& c = m68k_cpu;
     if (!(c.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
@@ -107,7 +107,7 @@ template <int S> inline int movem_cycles(int count)
 }
 
 // MOVEM registers to memory
-template <int S, Ea M> void op_movem_rm()
+template <int S, Ea M> [[gnu::always_inline]] inline void op_movem_rm()
 {
     uint32_t list = m68k_fetch_imm_16();
     const int count = std::popcount(list);
@@ -130,7 +130,7 @@ template <int S, Ea M> void op_movem_rm()
 }
 
 // MOVEM memory to registers; words are sign-extended into the whole register.
-template <int S, Ea M> void op_movem_mr()
+template <int S, Ea M> [[gnu::always_inline]] inline void op_movem_mr()
 {
     uint32_t list = m68k_fetch_imm_16();
     const int count = std::popcount(list);
@@ -144,7 +144,7 @@ template <int S, Ea M> void op_movem_mr()
     m68k_icount -= movem_cycles<S>(count);
 }
 
-template <int S, bool ToReg> void op_movep()
+template <int S, bool ToReg> [[gnu::always_inline]] inline void op_movep()
 {
     uint32_t a = areg(ry()) + uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
     uint32_t& d = dreg(rx());
@@ -159,7 +159,7 @@ template <int S, bool ToReg> void op_movep()
 }
 
 // MOVES: no separate address spaces exist, so it moves like MOVE between Rn and the operand.
-template <int S, Ea M> void op_moves()
+template <int S, Ea M> [[gnu::always_inline]] inline void op_moves()
 {
     M68kCpuState& c = m68k_cpu;
     if (!(c.cpu_model & M68K_MODELS_FROM_68010)) { m68k_exception_illegal(); return; }
@@ -180,12 +180,12 @@ template <int S, Ea M> void op_moves()
     if (charged) m68k_icount -= 2;
 }
 
-template <Ea M> void op_lea() { areg(rx()) = ea_address<M, 4>(ry()); }
-template <Ea M> void op_pea() { m68k_push_32(ea_address<M, 4>(ry())); }
+template <Ea M> [[gnu::always_inline]] inline void op_lea() { areg(rx()) = ea_address<M, 4>(ry()); }
+template <Ea M> [[gnu::always_inline]] inline void op_pea() { m68k_push_32(ea_address<M, 4>(ry())); }
 
 enum ExgKind : int { EXG_DD, EXG_AA, EXG_DA };
 
-template <ExgKind K> void op_exg()
+template <ExgKind K> [[gnu::always_inline]] inline void op_exg()
 {
     uint32_t& a = K == EXG_AA ? areg(rx()) : dreg(rx());
     uint32_t& b = K == EXG_DD ? dreg(ry()) : areg(ry());
@@ -194,7 +194,7 @@ template <ExgKind K> void op_exg()
     b = t;
 }
 
-template <int S> void op_ext()
+template <int S> [[gnu::always_inline]] inline void op_ext()
 {
     uint32_t& d = dreg(ry());
     if constexpr (S == 2) {
@@ -206,7 +206,7 @@ template <int S> void op_ext()
     }
 }
 
-inline void op_extb()
+[[gnu::always_inline]] inline void op_extb()
 {
     if (!is_68020()) { m68k_exception_illegal(); return; }
     uint32_t& d = dreg(ry());
@@ -214,7 +214,7 @@ inline void op_extb()
     flags_logical<4>(d);
 }
 
-inline void op_swap()
+[[gnu::always_inline]] inline void op_swap()
 {
     uint32_t& d = dreg(ry());
     d = (d << 16) | (d >> 16);
@@ -222,7 +222,7 @@ inline void op_swap()
 }
 
 // LINK An,#d (A7 pushes its own lowered value)
-template <int S, bool A7> void op_link()
+template <int S, bool A7> [[gnu::always_inline]] inline void op_link()
 {
     if constexpr (S == 4)
         if (!is_68020()) { m68k_exception_illegal(); return; }
@@ -237,7 +237,7 @@ template <int S, bool A7> void op_link()
     m68k_cpu.dar[15] += d;
 }
 
-template <bool A7> void op_unlk()
+template <bool A7> [[gnu::always_inline]] inline void op_unlk()
 {
     if constexpr (A7) {
         m68k_cpu.dar[15] = m68k_read_32(m68k_cpu.dar[15]);

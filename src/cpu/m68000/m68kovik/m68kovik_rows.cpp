@@ -2,20 +2,13 @@
 // 68000, 68010 and 68020 columns. Rows stand in groups by mask in build order (see m68kovik_builder.cpp); within a
 // group, a later row overrides an earlier one on the opcodes both serve. The comment after a row names the handler
 // it stands for in the m68k_op_<mnemonic>[_<size>]_<operands> scheme, so that a row can be found by that name.
+#include "cpu/m68000/m68kovik/m68kovik_dispatch.h"
 #include "cpu/m68000/m68kovik/m68kovik_ops_arith.h"
 #include "cpu/m68000/m68kovik/m68kovik_ops_bits.h"
 #include "cpu/m68000/m68kovik/m68kovik_ops_flow.h"
 #include "cpu/m68000/m68kovik/m68kovik_ops_move.h"
 
 using namespace m68kovik;
-
-uint32_t m68k_op_illegal(uint32_t pc, uint32_t ir)
-{
-    m68k_cpu.pc = pc;
-    m68k_cpu.ir = ir;
-    m68k_exception_illegal();
-    return m68k_cpu.pc;
-}
 
 namespace m68kovik {
 
@@ -27,21 +20,13 @@ const uint8_t index_ea_cycle_table[64] = {
 };
 
 namespace {
-constexpr auto op_illegal = m68k_op_illegal;
-
-// A row's handler as the execute loop calls it: the PC past the opcode word and the opcode go into the record, then
-// the instruction runs, and the PC it leaves comes back. With the handler inlined here, its reads of the two come
-// from the registers they arrived in.
-template <void (*Handler)()> uint32_t run(uint32_t pc, uint32_t ir)
-{
-    m68k_cpu.pc = pc;
-    m68k_cpu.ir = ir;
-    Handler();
-    return m68k_cpu.pc;
-}
+template <void (*Instruction)()> constexpr M68kOpcodeHandler run = handler<Instruction>;
+constexpr M68kOpcodeHandler op_illegal = run<m68k_exception_illegal>;
 }
 
 } // namespace m68kovik
+
+const M68kOpcodeHandler m68k_op_illegal = op_illegal;
 
 const M68kOpcodeHandlerEntry m68k_opcode_rows[] = {
     {run<op_line_a>, 0xf000, 0xa000, {4, 4, 4}},  // m68k_op_line_a

@@ -174,8 +174,9 @@ void m68k_state_register(const char* module);
 unsigned m68020_dasm(char* buffer, unsigned pc);
 
 // Handler table (built from the row table)
-// Runs the instruction of opcode ir whose opcode word ends at pc; returns the PC it leaves.
-using M68kOpcodeHandler = uint32_t (*)(uint32_t pc, uint32_t ir);
+// Runs the instruction of opcode ir whose opcode word ends at pc with the cycle counter at icount, charges it and goes
+// on to the next while cycles are left and the chain of instructions lasts.
+using M68kOpcodeHandler = void (*)(uint32_t pc, uint32_t ir, int icount);
 struct M68kOpcodeHandlerEntry {
     M68kOpcodeHandler handler;
     uint32_t mask;
@@ -192,4 +193,4 @@ extern uint8_t m68k_cycles_68020[0x10000];
 // Checks the row table and fills the handler and cycle tables; false with a message when the rows are malformed.
 bool m68k_build_opcode_table(const M68kOpcodeHandlerEntry* rows, const char** error);
 void m68k_core_init();
-uint32_t m68k_op_illegal(uint32_t pc, uint32_t ir);
+extern const M68kOpcodeHandler m68k_op_illegal;   // the handler of every opcode no row serves
