@@ -1,15 +1,16 @@
-// The CPU targets: a core on the flat test machine (all RAM) started from memory the input fills, run for a
-// few thousand cycles. Any opcode stream, vector table and stack must run without leaving the machine.
+// The CPU targets: a core on a mapped machine started from memory the input fills and run in slices. Each CPU
+// type's map has ROM (from the input), a bank of two pages (from the input), RAM, a page of handlers, a no-op
+// range and unmapped space; writes to the handler page switch the bank and raise and clear interrupt lines (so
+// the running program does both), and the input's last bytes raise and clear lines between slices and size the
+// slices. Any opcode stream, vector table, stack and bank must run without leaving the machine.
 #pragma once
-
-#include "flat_machine.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// Starts the machine for the CPU type once; then per input: clears the RAM, lays the input from address 0
-// (repeated over the first 64 KB, so vectors and code both come from it), resets the core and runs it.
+// Starts the machine for the CPU type once; then per input: lays the input into ROM (repeated over its first
+// 64 KB, so vectors and code both come from it) and into the bank's pages, clears RAM, resets the core and runs it.
 void fuzz_run_cpu(int cpu_type, const uint8_t* data, size_t size, void (*after_reset)(uint8_t) = nullptr,
                   uint8_t selector = 0);
 

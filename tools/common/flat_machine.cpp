@@ -99,6 +99,21 @@ bool FlatMachine::start_mapped(const MachineCpu& cpu, uint32_t ram_size, uint32_
     return start_cpus(&flat, 1, error);
 }
 
+bool FlatMachine::start_mapped_side_by_side(std::initializer_list<MachineCpu> cpus, uint32_t ram_size,
+                                            uint32_t address_mask, uint32_t byte_xor, std::string& error)
+{
+    stop();
+    if (cpus.size() == 0 || cpus.size() > MAX_CPU) {
+        error = "a flat machine holds 1 to " + std::to_string(MAX_CPU) + " CPUs";
+        return false;
+    }
+    FlatCpu flat[MAX_CPU];
+    int count = 0;
+    for (const MachineCpu& cpu : cpus)
+        flat[count++] = {cpu, ram_size, address_mask, byte_xor};
+    return start_cpus(flat, count, error);
+}
+
 bool FlatMachine::start_cpus(const FlatCpu* cpus, int count, std::string& error)
 {
     stop();

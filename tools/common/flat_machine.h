@@ -31,6 +31,9 @@ public:
     // byte_xor turn a CPU address into its host offset in that RAM.
     bool start_mapped(const MachineCpu& cpu, uint32_t ram_size, uint32_t address_mask, uint32_t byte_xor,
                       std::string& error);
+    // The same for several CPUs, CPU n on its slot cpus[n] over RAM of ram_size bytes of its own.
+    bool start_mapped_side_by_side(std::initializer_list<MachineCpu> cpus, uint32_t ram_size, uint32_t address_mask,
+                                   uint32_t byte_xor, std::string& error);
     void stop();
     bool started() const { return started_; }
 
