@@ -23,8 +23,17 @@ inline uint8_t& F() { return Z.af.b.l; }
 extern int run_floor;
 constexpr int RUN_NONE = std::numeric_limits<int>::max();
 constexpr int RUN_CYCLES = 512;
-// Code outside the core may change the counter: every call out ends the run.
 inline void end_run() { run_floor = RUN_NONE; }
+// Code called out to may raise the counter: then the run ends, so its passes stay bounded (a lowered counter
+// ends it at the floor by itself). What else a call out may change that the run depends on ends the run where
+// it is changed: the cycle tables, an interrupt entry, the context or a register.
+[[gnu::always_inline]] inline void end_run_if_raised(int before)
+{
+    if (z80_icount > before) [[unlikely]]
+        end_run();
+}
+// Whether all six cycle tables are the defaults, kept by the setter: runs are taken only then.
+extern bool default_cycle_tables;
 
 // Opcode and operand bytes come straight from the bases inside the page they serve whole; anywhere else the
 // bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
@@ -61,8 +70,10 @@ constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte
     const uint32_t a = address & 0xFFFF & memory_address_mask;
     if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a))
         return *direct_address(page, a);
-    end_run();
-    return static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
+    const int before = z80_icount;
+    const uint8_t value = static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
+    end_run_if_raised(before);
+    return value;
 }
 [[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value)
 {
@@ -71,18 +82,22 @@ constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte
         *direct_address(page, a) = value;
         return;
     }
-    end_run();
+    const int before = z80_icount;
     mem_write_byte_a16_d8(address & 0xFFFF, value);
+    end_run_if_raised(before);
 }
 inline uint8_t read_port(uint32_t port)
 {
-    end_run();
-    return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
+    const int before = z80_icount;
+    const uint8_t value = static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
+    end_run_if_raised(before);
+    return value;
 }
 inline void write_port(uint32_t port, uint8_t value)
 {
-    end_run();
+    const int before = z80_icount;
     port_write_byte_a16_d8(port & 0xFFFF, value);
+    end_run_if_raised(before);
 }
 
 [[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address)
