@@ -73,6 +73,56 @@ inline bool repeat_block(unsigned op)
     return true;
 }
 
+// LDIR and LDDR passes begun in place whose both bytes lie in direct pages, taken with the registers, counter
+// and tables in locals: no handler runs, so nothing else can see or change them until the passes end. True
+// leaves a begun pass whose access goes through a handler to the caller's own pass.
+template <int Step, unsigned Op> [[gnu::noinline]] bool block_load_repeats()
+{
+    const uint32_t mask = memory_address_mask;
+    const uintptr_t* const reads = memory_direct_read;
+    const uintptr_t* const writes = memory_direct_write;
+    const uint8_t* const ops = opcode_base;
+    const int floor = run_floor, repeat_cost = cycles(Z80_CYCLES_EXCEPTION, Op),
+              pass_cost = z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][Op];
+    const uint16_t pc = static_cast<uint16_t>(Z.pc.w.l - 2), next = static_cast<uint16_t>(pc + 1);
+    uint16_t hl = Z.hl.w.l, de = Z.de.w.l, bc = Z.bc.w.l;
+    int icount = z80_icount;
+    uint8_t r = Z.r, v = 0;
+    bool begun = true;
+    for (;;) {
+        const uint32_t from = hl & mask, to = de & mask;
+        const uintptr_t from_page = reads[from >> DATA_PAGE_SHIFT], to_page = writes[to >> DATA_PAGE_SHIFT];
+        if (!from_page || !to_page)
+            break;
+        v = *direct_address(from_page, from);
+        *direct_address(to_page, to) = v;
+        hl = static_cast<uint16_t>(hl + Step);
+        de = static_cast<uint16_t>(de + Step);
+        begun = false;
+        if (--bc == 0)
+            break;
+        icount -= repeat_cost;
+        if (icount <= floor || ops[pc] != 0xED || ops[next] != Op)
+            break;
+        icount -= pass_cost;
+        r = static_cast<uint8_t>(r + 2);
+        begun = true;
+    }
+    if (!begun) {
+        const unsigned n = A() + v;
+        F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_C)) | ((n << 4) & FLAG_5) | (n & FLAG_3) |
+                                   (bc ? FLAG_PV : 0));
+        if (bc)
+            Z.pc.w.l = pc;
+    }
+    Z.hl.w.l = hl;
+    Z.de.w.l = de;
+    Z.bc.w.l = bc;
+    Z.r = r;
+    z80_icount = icount;
+    return begun;
+}
+
 template <int Step, bool Repeat, unsigned Op> inline void block_load()
 {
     do {
@@ -84,7 +134,7 @@ template <int Step, bool Repeat, unsigned Op> inline void block_load()
         Z.bc.w.l--;
         F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_C)) | ((n << 4) & FLAG_5) | (n & FLAG_3) |
                                    (Z.bc.w.l ? FLAG_PV : 0));
-    } while (Repeat && Z.bc.w.l && repeat_block(Op));
+    } while (Repeat && Z.bc.w.l && repeat_block(Op) && block_load_repeats<Step, Op>());
 }
 
 template <int Step, bool Repeat, unsigned Op> inline void block_compare()
