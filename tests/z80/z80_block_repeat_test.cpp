@@ -71,6 +71,7 @@ TEST_F(Z80BlockRepeats, OneSliceShowsWhatSteppingShows)
         // The first pass turns LDDR into LDIR, which then copies the byte below the source over its ED.
         {"LDDR turned into LDIR", {0xED, 0xB8}, 3, 0x1001, 0x2000, 0, 200},
         {"CPIR finding its byte", {0xED, 0xB1}, 0x0100, 0, 0x2000, 0x5500, 3000},
+        {"CPIR cut by the slice", {0xED, 0xB1}, 0x0100, 0, 0x2000, 0x5500, 1000},
         {"CPDR running out", {0xED, 0xB9}, 0x0030, 0, 0x20FF, 0x0100, 3000},
         // Each repeat's port access in order; B counts the repeats.
         {"OTIR", {0xED, 0xB3}, 0x2010, 0, 0x2000, 0, 1000},

@@ -137,6 +137,56 @@ template <int Step, bool Repeat, unsigned Op> inline void block_load()
     } while (Repeat && Z.bc.w.l && repeat_block(Op) && block_load_repeats<Step, Op>());
 }
 
+// CPIR and CPDR passes begun in place, as block_load_repeats takes LDIR's: they only read, so their own bytes
+// stay as they are.
+template <int Step, unsigned Op> [[gnu::noinline]] bool block_compare_repeats()
+{
+    const uint32_t mask = memory_address_mask;
+    const uintptr_t* const reads = memory_direct_read;
+    const int floor = run_floor, repeat_cost = cycles(Z80_CYCLES_EXCEPTION, Op),
+              pass_cost = z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][Op];
+    const uint8_t a = A();
+    uint16_t hl = Z.hl.w.l, bc = Z.bc.w.l;
+    int icount = z80_icount;
+    uint8_t r = Z.r, v = 0;
+    bool begun = true, repeats = false;
+    for (;;) {
+        const uint32_t from = hl & mask;
+        const uintptr_t page = reads[from >> DATA_PAGE_SHIFT];
+        if (!page)
+            break;
+        v = *direct_address(page, from);
+        hl = static_cast<uint16_t>(hl + Step);
+        begun = false;
+        repeats = --bc != 0 && v != a;
+        if (!repeats)
+            break;
+        icount -= repeat_cost;
+        if (icount <= floor)
+            break;
+        icount -= pass_cost;
+        r = static_cast<uint8_t>(r + 2);
+        begun = true;
+    }
+    if (!begun) {
+        unsigned difference = (a - v) & 0xFF;
+        const uint8_t flags = static_cast<uint8_t>((F() & FLAG_C) |
+                                                   (z80_sign_zero_flags[difference] & ~(FLAG_5 | FLAG_3)) |
+                                                   ((a ^ v ^ difference) & FLAG_H) | FLAG_N);
+        if (flags & FLAG_H)
+            difference = (difference - 1) & 0xFF;
+        F() = static_cast<uint8_t>(flags | ((difference << 4) & FLAG_5) | (difference & FLAG_3) |
+                                   (bc ? FLAG_PV : 0));
+        if (repeats)
+            Z.pc.w.l = static_cast<uint16_t>(Z.pc.w.l - 2);
+    }
+    Z.hl.w.l = hl;
+    Z.bc.w.l = bc;
+    Z.r = r;
+    z80_icount = icount;
+    return begun;
+}
+
 template <int Step, bool Repeat, unsigned Op> inline void block_compare()
 {
     do {
@@ -149,7 +199,7 @@ template <int Step, bool Repeat, unsigned Op> inline void block_compare()
         if (flags & FLAG_H)
             r = (r - 1) & 0xFF;
         F() = static_cast<uint8_t>(flags | ((r << 4) & FLAG_5) | (r & FLAG_3) | (Z.bc.w.l ? FLAG_PV : 0));
-    } while (Repeat && Z.bc.w.l && !(F() & FLAG_Z) && repeat_block(Op));
+    } while (Repeat && Z.bc.w.l && !(F() & FLAG_Z) && repeat_block(Op) && block_compare_repeats<Step, Op>());
 }
 
 template <int Step> inline void block_io_flags(uint8_t v)
