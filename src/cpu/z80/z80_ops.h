@@ -33,9 +33,9 @@ extern const Z80OpHandler fd_run_table[256];
 // Each unprefixed handler ends its pass itself and goes on to the next while the counter stays above run_floor
 // (one indirect call per handler, which the host predicts far better than one shared call site); then it
 // returns to z80_execute. Runs are taken only while the default tables are in force, so every pass of a run
-// charges at least 4 cycles before its instruction can call out of the core, and every call out ends the run
-// (only code outside the core can raise the counter): a run whose floor lies RUN_CYCLES below the counter has
-// at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
+// charges at least 4 cycles before its instruction can call out of the core, and a call out that raises the
+// counter ends the run (only code outside the core can raise it): a run whose floor lies RUN_CYCLES below the
+// counter has at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
 // entries without reading the table pointer.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
 // The PC read at the width written: a 32-bit load would wait for the 16-bit store. After the first pass of a
