@@ -664,22 +664,30 @@ void port_write_byte_a24_d32le(uint32_t address, uint32_t data) { write_byte<Por
 void port_write_word_a24_d32le(uint32_t address, uint32_t data) { write_word<Port24D32le>(address, data); }
 void port_write_dword_a24_d32le(uint32_t address, uint32_t data) { write_dword<Port24D32le>(address, data); }
 
-void opcode_page_a16_d8_follow(uint32_t a)
+void opcode_range_a16_d8_follow(uint32_t a)
 {
-    static_assert(OPCODE_PAGE_SHIFT_A16_D8 >= Mem16D8::page_shift);
-    constexpr uint32_t blocks = 1u << (OPCODE_PAGE_SHIFT_A16_D8 - Mem16D8::l2);
-    const uint32_t first = (a >> OPCODE_PAGE_SHIFT_A16_D8) * blocks;
+    // A few thousand bytes either side: enough for a program's loops, and a step out of them rescans little.
+    constexpr uint32_t reach = 256;
+    const uint32_t block = a >> Mem16D8::page_shift, last = (memory_address_mask & 0xFFFF) >> Mem16D8::page_shift;
     const bool memory = opcode_entry >= MEMSLOT_BANK1 && opcode_entry <= MEMSLOT_RAMROM;
-    bool whole = memory;
-    for (uint32_t block = first; whole && block < first + blocks; ++block)
-        whole = memory_read_lookup[block] == opcode_entry;
-    opcode_page_a16_d8 = whole ? a >> OPCODE_PAGE_SHIFT_A16_D8 : OPCODE_PAGE_NONE;
+    if (!memory || block > last || memory_read_lookup[block] != opcode_entry) {
+        opcode_range_first_a16_d8 = OPCODE_RANGE_NONE;
+        opcode_range_span_a16_d8 = 0;
+        return;
+    }
+    uint32_t low = block, high = block;
+    while (low > 0 && block - low < reach && memory_read_lookup[low - 1] == opcode_entry)
+        --low;
+    while (high < last && high - block < reach && memory_read_lookup[high + 1] == opcode_entry)
+        ++high;
+    opcode_range_first_a16_d8 = low << Mem16D8::page_shift;
+    opcode_range_span_a16_d8 = ((high + 1) << Mem16D8::page_shift) - 1 - opcode_range_first_a16_d8;
 }
 
 void mem_set_op_base_a16_d8(uint32_t pc)
 {
     set_op_base<Mem16D8>(pc);
-    opcode_page_a16_d8_follow(pc & memory_address_mask);
+    opcode_range_a16_d8_follow(pc & memory_address_mask);
 }
 void mem_set_op_base_a20_d8(uint32_t pc) { set_op_base<Mem20D8>(pc); }
 void mem_set_op_base_a21_d8(uint32_t pc) { set_op_base<Mem21D8>(pc); }

@@ -35,32 +35,32 @@ inline void end_run() { run_floor = RUN_NONE; }
 // Whether all six cycle tables are the defaults, kept by the setter: runs are taken only then.
 extern bool default_cycle_tables;
 
-// Opcode and operand bytes come straight from the bases inside the page they serve whole; anywhere else the
+// Opcode and operand bytes come straight from the bases inside the range they serve whole; anywhere else the
 // bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
 enum FetchBase { OPCODE_BYTES, OPERAND_BYTES };
 template <FetchBase Base> [[gnu::noinline]] uint8_t read_outside_page(uint32_t a);
-// The page is that of a masked address: an address the mask would change lies in no page and takes the slow
+// The range holds masked addresses only: an address the mask would change lies outside it and takes the slow
 // path, which masks it.
-inline bool in_opcode_page(uint32_t a) { return a >> OPCODE_PAGE_SHIFT_A16_D8 == opcode_page_a16_d8; }
+inline bool in_opcode_range(uint32_t a) { return a - opcode_range_first_a16_d8 <= opcode_range_span_a16_d8; }
 [[gnu::always_inline]] inline uint8_t read_opcode(uint32_t address)
 {
     const uint32_t a = address & 0xFFFF;
-    if (in_opcode_page(a)) [[likely]]
+    if (in_opcode_range(a)) [[likely]]
         return opcode_base[a];
     return read_outside_page<OPCODE_BYTES>(a & memory_address_mask);
 }
 [[gnu::always_inline]] inline uint8_t read_arg(uint32_t address)
 {
     const uint32_t a = address & 0xFFFF;
-    if (in_opcode_page(a)) [[likely]]
+    if (in_opcode_range(a)) [[likely]]
         return opcode_arg_base[a];
     return read_outside_page<OPERAND_BYTES>(a & memory_address_mask);
 }
-// The busy-loop shortcuts look ahead only at bytes of the served page, so no handler sees a read that
+// The busy-loop shortcuts look ahead only at bytes of the served range, so no handler sees a read that
 // stepping would not make.
-inline bool opcode_page_holds(uint32_t first, uint32_t last)
+inline bool opcode_range_holds(uint32_t first, uint32_t last)
 {
-    return in_opcode_page(first & 0xFFFF) && in_opcode_page(last & 0xFFFF);
+    return in_opcode_range(first & 0xFFFF) && in_opcode_range(last & 0xFFFF);
 }
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
@@ -136,7 +136,7 @@ void follow_opcode_page(uint32_t a, uint32_t pc);
 [[gnu::always_inline]] inline void change_pc()
 {
     // The PC read by halves, as it was written: a 32-bit load would wait for the 16-bit store of the low half.
-    if (!in_opcode_page(Z.pc.w.l))
+    if (!in_opcode_range(Z.pc.w.l))
         follow_opcode_page(Z.pc.w.l & memory_address_mask, static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
 }
 

@@ -46,7 +46,7 @@ extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside 
     std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
 }
 void run_step_outside_page(const uint8_t* main_cycles);
-// The opcode byte after a prefix, handed to Pass: inside the served page inline, else out of line, so the inline
+// The opcode byte after a prefix, handed to Pass: inside the served range inline, else out of line, so the inline
 // path calls nothing but the next handler.
 template <void (*Pass)(uint8_t)> [[gnu::noinline]] void pass_outside_page()
 {
@@ -56,7 +56,7 @@ template <void (*Pass)(uint8_t)> [[gnu::always_inline]] inline void fetch_and_pa
 {
     Z.r++;
     const uint32_t pc = Z.pc.w.l;
-    if (!in_opcode_page(pc)) [[unlikely]]
+    if (!in_opcode_range(pc)) [[unlikely]]
         return pass_outside_page<Pass>();
     Z.pc.w.l = static_cast<uint16_t>(pc + 1);
     Pass(opcode_base[pc]);
@@ -78,8 +78,8 @@ template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uin
         record_prev_pc_low();
     Z.r++;
     const uint32_t pc = Z.pc.w.l;
-    // Outside the served page the pass goes on out of line, so this path calls nothing but the handler.
-    if (!in_opcode_page(pc)) [[unlikely]]
+    // Outside the served range the pass goes on out of line, so this path calls nothing but the handler.
+    if (!in_opcode_range(pc)) [[unlikely]]
         return run_step_outside_page(main_cycles);
     const uint8_t op = opcode_base[pc];
     Z.pc.w.l = static_cast<uint16_t>(pc + 1);

@@ -54,7 +54,7 @@ inline void return_from_stack()
 template <int Step> inline void step_hl() { Z.hl.w.l = static_cast<uint16_t>(Z.hl.w.l + Step); }
 
 // The repeat goes back to the instruction's ED byte. Where the run would go on to that pass, the pass is begun
-// here, as the execution loop would begin it (prev_pc, R, both bytes fetched from the served page and charged),
+// here, as the execution loop would begin it (prev_pc, R, both bytes fetched from the served range and charged),
 // and true says the caller takes it in place: a call out that ends the run, the slice's end or the bytes
 // changed under it leave the pass to the loop.
 inline bool repeat_block(unsigned op)
@@ -64,7 +64,7 @@ inline bool repeat_block(unsigned op)
     if (z80_icount <= run_floor)
         return false;
     const uint32_t pc = Z.pc.w.l, next = (pc + 1) & 0xFFFF;
-    if (!opcode_page_holds(pc, next) || opcode_base[pc] != 0xED || opcode_base[next] != op)
+    if (!opcode_range_holds(pc, next) || opcode_base[pc] != 0xED || opcode_base[next] != op)
         return false;
     record_prev_pc_low();
     Z.r = static_cast<uint8_t>(Z.r + 2);
