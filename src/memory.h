@@ -124,8 +124,9 @@ extern uint8_t opcode_entry;
 // for the PC). Kept by that layout's op-base update and by memory_set_context.
 constexpr uint32_t OPCODE_RANGE_NONE = 0xFFFFFFFF;
 extern uint32_t opcode_range_first_a16_d8, opcode_range_span_a16_d8;
-// Makes the blocks around masked address a the served range when the current bases serve a's block.
-void opcode_range_a16_d8_follow(uint32_t a);
+// Makes the blocks around masked address a, up to reach blocks either side, the served range when the current
+// bases serve a's block.
+void opcode_range_a16_d8_follow(uint32_t a, uint32_t reach);
 extern uint8_t* memory_bank_base[26];   // 1-24 banks, 25 the active CPU's RAM base
 extern uint32_t memory_address_mask;
 extern uint8_t* memory_read_lookup;

@@ -664,10 +664,8 @@ void port_write_byte_a24_d32le(uint32_t address, uint32_t data) { write_byte<Por
 void port_write_word_a24_d32le(uint32_t address, uint32_t data) { write_word<Port24D32le>(address, data); }
 void port_write_dword_a24_d32le(uint32_t address, uint32_t data) { write_dword<Port24D32le>(address, data); }
 
-void opcode_range_a16_d8_follow(uint32_t a)
+void opcode_range_a16_d8_follow(uint32_t a, uint32_t reach)
 {
-    // A few thousand bytes either side: enough for a program's loops, and a step out of them rescans little.
-    constexpr uint32_t reach = 256;
     const uint32_t block = a >> Mem16D8::page_shift, last = (memory_address_mask & 0xFFFF) >> Mem16D8::page_shift;
     const bool memory = opcode_entry >= MEMSLOT_BANK1 && opcode_entry <= MEMSLOT_RAMROM;
     if (!memory || block > last || memory_read_lookup[block] != opcode_entry) {
@@ -687,7 +685,8 @@ void opcode_range_a16_d8_follow(uint32_t a)
 void mem_set_op_base_a16_d8(uint32_t pc)
 {
     set_op_base<Mem16D8>(pc);
-    opcode_range_a16_d8_follow(pc & memory_address_mask);
+    // Each context switch comes here: a short look around the PC, which the core widens as the PC leaves it.
+    opcode_range_a16_d8_follow(pc & memory_address_mask, 8);
 }
 void mem_set_op_base_a20_d8(uint32_t pc) { set_op_base<Mem20D8>(pc); }
 void mem_set_op_base_a21_d8(uint32_t pc) { set_op_base<Mem21D8>(pc); }

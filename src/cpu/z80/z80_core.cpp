@@ -28,7 +28,7 @@ void follow_opcode_page(uint32_t a, uint32_t pc)
         end_run();
         mem_set_op_base_a16_d8(pc);
     } else {
-        opcode_range_a16_d8_follow(a);
+        opcode_range_a16_d8_follow(a, 256);   // a few kilobytes either side: enough for a program's loops
     }
 }
 

@@ -37,7 +37,9 @@ void execute_ei()
     }
     Z.iff1 = Z.iff2 = 1;
     // Another EI follows: let the loop run it as a step of its own, so memory full of EI bytes cannot hold the
-    // execute call. IFF1 stays 0 until the run ends, so no interrupt slips in between.
+    // execute call. IFF1 stays 0 until the run ends, so no interrupt slips in between. The bases follow the PC
+    // first (as the next fetch would move them), so an EI just past the served range is seen too.
+    change_pc();
     if (opcode_range_holds(Z.pc.w.l, Z.pc.w.l) && read_opcode(Z.pc.w.l) == 0xFB) {
         Z.iff1 = 0;
         return;
