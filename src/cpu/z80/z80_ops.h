@@ -70,20 +70,28 @@ template <Z80CycleTableIndex Cycles, bool Run> [[gnu::always_inline]] inline voi
     else
         (Run ? ed_run_table : ed_table)[op]();
 }
-template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
+template <bool FirstOfRun> [[gnu::always_inline]] inline void record_pass_start(uint32_t pc)
 {
     if constexpr (FirstOfRun)
-        Z.prev_pc = pc_high | Z.pc.w.l;
+        Z.prev_pc = pc_high | pc;
     else
         record_prev_pc_low();
     Z.r++;
+}
+// The byte stores of prev_pc and R may alias any global to the compiler: what the pass reads comes first.
+template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
+{
     const uint32_t pc = Z.pc.w.l;
     // Outside the served range the pass goes on out of line, so this path calls nothing but the handler.
-    if (!in_opcode_range(pc)) [[unlikely]]
+    if (!in_opcode_range(pc)) [[unlikely]] {
+        record_pass_start<FirstOfRun>(pc);
         return run_step_outside_page(main_cycles);
+    }
     const uint8_t op = opcode_base[pc];
+    const int icount = z80_icount - main_cycles[op];
+    record_pass_start<FirstOfRun>(pc);
     Z.pc.w.l = static_cast<uint16_t>(pc + 1);
-    z80_icount -= main_cycles[op];
+    z80_icount = icount;
     main_table[op]();
 }
 [[gnu::always_inline]] inline void continue_run()
