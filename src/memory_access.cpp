@@ -6,6 +6,7 @@
 #include "memory_tables.h"
 #include "osdepend.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -673,10 +674,18 @@ void opcode_range_a16_d8_follow(uint32_t a, uint32_t reach)
         opcode_range_span_a16_d8 = 0;
         return;
     }
+    // Eight entries a step while they all match, then one at a time.
+    const uint64_t eight = opcode_entry * 0x0101010101010101u;
+    auto all_match = [&](uint32_t first) { return direct_load<uint64_t>(memory_read_lookup + first) == eight; };
+    const uint32_t lowest = block > reach ? block - reach : 0, highest = std::min(last, block + reach);
     uint32_t low = block, high = block;
-    while (low > 0 && block - low < reach && memory_read_lookup[low - 1] == opcode_entry)
+    while (low >= lowest + 8 && all_match(low - 8))
+        low -= 8;
+    while (low > lowest && memory_read_lookup[low - 1] == opcode_entry)
         --low;
-    while (high < last && high - block < reach && memory_read_lookup[high + 1] == opcode_entry)
+    while (high + 8 <= highest && all_match(high + 1))
+        high += 8;
+    while (high < highest && memory_read_lookup[high + 1] == opcode_entry)
         ++high;
     opcode_range_first_a16_d8 = low << Mem16D8::page_shift;
     opcode_range_span_a16_d8 = ((high + 1) << Mem16D8::page_shift) - 1 - opcode_range_first_a16_d8;
