@@ -177,7 +177,6 @@ unsigned z80_get_reg(int regnum)
 
 void z80_set_reg(int regnum, unsigned value)
 {
-    end_run();   // the run keeps no register of its own, but the PC's upper half and prev_pc it does
     if (regnum <= CPUREG_STACK_BASE) {
         const long address = stack_slot_address(regnum);
         if (address >= 0)

@@ -26,7 +26,8 @@ constexpr int RUN_CYCLES = 512;
 inline void end_run() { run_floor = RUN_NONE; }
 // Code called out to may raise the counter: then the run ends, so its passes stay bounded (a lowered counter
 // ends it at the floor by itself). What else a call out may change that the run depends on ends the run where
-// it is changed: the cycle tables, an interrupt entry, the context or a register.
+// it is changed: the cycle tables, an interrupt entry, the context. (A register write changes only what the
+// passes read afresh.)
 [[gnu::always_inline]] inline void end_run_if_raised(int before)
 {
     if (z80_icount > before) [[unlikely]]
