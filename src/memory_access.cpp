@@ -62,6 +62,63 @@ inline void store_native(uint8_t* p, T value)
 
 constexpr bool inline_slot(uint8_t slot) { return slot <= MEMSLOT_RAM; }   // banks and RAM on wide buses
 
+template <typename B>
+uint32_t read_byte(uint32_t address);
+template <typename B>
+void write_byte(uint32_t address, uint32_t data);
+
+// The functions do not align: an item lies at host offset o ^ lane_xor from its memory's start, its bytes in
+// the host order of bus words. One that leaves the memory it starts in (its page on the direct pages, its bus
+// word off them) is taken a byte at a time, each byte at the bus address its host offset stands for, so the
+// bytes past a block's end come from whatever the map puts there and not from the host memory behind the
+// block. Off the direct pages every unaligned item takes that path (they are rare: the general core splits
+// its own, the fast 68000's programs make none), so one test of the low bits does.
+template <typename T>
+constexpr bool misaligned(uint32_t host_offset)
+{
+    return (host_offset & (sizeof(T) - 1)) != 0;
+}
+template <typename B, typename T>
+constexpr bool leaves_page(uint32_t host_offset)
+{
+    constexpr uint32_t page_bytes = 1u << B::page_shift;
+    return sizeof(T) > 1 && (host_offset & (page_bytes - 1)) > page_bytes - sizeof(T);
+}
+// Out of line, so that the aligned paths keep no registers for them.
+template <typename B, typename T>
+[[gnu::noinline, gnu::cold]] uint32_t read_bytewise(uint32_t start, uint32_t host_offset)
+{
+    uint32_t value = 0;
+    for (uint32_t i = 0; i < sizeof(T); i++)
+        value |= read_byte<B>(start + ((host_offset + i) ^ B::byte_xor)) << (8 * i);
+    return value;
+}
+template <typename B, typename T>
+[[gnu::noinline, gnu::cold]] void write_bytewise(uint32_t start, uint32_t host_offset, uint32_t data)
+{
+    for (uint32_t i = 0; i < sizeof(T); i++)
+        write_byte<B>(start + ((host_offset + i) ^ B::byte_xor), data >> (8 * i));
+}
+
+// A bank's or the RAM's item off the direct pages, at offset o from the start of the slot's range.
+template <typename B, typename T>
+uint32_t inline_read(uint8_t e, uint32_t start, uint32_t o, uint32_t lane_xor)
+{
+    const uint32_t at = o ^ lane_xor;
+    if (misaligned<T>(at)) [[unlikely]]
+        return read_bytewise<B, T>(start, at);
+    return load_native<T>(memory_bank_base[e] + at);
+}
+template <typename B, typename T>
+void inline_write(uint8_t e, uint32_t start, uint32_t o, uint32_t lane_xor, uint32_t data)
+{
+    const uint32_t at = o ^ lane_xor;
+    if (misaligned<T>(at)) [[unlikely]]
+        write_bytewise<B, T>(start, at, data);
+    else
+        store_native<T>(memory_bank_base[e] + at, static_cast<T>(data));
+}
+
 // Pages that RAM, ROM or a bank serves whole are read and written through their direct pointer.
 template <typename B, typename T>
 inline bool direct_read(uint32_t a, uint32_t lane_xor, uint32_t& value)
@@ -72,7 +129,11 @@ inline bool direct_read(uint32_t a, uint32_t lane_xor, uint32_t& value)
         const uintptr_t page = direct_read_page<B::page_shift>(a);
         if (!page)
             return false;
-        value = direct_load<T>(direct_address(page, a ^ lane_xor));
+        const uint32_t at = a ^ lane_xor;
+        if (leaves_page<B, T>(at)) [[unlikely]]
+            value = read_bytewise<B, T>(0, at);
+        else
+            value = direct_load<T>(direct_address(page, at));
         return true;
     }
 }
@@ -85,7 +146,11 @@ inline bool direct_write(uint32_t a, uint32_t lane_xor, uint32_t data)
         const uintptr_t page = direct_write_page<B::page_shift>(a);
         if (!page)
             return false;
-        direct_store<T>(direct_address(page, a ^ lane_xor), static_cast<T>(data));
+        const uint32_t at = a ^ lane_xor;
+        if (leaves_page<B, T>(at)) [[unlikely]]
+            write_bytewise<B, T>(0, at, data);
+        else
+            direct_store<T>(direct_address(page, at), static_cast<T>(data));
         return true;
     }
 }
@@ -130,13 +195,13 @@ uint32_t read_word(uint32_t address)
         auto& slots = B::handlers().read16;
         uint32_t o = a - slots.offset[e];
         if (inline_slot(e))
-            return load_native<uint16_t>(memory_bank_base[e] + o);
+            return inline_read<B, uint16_t>(e, slots.offset[e], o, 0);
         return slots.handler[e](o >> 1, 0);
     } else {
         auto& slots = B::handlers().read32;
         uint32_t o = a - slots.offset[e];
         if (inline_slot(e))
-            return load_native<uint16_t>(memory_bank_base[e] + (o ^ B::word_xor));
+            return inline_read<B, uint16_t>(e, slots.offset[e], o, B::word_xor);
         int lane = B::word_lane_shift(o);
         return (slots.handler[e](o >> 2, ~(0xffffu << lane)) >> lane) & 0xffff;
     }
@@ -152,7 +217,7 @@ uint32_t read_dword(uint32_t address)
     auto& slots = B::handlers().read32;
     uint32_t o = a - slots.offset[e];
     if (inline_slot(e))
-        return load_native<uint32_t>(memory_bank_base[e] + o);
+        return inline_read<B, uint32_t>(e, slots.offset[e], o, 0);
     return slots.handler[e](o >> 2, 0);
 }
 
@@ -202,7 +267,7 @@ void write_word(uint32_t address, uint32_t data)
         auto& slots = B::handlers().write16;
         uint32_t o = a - slots.offset[e];
         if (inline_slot(e)) {
-            store_native<uint16_t>(memory_bank_base[e] + o, static_cast<uint16_t>(data));
+            inline_write<B, uint16_t>(e, slots.offset[e], o, 0, data);
             return;
         }
         slots.handler[e](o >> 1, static_cast<uint16_t>(data), 0);
@@ -210,7 +275,7 @@ void write_word(uint32_t address, uint32_t data)
         auto& slots = B::handlers().write32;
         uint32_t o = a - slots.offset[e];
         if (inline_slot(e)) {
-            store_native<uint16_t>(memory_bank_base[e] + (o ^ B::word_xor), static_cast<uint16_t>(data));
+            inline_write<B, uint16_t>(e, slots.offset[e], o, B::word_xor, data);
             return;
         }
         int lane = B::word_lane_shift(o);
@@ -228,7 +293,7 @@ void write_dword(uint32_t address, uint32_t data)
     auto& slots = B::handlers().write32;
     uint32_t o = a - slots.offset[e];
     if (inline_slot(e)) {
-        store_native<uint32_t>(memory_bank_base[e] + o, data);
+        inline_write<B, uint32_t>(e, slots.offset[e], o, 0, data);
         return;
     }
     slots.handler[e](o >> 2, data, 0);

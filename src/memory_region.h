@@ -5,9 +5,9 @@
 
 constexpr int MAX_MEMORY_REGIONS = 32;
 
-// Zeroed bytes past the end of every region and external memory block: the access functions do not align, so
-// a word or dword access at a block's last bytes (and a 68000 fetch there) touches up to three bytes beyond
-// it. They are not part of the block: never counted in its length, never saved.
+// Zeroed bytes past the end of every region and external memory block, a margin for host code that reads a
+// block's last bus word whole: the access functions and the cores take an item that would reach past a block
+// a byte at a time instead. They are not part of the block: never counted in its length, never saved.
 constexpr uint32_t MEMORY_BLOCK_SPARE_BYTES = 4;
 
 // Block memory of `length` bytes plus the zeroed spare bytes; freed with free(). Null when memory is short.

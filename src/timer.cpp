@@ -112,13 +112,16 @@ bool is_active_timer(const TimerNode* timer, const char* operation)
     return true;
 }
 
-// A CPU that stops itself burns the rest of its slice as its core would spend it (a Z80 counts R on).
+// A CPU that stops itself burns the rest of its slice as its core would spend it (a Z80 counts R on, in whole
+// units). What the burn takes was not run: it joins the taken cycles, so the present stays at the stop.
 void burn_remaining_cycles(CpuTimingState& cpu, int cycles)
 {
+    const int before = *cpu.icount;
     if (cpu.skip_cycles)
         cpu.skip_cycles(cycles);
     else
         *cpu.icount -= cycles;
+    cpu.cycles_taken += before - *cpu.icount;
 }
 
 // Cuts and triggers only end the slice early: the cycles they take were never run, so exactly they leave the
@@ -193,10 +196,13 @@ bool pick_cpu(int* out_cpu, int* out_cycles, double target)
         }
         break;
     }
+    // A CPU that stopped itself inside an instruction stands at the instruction's end, which may lie past the
+    // timer that wakes it: its time never goes back.
     for (int n = 0; n < timing_cpu_count; n++) {
         CpuTimingState& state = cpu_timing[n];
         if (state.suspend && !state.held) {
-            state.local_time = target;
+            if (target > state.local_time)
+                state.local_time = target;
             state.cycles_taken = 0;
         }
     }
@@ -341,7 +347,9 @@ void timer_account_cpu_cycles(int cpu, int cycles_run)
     if (!valid_cpu(cpu, "timer_account_cpu_cycles"))
         return;
     CpuTimingState& state = cpu_timing[cpu];
-    if (!state.suspend) {
+    // A CPU that suspended itself in this slice counts what it ran too: the instruction that stopped it may
+    // charge its cycles after the handler that did so.
+    if (!state.suspend || &state == timer_running_cpu) {
         state.local_time += (static_cast<double>(cycles_run) - state.cycles_taken) * state.seconds_per_cycle;
         state.cycles_taken = 0;
     }
@@ -370,14 +378,11 @@ void timer_change_cpu_suspend(int cpu, int set, int reasons)
     state.suspend = set ? (old_suspend | reasons) : (old_suspend & ~reasons);
     state.held = 0;
 
-    if (&state == timer_running_cpu && old_suspend == 0 && state.suspend != 0) {
-        // A CPU suspending itself: its slice ends here.
-        double now = time_now();
-        timer_global_time = now;
-        state.local_time = now;
-        state.cycles_taken = 0;
+    if (&state == timer_running_cpu) {
+        // The running CPU suspending itself: its slice ends here, and the accounting after the slice sets its
+        // time from what it ran (a resume in the same slice leaves that to it as well).
         int remaining = *state.icount;
-        if (remaining > 0)
+        if (old_suspend == 0 && state.suspend != 0 && remaining > 0)
             burn_remaining_cycles(state, remaining);
     } else if (old_suspend != 0 && state.suspend == 0 && !old_held) {
         double now = time_now();

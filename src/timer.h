@@ -33,8 +33,8 @@ struct CpuTimingState {
     int suspend;
     int trigger;
     int held; // the current suspension is a hold: the missed time is caught up on resume
-    int cycles_taken; // removed from the running slice by timer cuts and triggers, for its present time
-    int cycles_cut;   // the same cycles, kept past a self-suspend (which clears the above): never counted as run
+    int cycles_taken; // removed from the running slice by timer cuts, triggers and a self-suspend's burn: not run
+    int cycles_cut;   // those of cuts and triggers alone, which the CPU's total of cycles run leaves out too
     double local_time;
     double cycles_per_second;
     double seconds_per_cycle;

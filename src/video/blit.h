@@ -14,6 +14,49 @@
 
 static_assert(std::endian::native == std::endian::little, "source words are read as little-endian lanes");
 
+using BlitBytes16 = uint8_t __attribute__((vector_size(16)));
+using BlitMask16 = int8_t __attribute__((vector_size(16)));
+// Sixteen destination pixels in one vector (two or four registers on a host with narrower ones), and a
+// mask of as many lanes.
+template <class D>
+struct BlitLanesOf;
+template <>
+struct BlitLanesOf<uint8_t> {
+    using type = uint8_t __attribute__((vector_size(16)));
+    using mask = int8_t __attribute__((vector_size(16)));
+    using half = uint8_t __attribute__((vector_size(8)));
+};
+template <>
+struct BlitLanesOf<uint16_t> {
+    using type = uint16_t __attribute__((vector_size(32)));
+    using mask = int16_t __attribute__((vector_size(32)));
+    using half = uint16_t __attribute__((vector_size(16)));
+};
+template <>
+struct BlitLanesOf<uint32_t> {
+    using type = uint32_t __attribute__((vector_size(64)));
+    using mask = int32_t __attribute__((vector_size(64)));
+    using half = uint32_t __attribute__((vector_size(32)));
+};
+template <class D>
+using BlitLanes16 = typename BlitLanesOf<D>::type;
+
+// The first Width (8 or 16) of sixteen lanes from memory, the rest zero, formed in registers (a narrow store
+// reloaded wide stalls).
+template <int Width, class D>
+[[gnu::always_inline]] inline void blit_load_first(const D* from, BlitLanes16<D>& lanes)
+{
+    if constexpr (Width == 16) {
+        std::memcpy(&lanes, from, sizeof(lanes));
+    } else {
+        static_assert(Width == 8, "no such load");
+        using Half = typename BlitLanesOf<D>::half;
+        Half half;
+        std::memcpy(&half, from, sizeof(half));
+        lanes = __builtin_shufflevector(half, Half{}, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    }
+}
+
 // Where the visible rectangle lies in the element, as the cores hand it over.
 struct BlitGeometry {
     const uint8_t* source;
@@ -51,6 +94,13 @@ struct PenBase {
     D narrow(uint32_t v) const
     {
         return D(D(pen_base) + D(v));
+    }
+    // The same for sixteen values widened to the destination's lanes, in place (a wide vector is passed by
+    // reference: no ABI depends on the host's vector width).
+    template <class D>
+    void lanes(BlitLanes16<D>& v) const
+    {
+        v += D(pen_base);
     }
 };
 
@@ -101,6 +151,14 @@ struct SolidRule {
     D value(uint32_t v, D) const
     {
         return pen.template narrow<D>(v);
+    }
+    bool transparent(uint8_t) const { return false; }
+    BlitMask16 transparent_lanes(BlitBytes16) const { return BlitMask16{}; }
+    template <class D>
+    void stored_lanes(BlitLanes16<D>& v, const BlitLanes16<D>&) const
+        requires std::is_same_v<Pen, PenBase>
+    {
+        pen.template lanes<D>(v);
     }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
@@ -156,6 +214,19 @@ struct KeyedRule {
         else
             return transparent ? old : D(blit_blend<D>(pen(v), old));
     }
+    // In the priority byte's 8-bit lanes.
+    bool transparent(uint8_t v) const { return uint8_t((v ^ key) | key_never) == 0; }
+    BlitMask16 transparent_lanes(BlitBytes16 v) const { return ((v ^ key) | key_never) == 0; }
+    // What sixteen drawn pixels store, made in place from their values widened to the destination's lanes,
+    // where their pens need no look-up.
+    template <class D>
+    void stored_lanes(BlitLanes16<D>& v, const BlitLanes16<D>& old) const
+        requires(std::is_same_v<Pen, PenBase> && S != KeyedStore::Blend)
+    {
+        pen.template lanes<D>(v);
+        if constexpr (S == KeyedStore::Or)
+            v |= old;
+    }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -184,6 +255,7 @@ struct KeyMaskRule {
     {
         return (transparent_mask >> (v & 31)) & 1 ? old : pen.template narrow<D>(v);
     }
+    bool transparent(uint8_t v) const { return (transparent_mask >> (v & 31)) & 1; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -206,6 +278,7 @@ struct KeyColorRule {
     {
         return uint32_t(driver_colors[v]) != transparent_color ? pen.template narrow<D>(v) : old;
     }
+    bool transparent(uint8_t v) const { return uint32_t(driver_colors[v]) == transparent_color; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
@@ -261,16 +334,19 @@ struct DrawTableRule {
 // An alpha pen no pixel value equals: its colour is not looked up.
 constexpr uint32_t ALPHA_PEN_NONE = 0x100;
 
+// The alpha pen's colour is looked up only where a pixel holds it: a pen no pixel holds may lie outside
+// the colour's pens.
 template <class Pen>
 struct AlphaPenRule {
     using ModeArgs = BlitModeArgs<uint32_t, uint32_t>;
     static constexpr BlitStep step = BlitStep::WordSkip;
     Pen pen;
-    uint32_t transparent_pen, alpha_pen, alpha_colour;
+    uint32_t transparent_pen, alpha_pen;
     uint64_t skip_word;
+    uint8_t key, key_never;
     AlphaPenRule(typename Pen::Arg a, uint32_t tp, uint32_t ap)
-        : pen{a}, transparent_pen(tp), alpha_pen(ap), alpha_colour(ap < ALPHA_PEN_NONE ? pen(ap) : 0),
-          skip_word(blit_skip_word(tp))
+        : pen{a}, transparent_pen(tp), alpha_pen(ap), skip_word(blit_skip_word(tp)), key(uint8_t(tp)),
+          key_never(tp > 0xff)
     {
     }
     template <class D>
@@ -278,19 +354,47 @@ struct AlphaPenRule {
     {
         if (v == transparent_pen)
             return old;
-        return v == alpha_pen ? D(blit_blend<D>(alpha_colour, old)) : pen.template narrow<D>(v);
+        return v == alpha_pen ? D(blit_blend<D>(pen(v), old)) : pen.template narrow<D>(v);
     }
+    bool transparent(uint8_t v) const { return uint8_t((v ^ key) | key_never) == 0; }
     template <bool Pri, class D>
     void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
     {
         if (v == transparent_pen)
             return;
         if (v == alpha_pen)
-            blit_store<Pri>(d, p, mask, [&](uint32_t old) { return blit_blend<D>(alpha_colour, old); });
+            blit_store<Pri>(d, p, mask, [&](uint32_t old) { return blit_blend<D>(pen(v), old); });
         else
             blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
     }
 };
+
+// The zoomed draws' colour key: a pixel whose pen is the key colour's pen is transparent.
+template <class Pen>
+struct PenKeyRule {
+    using ModeArgs = BlitModeArgs<uint32_t>;
+    static constexpr BlitStep step = BlitStep::Pixel;
+    Pen pen;
+    uint32_t key_pen;
+    PenKeyRule(typename Pen::Arg a, uint32_t key) : pen{a}, key_pen(key) {}
+    template <class D>
+    D value(uint32_t v, D old) const
+    {
+        return pen(v) == key_pen ? old : D(pen(v));
+    }
+    bool transparent(uint8_t v) const { return pen(v) == key_pen; }
+    template <bool Pri, class D>
+    void draw(D* d, uint8_t* p, uint32_t mask, uint32_t v) const
+    {
+        if (pen(v) != key_pen)
+            blit_store<Pri>(d, p, mask, [&](uint32_t) { return pen(v); });
+    }
+};
+
+template <class Rule>
+constexpr bool blit_is_draw_table = false;
+template <class Pen>
+constexpr bool blit_is_draw_table<DrawTableRule<Pen>> = true;
 
 // --- The walk ----------------------------------------------------------------------------------------
 
@@ -487,15 +591,19 @@ template <bool Reverse, class D, class Rule>
     blit_plain_tile16_body<Reverse, false>(row, u0, source_modulo, d, row_step, rule);
 }
 
-// Rows 16 pixels wide again from the same bodies, for a host with 256-bit vectors: a row of 16-bit pixels
-// is one vector, its pixels widened as they load. (Wider rows measured slower so: they stay as above.)
+// Rows at most 16 pixels wide again from the same bodies, for a host with 256-bit vectors: a row of 16-bit
+// pixels is one vector, its pixels widened as they load. (Wider rows measured slower so: they stay as above.)
 #if defined(__x86_64__)
 constexpr bool blit_wide_built = true;
-template <bool Reverse, class D, class Rule>
-[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_rows16_wide(
-    const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step, const Rule& rule)
+template <bool Reverse, int Width, class D, class Rule>
+[[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_rows_wide(const uint8_t* row, int u0,
+                                                                                   int source_modulo, int width,
+                                                                                   int height, D* d,
+                                                                                   ptrdiff_t row_step,
+                                                                                   const Rule& rule)
 {
-    blit_plain_rows_body<false, Reverse, 16, true>(row, u0, source_modulo, 16, height, d, row_step, rule);
+    static_assert(Width <= 16, "wider rows stay in the narrower vectors");
+    blit_plain_rows_body<false, Reverse, Width, true>(row, u0, source_modulo, width, height, d, row_step, rule);
 }
 template <bool Reverse, class D, class Rule>
 [[gnu::noinline, gnu::aligned(64), gnu::target("avx2")]] void blit_plain_tile16_wide(
@@ -505,11 +613,11 @@ template <bool Reverse, class D, class Rule>
 }
 #else
 constexpr bool blit_wide_built = false;
-template <bool Reverse, class D, class Rule>
-void blit_plain_rows16_wide(const uint8_t* row, int u0, int source_modulo, int height, D* d, ptrdiff_t row_step,
-                            const Rule& rule)
+template <bool Reverse, int Width, class D, class Rule>
+void blit_plain_rows_wide(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                          ptrdiff_t row_step, const Rule& rule)
 {
-    blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+    blit_plain_rows<false, Reverse, Width>(row, u0, source_modulo, width, height, d, row_step, rule);
 }
 template <bool Reverse, class D, class Rule>
 void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo, D* d, ptrdiff_t row_step,
@@ -522,14 +630,17 @@ void blit_plain_tile16_wide(const uint8_t* row, int u0, int source_modulo, D* d,
 // A rectangle of an 8-bit source without priority, its first destination row at d: in strips of columns 32
 // (a cache line of a 16-bit row), 16 and 8 wide, each a fixed-width row loop, then the columns left over.
 // Strip j..j+w-1 of the source columns lands on destination columns j.. (w.. from the right end when
-// Reverse).
-template <bool Reverse, class D, class Rule>
+// Reverse). Wide: the strips narrower than 32 in 256-bit vectors.
+template <bool Reverse, bool Wide, class D, class Rule>
 [[gnu::noinline]] void blit_plain_strips(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
                                          ptrdiff_t row_step, const Rule& rule)
 {
     auto strip = [&]<int Width>(int j, int w) {
-        blit_plain_rows<false, Reverse, Width>(row, u0 + j, source_modulo, w, height,
-                                               d + (Reverse ? width - j - w : j), row_step, rule);
+        D* at = d + (Reverse ? width - j - w : j);
+        if constexpr (Wide && Width < 32)
+            blit_plain_rows_wide<Reverse, Width>(row, u0 + j, source_modulo, w, height, at, row_step, rule);
+        else
+            blit_plain_rows<false, Reverse, Width>(row, u0 + j, source_modulo, w, height, at, row_step, rule);
     };
     int j = 0;
     for (; j + 32 <= width; j += 32)
@@ -552,12 +663,15 @@ template <bool Reverse, class D, class Rule>
 [[gnu::always_inline]] inline void blit_plain_rect(const uint8_t* row, int u0, int source_modulo, int width,
                                                    int height, D* d, ptrdiff_t row_step, const Rule& rule)
 {
-    if (width != 16) {
-        blit_plain_strips<Reverse>(row, u0, source_modulo, width, height, d, row_step, rule);
-        return;
-    }
     // 16-bit pixels only: other widths measured no faster, the 32-bit transparent rows slower.
     const bool wide = sizeof(D) == 2 && blit_wide_built && blit_wide_vectors;
+    if (width != 16) {
+        if (wide)
+            blit_plain_strips<Reverse, true>(row, u0, source_modulo, width, height, d, row_step, rule);
+        else
+            blit_plain_strips<Reverse, false>(row, u0, source_modulo, width, height, d, row_step, rule);
+        return;
+    }
     // Only the opaque rules unrolled whole: a rule that reads the destination is vectorised a row at a time.
     if constexpr (Rule::step == BlitStep::Eight) {
         if (height == 16) {
@@ -569,9 +683,346 @@ template <bool Reverse, class D, class Rule>
         }
     }
     if (wide)
-        blit_plain_rows16_wide<Reverse>(row, u0, source_modulo, height, d, row_step, rule);
+        blit_plain_rows_wide<Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
     else
         blit_plain_rows<false, Reverse, 16>(row, u0, source_modulo, 16, height, d, row_step, rule);
+}
+
+// --- Rows against the priority bitmap -----------------------------------------------------------------
+
+// Byte n is 0xff where bit n of the priority mask refuses a draw: each mask byte spread over eight lanes and
+// tested against that lane's bit, in steps every vector unit has.
+struct PriorityRefusals {
+    alignas(16) uint8_t lane[32];
+    explicit PriorityRefusals(uint32_t mask)
+    {
+        BlitBytes16 bytes{};
+        std::memcpy(&bytes, &mask, 4);
+        const BlitBytes16 bits{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+        const BlitBytes16 low = __builtin_shufflevector(bytes, bytes, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1);
+        const BlitBytes16 high = __builtin_shufflevector(bytes, bytes, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+        const BlitBytes16 refused_low = BlitBytes16((low & bits) != 0), refused_high = BlitBytes16((high & bits) != 0);
+        std::memcpy(lane, &refused_low, 16);
+        std::memcpy(lane + 16, &refused_high, 16);
+    }
+};
+
+// What a drawn pixel leaves in its priority byte. At natural size the protocol's rewrite with the write
+// value read at the draw's start (only the draw-table rules change it while drawing, and they keep the
+// per-pixel walk); a pixel stored under a byte with bit 7 set is shadowed, which the rows leave to the
+// per-pixel walk. The zoomed draws' fixed index 31, never shadowed.
+struct ProtocolPriority {
+    static constexpr bool shadows = true;
+    uint8_t write;
+    static ProtocolPriority at_draw_start() { return {uint8_t(priority_write_value)}; }
+    uint8_t rewritten(uint8_t pb) const { return uint8_t((pb & 0x7f) | write); }
+    BlitBytes16 rewritten_lanes(BlitBytes16 pb) const { return (pb & 0x7f) | write; }
+};
+struct ZoomedPriority {
+    static constexpr bool shadows = false;
+    static ZoomedPriority at_draw_start() { return {}; }
+    uint8_t rewritten(uint8_t) const { return 0x1f; }
+    BlitBytes16 rewritten_lanes(BlitBytes16) const { return BlitBytes16{} + 0x1f; }
+};
+
+// Whether any of the 16 bytes has bit 7 set: one mask move where the host has it.
+inline bool blit_any_bit7(BlitBytes16 bytes)
+{
+#if defined(__SSE2__)
+    return __builtin_ia32_pmovmskb128(std::bit_cast<char __attribute__((vector_size(16)))>(bytes)) != 0;
+#else
+    using Words64 = uint64_t __attribute__((vector_size(16)));
+    const Words64 words = std::bit_cast<Words64>(bytes);
+    return ((words[0] | words[1]) & 0x8080808080808080u) != 0;
+#endif
+}
+
+// The refusals of sixteen priority bytes whose bit 7 is clear, on a host with 256-bit vectors: a byte shuffle
+// of each half of the table (which reads the low four bits), the half picked by bit 4.
+[[gnu::always_inline]] inline BlitMask16 blit_refusals_wide(const PriorityRefusals& refusals, BlitBytes16 pb)
+{
+#if defined(__x86_64__)
+    using Chars = char __attribute__((vector_size(16)));
+    using Words16 = short __attribute__((vector_size(16)));
+    Chars low, high;
+    std::memcpy(&low, refusals.lane, 16);
+    std::memcpy(&high, refusals.lane + 16, 16);
+    const Chars at = std::bit_cast<Chars>(pb & 0x7f);
+    const Chars bit4_high = std::bit_cast<Chars>(__builtin_ia32_psllwi128(std::bit_cast<Words16>(pb), 3));
+    return BlitMask16(__builtin_ia32_pblendvb128(__builtin_ia32_pshufb128(low, at), __builtin_ia32_pshufb128(high, at),
+                                                 bit4_high));
+#else
+    BlitBytes16 low, high;
+    std::memcpy(&low, refusals.lane, 16);
+    std::memcpy(&high, refusals.lane + 16, 16);
+    return BlitMask16(__builtin_shuffle(low, high, BlitBytes16(pb & 31)));
+#endif
+}
+
+// Whether a rule stores sixteen pixels in vector lanes at the destination's depth (its pens need no look-up).
+template <class Rule, class D>
+constexpr bool blit_has_lanes = requires(const Rule& rule, BlitLanes16<D>& v) { rule.template stored_lanes<D>(v, v); };
+
+// Width (8 or 16) destination pixels against their priority bytes in the lanes of one vector, the pixel
+// values v in destination order: a pixel is kept where the mask refuses its priority byte or it is
+// transparent, every pixel stored. The first `held` pixels (a chunk overlapping the one before it) are
+// left as they are, as transparent ones. A chunk under a shadow mark goes pixel by pixel.
+template <int Width, bool Wide, class D, class Rule, class Bytes>
+[[gnu::always_inline]] inline void blit_priority_lanes(BlitBytes16 v, int held, D* __restrict d,
+                                                       uint8_t* __restrict p, uint32_t mask,
+                                                       const PriorityRefusals& refusals, const Bytes& bytes,
+                                                       const Rule& rule)
+{
+    static_assert(Width == 8 || Width == 16, "no such priority chunk");
+    using Lanes = BlitLanes16<D>;
+    using SignedLanes = typename BlitLanesOf<D>::mask;
+    BlitBytes16 pb;
+    blit_load_first<Width>(p, pb);
+    if constexpr (Bytes::shadows) {
+        if (blit_any_bit7(pb)) {
+            alignas(16) uint8_t values[16];
+            std::memcpy(values, &v, 16);
+            for (int i = held; i < Width; i++)
+                rule.template draw<true>(d + i, p + i, mask, values[i]);
+            return;
+        }
+    }
+    BlitMask16 refused;
+    if constexpr (Wide)
+        refused = blit_refusals_wide(refusals, pb);
+    else
+        for (int i = 0; i < 16; i++)
+            refused[i] = i < Width ? int8_t(refusals.lane[pb[i] & 31]) : 0;
+    constexpr BlitMask16 lane{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const BlitMask16 transparent = rule.transparent_lanes(v) | (lane < int8_t(held));
+    const BlitBytes16 rewritten = bytes.rewritten_lanes(pb);
+    const BlitBytes16 written = transparent < 0 ? pb : rewritten;
+    std::memcpy(p, &written, Width);
+    Lanes old;
+    blit_load_first<Width>(d, old);
+    Lanes stored;
+    SignedLanes keep;
+#if defined(__x86_64__)
+    if constexpr (Wide && sizeof(D) == 2) {
+        // One widening move each (the generic conversion takes the halves apart). Only the 256-bit row
+        // loops come here, so no call's ABI depends on the vector width.
+        using Chars = char __attribute__((vector_size(16)));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+        stored = Lanes(__builtin_ia32_pmovzxbw256(std::bit_cast<Chars>(v)));
+        keep = SignedLanes(__builtin_ia32_pmovsxbw256(std::bit_cast<Chars>(refused | transparent)));
+#pragma GCC diagnostic pop
+    } else
+#endif
+    {
+        stored = __builtin_convertvector(v, Lanes);
+        keep = __builtin_convertvector(refused | transparent, SignedLanes);
+    }
+    rule.template stored_lanes<D>(stored, old);
+    const Lanes result = keep < 0 ? old : stored;
+    std::memcpy(d, &result, Width * sizeof(D));
+}
+
+// Up to 16 destination pixels against their priority bytes, the pixel values v already in destination
+// order: each priority byte read, tested against the mask, and rewritten in the same pass, every pixel
+// stored (a refused or transparent one with the value it had) so that the compiler can vectorise it. A
+// Width above 0 fixes n; Wide looks the refusals up sixteen lanes at once, in one byte shuffle.
+template <int Width, bool Wide, class D, class Rule, class Bytes>
+[[gnu::always_inline]] inline void blit_priority_chunk(const uint8_t* __restrict v, int n_given, D* __restrict d,
+                                                       uint8_t* __restrict p, uint32_t mask,
+                                                       const PriorityRefusals& refusals, const Bytes& bytes,
+                                                       const Rule& rule)
+{
+    static_assert(Width == 0 || Width == 8 || Width == 16, "no such priority chunk");
+    const int n = Width > 0 ? Width : n_given;
+    BlitBytes16 pb{};
+    if constexpr (Width > 0)
+        std::memcpy(&pb, p, Width);
+    if constexpr (Bytes::shadows) {
+        bool marked = false;
+        if constexpr (Width > 0) {
+            using Words64 = uint64_t __attribute__((vector_size(16)));
+            const Words64 words = std::bit_cast<Words64>(pb);
+            marked = ((words[0] | words[1]) & 0x8080808080808080u) != 0;
+        } else {
+            for (int i = 0; i < n; i++)
+                marked |= (p[i] & 0x80) != 0;
+        }
+        if (marked) {
+            for (int i = 0; i < n; i++)
+                rule.template draw<true>(d + i, p + i, mask, v[i]);
+            return;
+        }
+    }
+    uint8_t refused[16];
+    if constexpr (Wide && Width > 0) {
+        BlitBytes16 low, high;
+        std::memcpy(&low, refusals.lane, 16);
+        std::memcpy(&high, refusals.lane + 16, 16);
+        const BlitBytes16 got = __builtin_shuffle(low, high, BlitBytes16(pb & 31));
+        std::memcpy(refused, &got, Width);
+    } else {
+        for (int i = 0; i < n; i++)
+            refused[i] = refusals.lane[p[i] & 31];
+    }
+    for (int i = 0; i < n; i++) {
+        const uint8_t pb = p[i];
+        const D old = d[i];
+        const D value = rule.template value<D>(v[i], old);
+        d[i] = refused[i] ? old : value;
+        p[i] = rule.transparent(v[i]) ? pb : bytes.rewritten(pb);
+    }
+}
+
+// A row of `width` pixels taken in chunks: Widths[0] wide while they fit, then each narrower width once,
+// then the rest (fn's Width 0).
+template <int First, int... Narrower, class Fn>
+[[gnu::always_inline]] inline void blit_in_chunks(int width, Fn fn)
+{
+    int j = 0;
+    for (; j + First <= width; j += First)
+        fn.template operator()<First>(j, First);
+    auto narrower = [&]<int W>() __attribute__((always_inline)) {
+        if (j + W <= width) {
+            fn.template operator()<W>(j, W);
+            j += W;
+        }
+    };
+    (narrower.template operator()<Narrower>(), ...);
+    if (j < width)
+        fn.template operator()<0>(j, width - j);
+}
+
+// n pixels of a stored row from inner index u, into v in destination order (turned round when Reverse).
+// A Width above 0 fixes n: a packed run is then read as one word.
+template <bool Packed, bool Reverse, int Width>
+[[gnu::always_inline]] inline BlitBytes16 blit_load_lanes(const uint8_t* row, int u)
+{
+    static_assert(Width == 8 || Width == 16, "no such load");
+        BlitBytes16 read{};
+        if constexpr (Packed) {
+            // The run's bytes as one word, moved down a nibble for an odd start; then the low and high
+            // nibbles of each byte interleaved.
+            using Word = std::conditional_t<Width == 16, uint64_t, uint32_t>;
+            const uint8_t* s = row + (u >> 1);
+            Word w;
+            std::memcpy(&w, s, sizeof(Word));
+            if (u & 1)
+                w = Word((w >> 4) | (Word(s[sizeof(Word)]) << (8 * sizeof(Word) - 4)));
+            // Put in a vector register straight, not through memory: a wide load of a narrow store stalls.
+            using Words64 = uint64_t __attribute__((vector_size(16)));
+            using Words32 = uint32_t __attribute__((vector_size(16)));
+            using Words = std::conditional_t<Width == 16, Words64, Words32>;
+            const BlitBytes16 bytes = std::bit_cast<BlitBytes16>(Words{w});
+            read = __builtin_shufflevector(BlitBytes16(bytes & 15), BlitBytes16(bytes >> 4), 0, 16, 1, 17, 2, 18, 3,
+                                           19, 4, 20, 5, 21, 6, 22, 7, 23);
+        } else {
+            blit_load_first<Width>(row + u, read);
+        }
+        if constexpr (Reverse && Width == 16)
+            read = __builtin_shufflevector(read, read, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+        else if constexpr (Reverse)
+            read = __builtin_shufflevector(read, read, 7, 6, 5, 4, 3, 2, 1, 0, 8, 9, 10, 11, 12, 13, 14, 15);
+        return read;
+}
+
+// The same into v; any n_given when Width is 0.
+template <bool Packed, bool Reverse, int Width>
+[[gnu::always_inline]] inline void blit_load_pixels(const uint8_t* row, int u, int n_given, uint8_t* __restrict v)
+{
+    if constexpr (Width > 0) {
+        const BlitBytes16 read = blit_load_lanes<Packed, Reverse, Width>(row, u);
+        std::memcpy(v, &read, Width);
+    } else {
+        for (int i = 0; i < n_given; i++) {
+            const int at = u + (Reverse ? n_given - 1 - i : i);
+            v[i] = Packed ? uint8_t((row[at >> 1] >> ((at & 1) * 4)) & 15) : row[at];
+        }
+    }
+}
+
+// The rows of a rectangle against the priority bitmap, normal storage order, the refusals of the mask
+// worked out once; the destination and the priority bitmap each stepped by its own pitch.
+template <bool Packed, bool Reverse, bool Wide, class Bytes, class D, class Rule>
+[[gnu::always_inline]] inline void blit_priority_rows_body(const uint8_t* row, int u0, int source_modulo, int width,
+                                                           int height, D* d, uint8_t* p, ptrdiff_t row_step,
+                                                           ptrdiff_t priority_step, uint32_t mask,
+                                                           const Rule& given_rule)
+{
+    const Rule rule = given_rule;
+    const PriorityRefusals refusals(mask);
+    const Bytes bytes = Bytes::at_draw_start();
+    constexpr bool lanes = blit_has_lanes<Rule, D>;
+    // In strips of columns, each strip's rows in one tight loop; in lanes, the columns left over as the last
+    // eight, those drawn already held.
+    // Inlined always, into the 256-bit loop too, whose instructions the lanes may use.
+    auto strip = [&]<int W>(int j, int n, int held) __attribute__((always_inline)) {
+        const uint8_t* r = row + (Reverse ? u0 + width - j - n : u0 + j) / (Packed ? 2 : 1);
+        const int u = Packed ? (Reverse ? u0 + width - j - n : u0 + j) & 1 : 0;
+        D* dd = d + j;
+        uint8_t* pp = p + j;
+        for (int k = 0; k < height; k++, r += source_modulo, dd += row_step, pp += priority_step) {
+            if constexpr (W > 0 && lanes) {
+                blit_priority_lanes<W, Wide>(blit_load_lanes<Packed, Reverse, W>(r, u), held, dd, pp, mask, refusals,
+                                             bytes, rule);
+            } else {
+                uint8_t v[16];
+                blit_load_pixels<Packed, Reverse, W>(r, u, n, v);
+                blit_priority_chunk<W, Wide>(v, n, dd, pp, mask, refusals, bytes, rule);
+            }
+        }
+    };
+    blit_in_chunks<16, 8>(width, [&]<int W>(int j, int n) __attribute__((always_inline)) {
+        if constexpr (W == 0 && lanes) {
+            if (width >= 8) {
+                strip.template operator()<8>(width - 8, 8, 8 - n);
+                return;
+            }
+        }
+        strip.template operator()<W>(j, n, 0);
+    });
+}
+
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
+[[gnu::noinline]] void blit_priority_rows(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d,
+                                          uint8_t* p, ptrdiff_t row_step, ptrdiff_t priority_step, uint32_t mask,
+                                          const Rule& rule)
+{
+    blit_priority_rows_body<Packed, Reverse, false, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                           priority_step, mask, rule);
+}
+#if defined(__x86_64__)
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
+[[gnu::noinline, gnu::target("avx2")]] void blit_priority_rows_wide(const uint8_t* row, int u0, int source_modulo,
+                                                                    int width, int height, D* d, uint8_t* p,
+                                                                    ptrdiff_t row_step, ptrdiff_t priority_step,
+                                                                    uint32_t mask, const Rule& rule)
+{
+    blit_priority_rows_body<Packed, Reverse, true, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                          priority_step, mask, rule);
+}
+#else
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
+void blit_priority_rows_wide(const uint8_t* row, int u0, int source_modulo, int width, int height, D* d, uint8_t* p,
+                             ptrdiff_t row_step, ptrdiff_t priority_step, uint32_t mask, const Rule& rule)
+{
+    blit_priority_rows<Packed, Reverse, Bytes>(row, u0, source_modulo, width, height, d, p, row_step, priority_step,
+                                               mask, rule);
+}
+#endif
+
+// The same, the 256-bit form where the host has it.
+template <bool Packed, bool Reverse, class Bytes, class D, class Rule>
+[[gnu::always_inline]] inline void blit_priority_rect(const uint8_t* row, int u0, int source_modulo, int width,
+                                                      int height, D* d, uint8_t* p, ptrdiff_t row_step,
+                                                      ptrdiff_t priority_step, uint32_t mask, const Rule& rule)
+{
+    if (blit_wide_built && blit_wide_vectors)
+        blit_priority_rows_wide<Packed, Reverse, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                        priority_step, mask, rule);
+    else
+        blit_priority_rows<Packed, Reverse, Bytes>(row, u0, source_modulo, width, height, d, p, row_step,
+                                                   priority_step, mask, rule);
 }
 
 // Normal storage order: each stored row is a destination row, walked right to left under flip_x (its own
@@ -585,7 +1036,12 @@ void blit_rows(const BlitGeometry& g, int xs, int ys, D* dest, uint8_t* priority
     const ptrdiff_t first_row = g.flip_y ? ptrdiff_t(g.height - 1) * g.dest_modulo : 0;
     D* d = dest + first_row;
     const uint8_t* row = g.source + ptrdiff_t(ys) * g.source_modulo;
-    if constexpr (Pri) {
+    if constexpr (Pri && !blit_is_draw_table<Rule>) {
+        blit_priority_rect<Packed, Reverse, ProtocolPriority>(row, xs, g.source_modulo, g.width, g.height, d,
+                                                              priority_row + first_row, row_step, row_step,
+                                                              priority_mask, rule);
+    } else if constexpr (Pri) {
+        // The draw-table rules change the write value between pixels: one pixel at a time.
         uint8_t* p = priority_row + first_row;
         constexpr ptrdiff_t step = Reverse ? -1 : 1;
         const ptrdiff_t start = Reverse ? g.width - 1 : 0;

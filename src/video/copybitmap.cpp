@@ -4,6 +4,7 @@
 #include "bitmap.h"
 #include "machine.h"
 #include "ui_popup.h"
+#include "video/copy_onto_itself.h"
 #include "video/orientation.h"
 #include "video/palette.h"
 #include "video/placement.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <vector>
 
 std::optional<uint32_t> pen_table_key(int colour)
 {
@@ -65,22 +65,29 @@ void copy_core(Bitmap* dest, const Bitmap* src, int flipx, int flipy, int sx, in
     const int first_row = flipy ? src->height - 1 - (top - sy) : top - sy;
     const ptrdiff_t column_step = flipx ? -1 : 1;
     const ptrdiff_t row_step = flipy ? -src_pitch : src_pitch;
-    D* d_row = reinterpret_cast<D*>(dest->line[top]) + left;
-    const D* s_row = reinterpret_cast<const D*>(src->line[first_row]) + first_column;
-    // A bitmap copied onto itself reads the picture as it was: the rows read are taken aside first.
-    std::vector<D> rows_read;
-    if (src->line[0] == dest->line[0]) {
-        const int last_row = flipy ? first_row - (height - 1) : first_row + (height - 1);
-        const int lowest = std::min(first_row, last_row), highest = std::max(first_row, last_row);
-        const D* from = reinterpret_cast<const D*>(src->line[lowest]);
-        rows_read.assign(from, from + ptrdiff_t(highest - lowest) * src_pitch + src->width);
-        s_row = rows_read.data() + ptrdiff_t(first_row - lowest) * src_pitch + first_column;
-    }
     const uint32_t k = uint32_t(transparent_color);
     const unsigned shift = k & 31;
     const D key = D(k);
     const bool key_matches = uint32_t(key) == k;
 
+    if (src->line[0] == dest->line[0]) {
+        // A bitmap copied onto itself reads the picture as it was.
+        auto in_place = [&](auto op) {
+            copy_onto_itself<D>(dest, left, right, top, bottom, first_column, first_row, flipx, flipy, op);
+        };
+        switch (mode) {
+        case PEN_MODE_SOLID: in_place([](D, D s) { return D(pen_lookup(uint32_t(s))); }); break;
+        case PEN_MODE_SOLID_BASE: in_place([](D, D s) { return s; }); break;
+        case PEN_MODE_KEY_PEN_BASE: in_place([&](D d, D s) { return key_matches && s == key ? d : s; }); break;
+        case PEN_MODE_OR_REMAP:
+            in_place([&](D d, D s) { return D(pen_lookup(uint32_t(d) | (uint32_t(s) << shift))); });
+            break;
+        case PEN_MODE_OR_BASE: in_place([&](D d, D s) { return D(uint32_t(d) | (uint32_t(s) << shift)); }); break;
+        }
+        return;
+    }
+    D* d_row = reinterpret_cast<D*>(dest->line[top]) + left;
+    const D* s_row = reinterpret_cast<const D*>(src->line[first_row]) + first_column;
     for (int y = 0; y < height; y++, d_row += dest_pitch, s_row += row_step) {
         D* d = d_row;
         const D* s = s_row;

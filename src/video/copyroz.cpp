@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -21,13 +22,18 @@ struct RozDraw {
     uint8_t priority_value;
     bool with_priority;
 
+    // Written only where not transparent, or every pixel (a transparent one with the value it had) when
+    // Every: the wrapping walk, whose loop then has no branch for the key (measured faster so).
+    template <bool Every = false>
     void pixel(int x, int y, uint32_t column, uint32_t row) const
     {
         const D p = reinterpret_cast<const D*>(src->line[row])[column];
-        if (uint32_t(p) == transparent_color)
+        const bool drawn = uint32_t(p) != transparent_color;
+        if (!Every && !drawn)
             return;
-        reinterpret_cast<D*>(dest->line[y])[x] = p;
-        if (with_priority)
+        D& d = reinterpret_cast<D*>(dest->line[y])[x];
+        d = drawn ? p : d;
+        if (with_priority && drawn)
             priority_layer_bitmap->line[y][x] |= priority_value;
     }
 
@@ -112,7 +118,11 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         return;
     const RozDraw<D> draw{src, dest, uint32_t(transparent_color), uint8_t(priority_value & 0xff), with_priority};
 
-    if ((csy != 0 || rsx != 0) && !wrap) {
+    // The row paths find a row's columns inside the source as one run; when the 32-bit position can wrap
+    // round within a row it may come back in, so such rows take the per-pixel walk.
+    const int64_t row_end = int64_t(int32_t(ox)) + int64_t(x2 - x1) * int32_t(csx);
+    const bool row_can_wrap = row_end < INT32_MIN || row_end > INT32_MAX;
+    if ((csy != 0 || rsx != 0 || row_can_wrap) && !wrap) {
         for (int y = y1; y <= y2; y++, ox += rsx, oy += rsy) {
             uint32_t cx = ox, cy = oy;
             for (int x = x1; x <= x2; x++, cx += csx, cy += csy)
@@ -124,7 +134,7 @@ void roz_core(Bitmap* dest, const Bitmap* src, int origin_x, int origin_y, int c
         for (int y = y1; y <= y2; y++, ox += rsx, oy += rsy) {
             uint32_t cx = ox, cy = oy;
             for (int x = x1; x <= x2; x++, cx += csx, cy += csy)
-                draw.pixel(x, y, (cx >> 16) & wmask, (cy >> 16) & hmask);
+                draw.template pixel<true>(x, y, (cx >> 16) & wmask, (cy >> 16) & hmask);
         }
     } else if (csx == 0x10000) {
         int c0 = int32_t(ox) >> 16;

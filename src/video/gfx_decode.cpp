@@ -58,6 +58,9 @@ void calc_pen_usage(GfxElement* element, uint32_t code)
         if (element->flags & GFX_FLAG_PACKED) {
             for (int i = 0; i < pixels / 2; i++)
                 usage |= (1u << (row[i] & 15)) | (1u << (row[i] >> 4));
+            // A row of odd length ends in the low half of one more byte.
+            if (pixels & 1)
+                usage |= 1u << (row[pixels / 2] & 15);
         } else {
             for (int i = 0; i < pixels; i++)
                 usage |= 1u << (row[i] & 31);

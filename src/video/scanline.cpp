@@ -31,13 +31,16 @@ void orient_point(int orientation, const Bitmap* b, int64_t& x, int64_t& y)
         y = b->height - 1 - y;
 }
 
-// The game point whose bitmap position under `orientation` is (x, y).
-void unorient_point(int orientation, const Bitmap* b, int64_t& x, int64_t& y)
+// The game point whose position is (x, y) in a frame of `orientation` over the bitmap stored under
+// `stored`: that frame's extents are the stored ones, exchanged when only one of the two swaps axes.
+void unorient_point(int orientation, int stored, const Bitmap* b, int64_t& x, int64_t& y)
 {
+    const bool exchanged = ((orientation ^ stored) & ORIENT_SWAP_XY) != 0;
+    const int width = exchanged ? b->height : b->width, height = exchanged ? b->width : b->height;
     if (orientation & ORIENT_FLIP_Y)
-        y = b->height - 1 - y;
+        y = height - 1 - y;
     if (orientation & ORIENT_FLIP_X)
-        x = b->width - 1 - x;
+        x = width - 1 - x;
     if (orientation & ORIENT_SWAP_XY)
         std::swap(x, y);
 }
@@ -67,8 +70,8 @@ RunPlace place_run(const Bitmap* b, int given, int to, int x, int y, unsigned le
 {
     int64_t x0 = x, y0 = y, x1 = int64_t(x) + 1, y1 = y;
     if (given != to) {
-        unorient_point(given, b, x0, y0);
-        unorient_point(given, b, x1, y1);
+        unorient_point(given, to, b, x0, y0);
+        unorient_point(given, to, b, x1, y1);
         orient_point(to, b, x0, y0);
         orient_point(to, b, x1, y1);
     }

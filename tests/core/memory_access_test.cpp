@@ -310,6 +310,53 @@ TEST(MemoryAccess, BankStartingOffABusWordServesItemsAtTheirOffsetFromTheStart)
     }
 }
 
+// An item whose host bytes reach past the RAM's last byte: each byte beyond it is the one the handler behind
+// the RAM gives for the bus address that byte stands for (its lane of 0xa1b2 or 0xa1b2c3d4), never the
+// region's bytes behind the RAM row. RAM bus byte x holds x & 0xff.
+struct EndItemCase {
+    BusClass bus;
+    Op op;
+    uint32_t address;
+    uint32_t value;
+    int ram_bytes;   // of the item's host bytes, those in the RAM (the low ones)
+};
+const EndItemCase end_item_cases[] = {
+    {BusClass::D16BE, Op::ReadWord, 0x7fff, 0xb2fe, 1},       // bus 0x7ffe, then 0x8001: the low lane
+    {BusClass::D16LE, Op::ReadWord, 0x7fff, 0xb2ff, 1},       // bus 0x7fff, then 0x8000: the low lane
+    {BusClass::D32BE, Op::ReadWord, 0x7ffd, 0xd4fc, 1},       // host 0x7fff: bus 0x7ffc, then 0x8003
+    {BusClass::D32BE, Op::ReadDword, 0x7ffe, 0xc3d4fcfd, 2},  // bus 0x7ffd, 0x7ffc, 0x8003, 0x8002
+    {BusClass::D32LE, Op::ReadWord, 0x7fff, 0xd4ff, 1},
+    {BusClass::D32LE, Op::ReadDword, 0x7ffd, 0xd4fffefd, 3},
+};
+
+TEST(MemoryAccess, ItemsReachingPastTheRamTakeTheBytesBeyondFromTheHandler)
+{
+    for (const Layout& layout : memory_layouts) {
+        for (const EndItemCase& c : end_item_cases) {
+            if (c.bus != layout.bus)
+                continue;
+            SCOPED_TRACE(testing::Message() << layout.name << " at " << std::hex << c.address);
+            LayoutMachine machine(layout);
+            ASSERT_EQ(machine.init_result(), 1);
+            for (uint32_t a = 0x7ff8; a < 0x8000; a++)
+                layout.write_byte(a, a & 0xff);
+            std::memset(machine.ram() + 0x8000, 0xee, 8);
+            auto read = [&] { return c.op == Op::ReadWord ? layout.read_word(c.address) : layout.read_dword(c.address); };
+            EXPECT_EQ(read(), c.value);
+            // A write puts its RAM bytes where the read takes them and hands the rest to the handler's first word.
+            last_call = {};
+            if (c.op == Op::ReadWord)
+                layout.write_word(c.address, c.value ^ 0x0101);
+            else
+                layout.write_dword(c.address, c.value ^ 0x01010101);
+            EXPECT_EQ(last_call.offset, 0u);
+            EXPECT_EQ(read(), c.value ^ (0x01010101u & ((1ull << (8 * c.ram_bytes)) - 1)));
+            for (int i = 0; i < 8; i++)
+                EXPECT_EQ(machine.ram()[0x8000 + i], 0xee) << i;
+        }
+    }
+}
+
 TEST(MemoryAccess, UnmappedAccessIsLoggedAndReachesRamOnlyOnNarrowCpus)
 {
     for (const Layout& layout : memory_layouts) {

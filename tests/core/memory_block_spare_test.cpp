@@ -1,7 +1,6 @@
 // Word accesses at the last byte of a memory block: the access functions do not align, so the native item
-// there reaches past the block. The block keeps spare bytes for it, which nothing counts as the block's
-// (the sanitizer build proves no access leaves the allocation); the values inside the block stay what the
-// bus rules give.
+// there reaches past the block, and its byte beyond the block goes to the bus address it stands for. The block
+// keeps spare bytes past its end all the same, which nothing counts as the block's and no access reaches.
 #include "cpu/m68000/m68000.h"
 #include "cpuintrf.h"
 #include "memory.h"
@@ -10,6 +9,7 @@
 #include "memory_tables.h"
 #include "romdefs.h"
 #include "state_registry.h"
+#include "support/log_capture.h"
 #include "support/mapped_machine.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +44,17 @@ TEST_F(M68000BlockEdge, AGuestWordWriteAtTheLastByteOfItsRegion)
         write_word(address, word);
         address += 2;
     }
+    LogCapture log;
     m68000_reset(nullptr);
     m68000_execute(60);
-    // The native word at host offset 0x7fff: its low byte is the region's last host byte.
+    // The native word at host offset 0x7fff: its low byte is the region's last host byte; its high byte stands
+    // for bus byte 0x8001, unmapped, so the write drops it and the read answers 0, both logged as the low lane
+    // of the bus word at 0x8000.
     EXPECT_EQ(ram[RAM_SIZE - 1], 0x34);
-    EXPECT_EQ(m68000_context.d[0] & 0xffff, 0x1234u);
+    EXPECT_EQ(ram[RAM_SIZE], 0);
+    EXPECT_EQ(m68000_context.d[0] & 0xffff, 0x0034u);
+    EXPECT_NE(log.text().find("unmapped memory word write to 00008000 = 0012 & 00FF"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("unmapped memory word read from 00008000 & 00FF"), std::string::npos) << log.text();
 }
 
 // A 68000 whose map has RAM past its region at the top of the space: an external block of a game with ROMs.

@@ -53,10 +53,16 @@ void set_line(int line, int state)
     activecpu_pop();
 }
 
+uint32_t selected_page = PAGES;   // none yet
+
+// Moving a bank rebuilds the CPU's direct pages: only a change of page does it.
 void select_page(uint32_t page)
 {
+    if (page % PAGES == selected_page)
+        return;
+    selected_page = page % PAGES;
     activecpu_push(0);
-    memory_set_bank_base(1, pages.data() + (page % PAGES) * layout->page_size);
+    memory_set_bank_base(1, pages.data() + selected_page * layout->page_size);
     activecpu_pop();
 }
 
@@ -190,8 +196,8 @@ void fuzz_run_cpu(int cpu_type, const uint8_t* data, size_t size, void (*after_r
     // ROM from the input (nothing writes it, so bytes past the first 64 KB stay as they are), the bank's pages
     // from it too, RAM cleared.
     const uint32_t rom_bytes = static_cast<uint32_t>(std::min<size_t>(FILLED_BYTES, layout->rom_end + 1));
-    for (uint32_t a = 0; a < rom_bytes; a++)
-        machine.ram()[machine.host_offset(a)] = size ? data[a % size] : 0;
+    for (uint32_t a = 0, i = 0; a < rom_bytes; a++, i = i + 1 == size ? 0 : i + 1)
+        machine.ram()[machine.host_offset(a)] = size ? data[i] : 0;
     std::fill(pages.begin(), pages.end(), 0);
     for (int page = 0; page < PAGES && size; page++)
         for (size_t i = 0; i < FILLED_PAGE_BYTES; i++)

@@ -130,6 +130,26 @@ TEST_F(M68000Mapped, OpcodesInARangeCoveringPartOfTheRegionComeFromTheImage)
     EXPECT_EQ(m68000_context.d[7], 2u);
 }
 
+// An odd PC (a reset can leave one) fetches its words from the image too, the word at a page's last byte
+// included, whose high host byte is the next page's first.
+TEST_F(M68000Mapped, AnOddPcFetchesFromTheImage)
+{
+    for (uint32_t pc : {CODE + 1, 0x7FFu}) {
+        SCOPED_TRACE(pc);
+        ram[pc] = 0x01;   // data: moveq #1,d7 at the host bytes of the odd word
+        ram[pc + 1] = 0x7E;
+        write_long(4, pc);
+        use_image_over(0x80000);
+        image_word(pc, 0x7E02);   // image: moveq #2,d7
+        m68000_reset(nullptr);
+        m68000_context.d[7] = 0;
+        m68000_execute(0);
+        EXPECT_EQ(m68000_context.d[7], 2u);
+        EXPECT_EQ(m68000_context.pc, pc + 2);
+        EXPECT_TRUE(device_reads.empty());
+    }
+}
+
 TEST_F(M68000Mapped, DisassemblyReadsMemoryFromTheImageAndNeverCallsTheBus)
 {
     write_word(CODE, 0x7E01);

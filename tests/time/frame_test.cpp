@@ -469,8 +469,9 @@ TEST_P(TimesliceWait, EndsAtTheNextTimeslice)
     EXPECT_DOUBLE_EQ(resumed_at, GetParam().resumed_at);
 }
 
+// The yield stops the CPU after the waiting instruction's 4 cycles, charged once the wait is asked for.
 INSTANTIATE_TEST_SUITE_P(Frame, TimesliceWait,
-    ::testing::Values(TimesliceCase{"Spin", false, 1 / 256.0}, TimesliceCase{"Yield", true, 0.0}),
+    ::testing::Values(TimesliceCase{"Spin", false, 1 / 256.0}, TimesliceCase{"Yield", true, 4.0 / (1 << 20)}),
     NamedBy<&TimesliceCase::name>());
 
 } // namespace

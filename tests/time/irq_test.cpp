@@ -276,8 +276,10 @@ TEST_P(Wait, EndsOnItsTriggerInterruptOrTime)
         }
     };
     run_until(3000 * CYCLE);
-    // Spinning skips the wait and resumes where it ended; yielding resumes where it stopped.
-    EXPECT_DOUBLE_EQ(resumed_at, GetParam().held ? 0.0 : 1000 * CYCLE);
+    // Spinning skips the wait and resumes where it ended; yielding resumes where it stopped: after the waiting
+    // instruction, whose cycles the core charges once the wait is asked for.
+    const double stopped_at = fake_cpu_core(CPU_Z80).instruction_cycles * CYCLE;
+    EXPECT_DOUBLE_EQ(resumed_at, GetParam().held ? stopped_at : 1000 * CYCLE);
     EXPECT_FALSE(timer_cpu_suspended_for(0, CPUSUSP_TRIGGER) || timer_cpu_held_for(0, CPUSUSP_TRIGGER));
 }
 

@@ -1,6 +1,7 @@
-// Slices cut from a bus handler on both 68000 cores: a write that creates a zero-delay timer or fires a
-// trigger ends the slice at that write, so nothing after the writing instruction has run when the
-// timer fires, and the writes and the CPU's time come out as in a run without cuts.
+// Slices cut from a bus handler on both 68000 cores: a write that creates a zero-delay timer, fires a
+// trigger or suspends its own CPU until a zero-delay timer wakes it ends the slice at that write, so nothing
+// after the writing instruction has run when the timer fires, and the writes and the CPU's time come out as
+// in a run without cuts: the writing instruction's cycles, charged after its write, still count.
 #include "cpu/m68000/m68k_interface_registers.h"
 #include "cpuintrf.h"
 #include "memory.h"
@@ -20,29 +21,46 @@ constexpr uint32_t DEVICE = 0x100000;
 constexpr uint32_t CODE = 0x400;
 constexpr int LOOPS = 200;
 
-enum class Cut { None, ZeroDelayTimer, Trigger };
+constexpr int WAKE = 4321;
+
+// Suspend: the CPU waits for a trigger (its waiting time skipped); Hold: it yields (its waiting time caught up).
+enum class Cut { None, ZeroDelayTimer, Trigger, Suspend, Hold };
 
 Cut cut;
 std::vector<long> write_times;   // in cycles, as the handler sees the present
+std::vector<long> times_after_cut;
+std::vector<int> counters_after_cut;
 std::vector<unsigned> d7_at_timer;
 int timers_fired;
 
 long now_in_cycles() { return std::lround(timer_current_time() * timer_cpu_state(0).cycles_per_second); }
 
-void timer_fired(int)
+void timer_fired(int trigger)
 {
     ++timers_fired;
     d7_at_timer.push_back(cpunum_get_reg(0, M68K_IFREG_D7));
+    if (trigger)
+        timer_fire_trigger(trigger);
 }
 
 void device_written()
 {
     write_times.push_back(now_in_cycles());
     switch (cut) {
-    case Cut::None: break;
+    case Cut::None: return;
     case Cut::ZeroDelayTimer: timer_create_oneshot(0, 0, timer_fired); break;
     case Cut::Trigger: timer_fire_trigger(12345); break;
+    case Cut::Suspend:
+        timer_cpu_wait_trigger(0, WAKE);
+        timer_create_oneshot(0, WAKE, timer_fired);
+        break;
+    case Cut::Hold:
+        timer_cpu_hold_trigger(0, WAKE);
+        timer_create_oneshot(0, WAKE, timer_fired);
+        break;
     }
+    times_after_cut.push_back(now_in_cycles());
+    counters_after_cut.push_back(*timer_cpu_state(0).icount);
 }
 void device_w16(uint32_t, uint16_t, uint16_t) { device_written(); }
 void device_w32(uint32_t, uint32_t, uint32_t) { device_written(); }
@@ -101,6 +119,8 @@ protected:
     {
         cut = how;
         write_times.clear();
+        times_after_cut.clear();
+        counters_after_cut.clear();
         d7_at_timer.clear();
         timers_fired = 0;
         cpunum_reset(0, nullptr, nullptr);
@@ -132,13 +152,21 @@ TEST_P(M68kSliceCut, CutsLeaveTheWritesAndTheTimeOfTheUncutRun)
     const SliceRun uncut = run(Cut::None, end);
     ASSERT_EQ(uncut.write_times.size(), static_cast<size_t>(LOOPS));
 
-    for (Cut how : {Cut::ZeroDelayTimer, Cut::Trigger}) {
-        SCOPED_TRACE(static_cast<int>(how));
+    const struct {
+        const char* name;
+        Cut how;
+    } cuts[] = {{"zero-delay timer", Cut::ZeroDelayTimer}, {"trigger", Cut::Trigger},
+                {"suspend until a timer", Cut::Suspend}, {"hold until a timer", Cut::Hold}};
+    for (const auto& [name, how] : cuts) {
+        SCOPED_TRACE(name);
         const SliceRun cut_run = run(how, end);
         EXPECT_EQ(cut_run.write_times, uncut.write_times);
         EXPECT_EQ(cut_run.local_cycles, uncut.local_cycles);
         EXPECT_EQ(cut_run.d7, uncut.d7);
-        if (how == Cut::ZeroDelayTimer) {
+        // The handler's present stays at its write, and the counter at 0, so the charge ends the slice.
+        EXPECT_EQ(times_after_cut, cut_run.write_times);
+        EXPECT_EQ(counters_after_cut, std::vector<int>(cut_run.write_times.size(), 0));
+        if (how != Cut::Trigger) {
             // The last write's timer is due after the CPU's time has passed the end.
             ASSERT_GE(timers_fired, LOOPS - 1);
             // The timer fires before the ADDQ after the write: loop k sees the k ADDQs of the loops before.

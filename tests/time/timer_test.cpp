@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -146,26 +148,39 @@ struct CutCase {
     int cycles_run;   // where the CPU stands when its slice ends (4-cycle instructions)
 };
 
-class SliceCut : public ::testing::TestWithParam<CutCase> {};
+// One CPU running one slice of 1000 cycles up to a timer, in 4-cycle instructions.
+template <typename Case>
+class OneSlice : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(machine.init());
+        release_all_cpus();
+        timer_create_oneshot(1000 * CYCLE, 0, nullptr);
+    }
+    // Runs and accounts the slice, with hook called before each instruction.
+    void run_slice(std::function<void(int cycles_into_slice)> hook)
+    {
+        fake_cpu_core(CPU_Z80).before_instruction = std::move(hook);
+        int cpu = -1, cycles = 0;
+        ASSERT_EQ(timer_next_cpu_slice(&cpu, &cycles), 1);
+        EXPECT_EQ(cycles, 1000);
+        timer_account_cpu_cycles(cpu, cpunum_execute(cpu, cycles));
+    }
+    FakeMachine machine{board_of(1)};
+};
+
+class SliceCut : public OneSlice<CutCase> {};
 
 TEST_P(SliceCut, TimerDueInsideTheSliceShortensIt)
 {
-    FakeMachine machine(board_of(1));
-    ASSERT_TRUE(machine.init());
-    release_all_cpus();
-    timer_create_oneshot(1000 * CYCLE, 0, nullptr);
     int left = -1;
-    fake_cpu_core(CPU_Z80).before_instruction = [&](int into_slice) {
+    ASSERT_NO_FATAL_FAILURE(run_slice([&](int into_slice) {
         if (into_slice == 40) {
             timer_create_oneshot(GetParam().timer_cycles * CYCLE, 0, nullptr);
             left = fake_cpu_core(CPU_Z80).icount;
         }
-    };
-    int cpu = -1, cycles = 0;
-    ASSERT_EQ(timer_next_cpu_slice(&cpu, &cycles), 1);
-    EXPECT_EQ(cycles, 1000);
-    int ran = cpunum_execute(cpu, cycles);
-    timer_account_cpu_cycles(cpu, ran);
+    }));
     EXPECT_EQ(left, GetParam().cycles_left);
     // The cut cycles are not counted as run: the CPU stands where the slice ended.
     EXPECT_EQ(timer_cpu_state(0).local_time, GetParam().cycles_run * CYCLE);
@@ -173,6 +188,36 @@ TEST_P(SliceCut, TimerDueInsideTheSliceShortensIt)
 
 INSTANTIATE_TEST_SUITE_P(Timer, SliceCut,
     ::testing::Values(CutCase{"DueAtOnce", 0, 0, 44}, CutCase{"DueIn10Cycles", 10, 11, 52}), NamedBy<&CutCase::name>());
+
+// A CPU that stops itself in an instruction's handler (the fake core charges after it) stands at the end of that
+// instruction, whether it waits on or is woken again by the same handler.
+struct SelfSuspendCase {
+    const char* name;
+    void (*wait)(int cpu, int trigger);
+    bool woken_in_the_handler;
+};
+
+class SelfSuspend : public OneSlice<SelfSuspendCase> {};
+
+TEST_P(SelfSuspend, TheCpuStandsAtTheEndOfTheStoppingInstruction)
+{
+    ASSERT_NO_FATAL_FAILURE(run_slice([](int into_slice) {
+        if (into_slice != 40)
+            return;
+        GetParam().wait(0, 7);
+        if (GetParam().woken_in_the_handler)
+            timer_fire_trigger(7);
+    }));
+    EXPECT_EQ(timer_cpu_state(0).local_time, 44 * CYCLE);
+    EXPECT_EQ(timer_cpu_state(0).suspend != 0, !GetParam().woken_in_the_handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timer, SelfSuspend,
+    ::testing::Values(SelfSuspendCase{"Spins", timer_cpu_wait_trigger, false},
+                      SelfSuspendCase{"Holds", timer_cpu_hold_trigger, false},
+                      SelfSuspendCase{"SpinsAndIsWokenAtOnce", timer_cpu_wait_trigger, true},
+                      SelfSuspendCase{"HoldsAndIsWokenAtOnce", timer_cpu_hold_trigger, true}),
+    NamedBy<&SelfSuspendCase::name>());
 
 TEST(TimerSchedule, CpusRunInTurnUpToEachTimer)
 {

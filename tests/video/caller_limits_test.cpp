@@ -11,8 +11,12 @@
 #include "video_fixture.h"
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +131,41 @@ TEST_F(CallerLimitsTest, ABitmapCopiedOntoItselfCopiesThePictureAsItWas)
             << c.depth << " mode " << c.mode << " flips " << c.flipx << c.flipy << " at " << c.sx << "," << c.sy;
         EXPECT_TRUE(border_intact(b));
     }
+}
+
+// Every offset that overlaps, each flip, odd and even extents, with and without a clip: an in-place copy
+// must see, at every pixel, the picture as it was (a copy from an untouched twin).
+TEST_F(CallerLimitsTest, ABitmapCopiedOntoItselfMatchesACopyFromItsTwinAtEveryOverlap)
+{
+    for (uint32_t i = 0; i < palette_total_entries; i++)
+        Machine->pen_table[i] = (i * 5 + 3) & 0xff;
+    struct Extent {
+        int width, height;
+    } extents[] = {{7, 5}, {8, 6}};
+    const Rectangle clip{1, 5, 1, 3};
+    for (const Extent& e : extents)
+        for (int mode : {PEN_MODE_SOLID, PEN_MODE_SOLID_BASE, PEN_MODE_KEY_PEN_BASE, PEN_MODE_OR_REMAP,
+                         PEN_MODE_OR_BASE})
+            for (int flip = 0; flip < 4; flip++)
+                for (int sy = -e.height + 1; sy < e.height; sy++)
+                    for (int sx = -e.width + 1; sx < e.width; sx++)
+                        for (const Rectangle* c : {static_cast<const Rectangle*>(nullptr), &clip}) {
+                            Bitmap* b = bitmap(e.width, e.height, 16);
+                            Bitmap* twin = bitmap(e.width, e.height, 16);
+                            for (int y = 0; y < e.height; y++)
+                                for (int x = 0; x < e.width; x++) {
+                                    set_pixel(b, x, y, uint32_t(x * 7 + y * 3) % 13);
+                                    set_pixel(twin, x, y, uint32_t(x * 7 + y * 3) % 13);
+                                }
+                            Bitmap* expected = bitmap(e.width, e.height, 16);
+                            copybitmap(expected, twin, 0, 0, 0, 0, nullptr, PEN_MODE_SOLID_BASE, 0);
+                            copybitmap(expected, twin, flip & 1, flip >> 1, sx, sy, c, mode, 2);
+                            copybitmap(b, b, flip & 1, flip >> 1, sx, sy, c, mode, 2);
+                            ASSERT_EQ(pixels_of(b), pixels_of(expected))
+                                << e.width << "x" << e.height << " mode " << mode << " flips " << flip << " at "
+                                << sx << "," << sy << (c ? " clipped" : "");
+                            ASSERT_TRUE(border_intact(b));
+                        }
 }
 
 TEST_F(CallerLimitsTest, PositionsAndClipsAtTheEndsOfTheIntRange)
@@ -254,6 +293,60 @@ TEST_F(CallerLimitsTest, PriorityScanlinesComposeTheGivenOrientationWithTheMachi
     }
 }
 
+// An oblong bitmap: the given orientation's frame has the game's extents, swapped when it swaps axes, so
+// its mirrors are taken against those, not against the stored ones.
+TEST_F(CallerLimitsTest, PriorityScanlinesOnAnOblongBitmapMirrorInTheGivenFrame)
+{
+    struct Shape {
+        int width, height;
+    } shapes[] = {{8, 4}, {4, 8}, {8, 5}};
+    const uint8_t run[] = {4, 5, 6};
+    for (const Shape& s : shapes) {
+        for (int machine : ORIENTATIONS) {
+            for (int given : ORIENTATIONS) {
+                Machine->orientation = machine;
+                Bitmap* b = bitmap(s.width, s.height, 16);
+                priority_layer_bitmap = bitmap(s.width, s.height, 8);
+                scanline_pdraw_from8(b, 1, 2, 3, run, nullptr, -1, given, 0x21);
+                const bool game_swapped = (machine & ORIENT_SWAP_XY) != 0;
+                const int game_width = game_swapped ? s.height : s.width;
+                const int game_height = game_swapped ? s.width : s.height;
+                const bool frame_swapped = (given & ORIENT_SWAP_XY) != 0;
+                const int frame_width = frame_swapped ? game_height : game_width;
+                const int frame_height = frame_swapped ? game_width : game_height;
+                std::vector<uint32_t> expected(size_t(s.width * s.height), 0);
+                std::vector<uint32_t> expected_priority = expected;
+                for (int i = 0; i < 3; i++) {
+                    int gx = 1 + i, gy = 2;
+                    if (given & ORIENT_FLIP_Y)
+                        gy = frame_height - 1 - gy;
+                    if (given & ORIENT_FLIP_X)
+                        gx = frame_width - 1 - gx;
+                    if (frame_swapped)
+                        std::swap(gx, gy);
+                    const auto [bx, by] = oriented_point(machine, b, gx, gy);
+                    expected[size_t(by * s.width + bx)] = run[i];
+                    expected_priority[size_t(by * s.width + bx)] = 0x21;
+                }
+                EXPECT_EQ(pixels_of(b), expected)
+                    << s.width << "x" << s.height << " machine " << machine << " given " << given;
+                EXPECT_EQ(pixels_of(priority_layer_bitmap), expected_priority)
+                    << s.width << "x" << s.height << " machine " << machine << " given " << given;
+                priority_layer_bitmap = nullptr;
+            }
+        }
+    }
+    // Machine ROT0 on an 8 x 4 screen, coordinates given swapped and mirrored: the frame is 4 wide, so its
+    // point (0, 0) is game point (0, 3).
+    Machine->orientation = ROT0;
+    Bitmap* b = bitmap(8, 4, 16);
+    priority_layer_bitmap = bitmap(8, 4, 8);
+    const uint8_t seven[] = {7};
+    scanline_pdraw_from8(b, 0, 0, 1, seven, nullptr, -1, ORIENT_SWAP_XY | ORIENT_FLIP_X, 0x1f);
+    EXPECT_EQ(pixel_at(b, 0, 3), 7u);
+    EXPECT_EQ(pixel_at(priority_layer_bitmap, 0, 3), 0x1fu);
+}
+
 TEST_F(CallerLimitsTest, ColourSlicesOutsideTheColourTableAreNotDrawn)
 {
     constexpr int REGION_SLOT = 9;
@@ -291,6 +384,31 @@ TEST_F(CallerLimitsTest, ColourSlicesOutsideTheColourTableAreNotDrawn)
     free_memory_region(REGION_SLOT);
 }
 
+// A pen-base colour selects no slice of the colour table, so one far past its end still draws, zoomed or not.
+TEST_F(CallerLimitsTest, PenBaseColoursPastTheColourTableAreDrawnZoomedToo)
+{
+    TestElements e(4, 1, 1, 16, Machine->colortable_pens + 240, 256);
+    for (int x = 0; x < 4; x++)
+        e.set(0, x, 0, uint8_t(x + 1));
+    for (int v = 1; v <= 4; v++)
+        pen_draw_modes[v] = PEN_DRAW_NORMAL;
+    const std::vector<uint32_t> expected{102, 103, 104, 105};
+    for (int mode : {PEN_MODE_KEY_PEN_BASE, PEN_MODE_DRAW_TABLE_BASE, PEN_MODE_OR_BASE}) {
+        Bitmap* natural = bitmap(4, 1, 16);
+        drawgfx(natural, &e.gfx, 0, 101, 0, 0, 0, 0, nullptr, mode, 0);
+        EXPECT_EQ(pixels_of(natural), expected) << "drawgfx mode " << mode;
+        // Just over natural size: still four pixels, one element column each.
+        Bitmap* zoomed = bitmap(4, 1, 16);
+        drawgfxzoom(zoomed, &e.gfx, 0, 101, 0, 0, 0, 0, nullptr, mode, 0, 0x10001, 0x10000);
+        EXPECT_EQ(pixels_of(zoomed), expected) << "drawgfxzoom mode " << mode;
+        Bitmap* with_priority = bitmap(4, 1, 16);
+        priority_layer_bitmap = bitmap(4, 1, 8);
+        pdrawgfxzoom(with_priority, &e.gfx, 0, 101, 0, 0, 0, 0, nullptr, mode, 0, 0x10001, 0x10000, 0);
+        EXPECT_EQ(pixels_of(with_priority), expected) << "pdrawgfxzoom mode " << mode;
+        priority_layer_bitmap = nullptr;
+    }
+}
+
 TEST_F(CallerLimitsTest, AnAlphaPenOutsideTheColourSliceIsNotLookedUp)
 {
     // Direct colour, the last colour of the table: pens 240-255. The alpha pen 0xff lies past the slice.
@@ -302,6 +420,29 @@ TEST_F(CallerLimitsTest, AnAlphaPenOutsideTheColourSliceIsNotLookedUp)
     Bitmap* b = bitmap(4, 1, 16);
     drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, 0xff00);
     EXPECT_EQ(pixels_of(b), (std::vector<uint32_t>{241, 242, 243, 244}));
+
+    // Pens of the element's own that end where an unreadable page begins: a look-up of the alpha pen past
+    // them stops the program in every build, not only under the sanitizers.
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(static_cast<uint8_t*>(pages) + page, page, PROT_NONE), 0);
+    uint32_t* own_pens = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pages) + page) - 16;
+    for (uint32_t v = 0; v < 16; v++)
+        own_pens[v] = 0x100 + v;
+    e.gfx.colortable = own_pens;
+    for (const int depth : {16, 32}) {
+        Bitmap* own = bitmap(4, 1, depth);
+        EXPECT_EXIT(
+            {
+                drawgfx(own, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, 0xff00);
+                drawgfxzoom(own, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, 0xff00, 0x10001, 0x10000);
+                std::exit(pixels_of(own) == std::vector<uint32_t>{0x101, 0x102, 0x103, 0x104} ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "depth " << depth;
+    }
+    munmap(pages, 2 * page);
 }
 
 TEST_F(CallerLimitsTest, ScrollingCopyFoldsThePenModeBeforeEveryPiece)

@@ -178,6 +178,33 @@ TEST_F(CopyTest, RotateAndZoomPathsGiveThePlainWalksPixels)
     }
 }
 
+// An unrotated row whose 32-bit position wraps round within the row comes back into the source: the
+// per-pixel rule draws those columns again, so the row does not end at the first column outside.
+TEST_F(CopyTest, UnrotatedRowsWhosePositionWrapsFollowThePerPixelRule)
+{
+    struct Case {
+        int origin_x, col_step_x;
+        std::vector<uint32_t> expected;
+    } cases[] = {
+        {0, int(0x80000000u), {1, 9, 1, 9}},          // half the position range a column: back every other
+        {0x10000, int(0xc0000000u), {2, 9, 9, 9}},    // a quarter back: out for the rest of the row
+        {-0x8000, 0x8000, {9, 1, 1, 2}},              // in from below zero, no wrap past the end
+        {0x30000, -0x10000, {4, 3, 2, 1}},            // mirrored, ending on column 0
+        {0x30000, -0x18000, {4, 2, 1, 9}},            // mirrored, leaving below zero
+    };
+    for (int depth : {8, 16, 32}) {
+        Bitmap* src = bitmap(4, 1, depth);
+        for (int x = 0; x < 4; x++)
+            set_pixel(src, x, 0, uint32_t(x + 1));
+        for (const Case& c : cases) {
+            Bitmap* dest = bitmap(4, 1, depth, 9);
+            copyrozbitmap(dest, src, c.origin_x, 0, c.col_step_x, 0, 0, 0x10000, 0, nullptr, PEN_MODE_SOLID, 0, 0);
+            EXPECT_EQ(pixels_of(dest), c.expected) << "depth " << depth << " origin " << c.origin_x << " step "
+                                                   << c.col_step_x;
+        }
+    }
+}
+
 TEST_F(CopyTest, RotateAndZoomRefusesOtherModes)
 {
     Bitmap* src = bitmap(2, 2, 16, 1);
@@ -275,6 +302,25 @@ TEST_F(CopyTest, ScrollingAnEmptySourceCopiesNothing)
     copyscrolledbitmap(dest, src, 1, scroll, 0, nullptr, nullptr, PEN_MODE_SOLID, 0);
     copyscrolledbitmap(dest, src, 1, scroll, 1, scroll, nullptr, PEN_MODE_SOLID, 0);
     EXPECT_EQ(pixels_of(dest), std::vector<uint32_t>(16, 6));
+}
+
+// Without a clip the working clip is the whole destination in game coordinates: under a swap of axes a
+// tiling copy covers every pixel of a destination that is not square.
+TEST_F(CopyTest, ScrollingWithoutAClipCoversANonSquareDestinationUnderASwap)
+{
+    Machine->orientation = ORIENT_SWAP_XY;
+    Bitmap* src = bitmap(16, 16, 16);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            set_pixel(src, x, y, uint32_t(1 + x + y));
+    for (const auto& [w, h] : {std::pair{6, 10}, std::pair{10, 6}}) {
+        Bitmap* dest = bitmap(w, h, 16);
+        const int row_scroll[] = {3}, col_scroll[] = {2};
+        copyscrolledbitmap(dest, src, 1, row_scroll, 1, col_scroll, nullptr, PEN_MODE_SOLID_BASE, 0);
+        const std::vector<uint32_t> pixels = pixels_of(dest);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0u), 0) << w << "x" << h;
+        EXPECT_TRUE(border_intact(dest));
+    }
 }
 
 }  // namespace

@@ -408,4 +408,54 @@ TEST_F(DrawgfxTest, OpaqueAndKeyPenDrawsMatchThePerPixelModelInsideAndAcrossEdge
     }
 }
 
+// The short path for whole elements takes only what lies wholly inside the bitmap: flush with the right or
+// bottom edge it draws the whole element, one pixel further the cut-off column or row is left out and the
+// spare border keeps its sentinel.
+TEST_F(DrawgfxTest, WholeElementsFlushWithTheEdgesAndOnePastThem)
+{
+    constexpr int W = 24, H = 16, EW = 8, EH = 8;
+    TestElements e(EW, EH, 1, 16, Machine->colortable_pens, 16);
+    for (int y = 0; y < EH; y++)
+        for (int x = 0; x < EW; x++)
+            e.set(0, x, y, uint8_t(1 + (x + 2 * y) % 13));
+    struct Place {
+        const char* name;
+        int sx, sy;
+    } places[] = {{"flush right", W - EW, 3},        {"one past right", W - EW + 1, 3},
+                  {"flush bottom", 5, H - EH},       {"one past bottom", 5, H - EH + 1},
+                  {"flush corner", W - EW, H - EH},  {"one past corner", W - EW + 1, H - EH + 1}};
+    for (const Place& p : places)
+        for (int mode : {PEN_MODE_SOLID_BASE, PEN_MODE_KEY_PEN_BASE})
+            for (int depth : {8, 16, 32}) {
+                Bitmap* b = bitmap(W, H, depth);
+                drawgfx(b, &e.gfx, 0, 0, 0, 0, p.sx, p.sy, nullptr, mode, 0xff);
+                std::vector<uint32_t> expected(size_t(W * H), 0);
+                for (int y = 0; y < EH; y++)
+                    for (int x = 0; x < EW; x++)
+                        if (p.sx + x < W && p.sy + y < H)
+                            expected[size_t((p.sy + y) * W + p.sx + x)] = 1 + uint32_t(x + 2 * y) % 13;
+                EXPECT_EQ(pixels_of(b), expected) << p.name << " mode " << mode << " depth " << depth;
+                EXPECT_TRUE(border_intact(b)) << p.name << " mode " << mode << " depth " << depth;
+            }
+}
+
+// Mode 12 compares the pixel value with the whole transparent colour: 0x100 keys no pixel, 0 keys pixel 0.
+TEST_F(DrawgfxTest, AlphaKeysWithTheWholeTransparentColour)
+{
+    direct_color_active = 1;
+    alpha_table_init();   // the source row whole, the destination's nothing: a blend is the pen itself
+    TestElements e(4, 1, 1, 16, Machine->colortable_pens, 16);
+    for (int x = 0; x < 4; x++)
+        e.set(0, x, 0, uint8_t(x));
+    for (int depth : {16, 32})
+        for (int tc : {0x100, 0}) {
+            Bitmap* b = bitmap(4, 1, depth, 0x21);
+            drawgfx(b, &e.gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA, tc);
+            std::vector<uint32_t> expected;
+            for (int v = 0; v < 4; v++)
+                expected.push_back(v == tc ? 0x21u : Machine->colortable_pens[v]);
+            EXPECT_EQ(pixels_of(b), expected) << "depth " << depth << " key " << tc;
+        }
+}
+
 }  // namespace

@@ -138,7 +138,34 @@ TEST_F(GfxDecodeTest, PackedDecodeLeavesAnOddLastColumnClear)
     EXPECT_EQ(data[0], 0x11);
     EXPECT_EQ(data[1], 0x11);
     EXPECT_EQ(data[2], 0x00);  // column 4 stays 0
-    EXPECT_EQ(usage, 1u << 1);
+    EXPECT_EQ(usage, (1u << 1) | (1u << 0));   // and its pen 0 is used
+}
+
+// The last pixel of a packed row of odd length is the low nibble of its last byte: it counts in the pen
+// usage (else an element whose only transparent pixels lie there would be drawn opaque), and the unused high
+// nibble beside it does not.
+TEST_F(GfxDecodeTest, PackedRowsOfOddLengthCountTheirLastPixelInThePenUsage)
+{
+    struct Case {
+        bool swapped;
+        int width, height;
+    } cases[] = {{false, 3, 2}, {true, 2, 3}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> data{0x21, 0x75, 0x21, 0x93};   // high nibbles 7 and 9 lie past the row
+        uint32_t usage = 0;
+        GfxElement e{};
+        e.width = c.width;
+        e.height = c.height;
+        e.total_elements = 1;
+        e.color_granularity = 16;
+        e.pen_usage = &usage;
+        e.gfxdata = data.data();
+        e.line_modulo = 2;
+        e.char_modulo = 4;
+        e.flags = uint8_t(GFX_FLAG_PACKED | (c.swapped ? GFX_FLAG_SWAPXY : 0));
+        calc_pen_usage(&e, 0);
+        EXPECT_EQ(usage, (1u << 1) | (1u << 2) | (1u << 5) | (1u << 3)) << (c.swapped ? "swapped" : "normal");
+    }
 }
 
 class MachineDecodeTest : public VideoTest {

@@ -15,8 +15,13 @@
 
 namespace {
 
-constexpr int ELEMENT_W = 7, ELEMENT_H = 5, GRANULARITY = 16, COLOUR = 2;
-constexpr int SCREEN_W = 24, SCREEN_H = 16, SX = 3, SY = 2;
+constexpr int GRANULARITY = 16, COLOUR = 2, SX = 3, SY = 2;
+// Element sizes: one narrower than a row loop's strip, one strip wide, strips and a remainder, and one whose
+// zoomed width passes the zoomed path's strip of columns.
+struct ElementSize {
+    int width, height;
+};
+constexpr ElementSize ELEMENT_SIZES[] = {{7, 5}, {16, 5}, {33, 6}, {70, 5}};
 constexpr int SOURCE_LEVEL = 192, DEST_LEVEL = 64;
 constexpr uint32_t PRIORITY_MASK = 0x00ff00f0u;
 
@@ -88,6 +93,7 @@ std::vector<ModeRow> mode_rows(bool odd_frame)
             add("draw table shadow", PEN_MODE_DRAW_TABLE, 6, 16, false, rule(BlitStem::drawmode, 6), false);
             add("draw table base", PEN_MODE_DRAW_TABLE_BASE, 1, 8, false, rule(BlitStem::drawmode, 1), true);
             add("or base", PEN_MODE_OR_BASE, 4, 16, false, rule(BlitStem::or_, 4), true);
+            add("or base 32", PEN_MODE_OR_BASE, 4, 32, false, rule(BlitStem::or_, 4), true);
             add("alpha pen split", PEN_MODE_ALPHA_PEN, ALPHA_SPLIT, 16, true,
                 rule(BlitStem::alpha_pen, 15, 0, 14), false);
             add("alpha pen split 32", PEN_MODE_ALPHA_PEN, ALPHA_SPLIT, 32, true,
@@ -129,33 +135,27 @@ protected:
     void SetUp() override
     {
         VideoTest::SetUp();
-        // A game colour table of 64 entries: the colour key reads it at the index of the element's pens.
-        palette_free_tables();
-        definition.color_table_len = 64;
-        ASSERT_EQ(palette_alloc_tables(), 0);
-        ASSERT_EQ(palette_load_initial(), 0);
-        std::mt19937 rng(99);
-        for (int i = 0; i < 64; i++) {
-            Machine->driver_colortable[i] = uint16_t(rng() % 5);
-            Machine->colortable_pens[i] = uint32_t(rng() & 0x7fff);
-        }
-        for (uint32_t i = 0; i < PALETTE_SHADOW_TABLE_SIZE; i++)
-            palette_shadow_table[i] = uint16_t((i * 7 + 3) & 0x7fff);
-        const uint8_t draw_modes[] = {PEN_DRAW_NORMAL, PEN_DRAW_SHADOW, PEN_DRAW_SKIP, PEN_DRAW_NORMAL, 7};
-        for (int v = 0; v < 256; v++)
-            pen_draw_modes[v] = draw_modes[v % 5];
-        alpha_table_init();
-        alpha_source_row = alpha_table[SOURCE_LEVEL];
-        alpha_dest_row = alpha_table[DEST_LEVEL];
-        for (int y = 0; y < ELEMENT_H; y++)
-            for (int x = 0; x < ELEMENT_W; x++)
+        // The colour key reads the game colour table at the index of the element's pens.
+        load_drawing_tables(99, SOURCE_LEVEL, DEST_LEVEL);
+        // One pen of the drawn colour equals the zoomed colour key's pen (pen_table[3] is 3).
+        Machine->colortable_pens[16 + COLOUR * GRANULARITY + 5] = 3;
+    }
+    // A random element of the given size holding the pens the rows key on.
+    void make_pixels(ElementSize size)
+    {
+        element_w = size.width;
+        element_h = size.height;
+        screen_w = 2 * element_w + SX + 3;
+        screen_h = (3 * element_h + 1) / 2 + SY + 2;
+        std::mt19937 rng(uint32_t(element_w * 100 + element_h));
+        pixels.assign(size_t(element_h), std::vector<uint8_t>(size_t(element_w)));
+        for (int y = 0; y < element_h; y++)
+            for (int x = 0; x < element_w; x++)
                 pixels[y][x] = uint8_t(rng() % GRANULARITY);
         pixels[1][2] = 15;
         pixels[3][4] = 14;
         pixels[0][0] = 9;
         pixels[4][6] = 5;
-        // One pen of the drawn colour equals the zoomed colour key's pen (pen_table[3] is 3).
-        Machine->colortable_pens[16 + COLOUR * GRANULARITY + 5] = 3;
     }
     void TearDown() override
     {
@@ -175,21 +175,21 @@ protected:
         StoredElements s;
         const bool packed = storage == Storage::packed || storage == Storage::packed_swapped;
         const bool swapped = storage == Storage::swapped || storage == Storage::packed_swapped;
-        const int stored_rows = swapped ? ELEMENT_W : ELEMENT_H;
-        const int row_pixels = swapped ? ELEMENT_H : ELEMENT_W;
+        const int stored_rows = swapped ? element_w : element_h;
+        const int row_pixels = swapped ? element_h : element_w;
         const int modulo = packed ? (row_pixels + 1) / 2 : row_pixels;
         s.data.assign(size_t(2 * stored_rows * modulo), 0);
         uint8_t* element = s.data.data() + stored_rows * modulo;
-        for (int y = 0; y < ELEMENT_H; y++)
-            for (int x = 0; x < ELEMENT_W; x++) {
+        for (int y = 0; y < element_h; y++)
+            for (int x = 0; x < element_w; x++) {
                 const int r = swapped ? x : y, u = swapped ? y : x;
                 if (packed)
                     element[r * modulo + u / 2] |= uint8_t(pixels[y][x] << (u & 1 ? 4 : 0));
                 else
                     element[r * modulo + u] = pixels[y][x];
             }
-        s.gfx.width = ELEMENT_W;
-        s.gfx.height = ELEMENT_H;
+        s.gfx.width = element_w;
+        s.gfx.height = element_h;
         s.gfx.total_elements = 2;
         s.gfx.color_granularity = GRANULARITY;
         s.gfx.colortable = Machine->colortable_pens + 16;
@@ -200,7 +200,8 @@ protected:
         return s;
     }
 
-    uint8_t pixels[ELEMENT_H][ELEMENT_W];
+    int element_w = 0, element_h = 0, screen_w = 0, screen_h = 0;
+    std::vector<std::vector<uint8_t>> pixels;
 };
 
 // Runs a one-CPU board for `frames` frames, leaving the frame counter at their whole number.
@@ -217,12 +218,33 @@ void run_frames(double frames)
 
 TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
 {
-    for (const double frames : {0.5, 1.5}) {
+    struct WideVectorsRestored {
+        bool host = blit_wide_vectors;
+        ~WideVectorsRestored() { blit_wide_vectors = host; }
+    } restored;
+    // Through the row loops for any host, and the 256-bit ones where this host has them; every element size;
+    // an even and an odd frame.
+    struct Pass {
+        bool wide;
+        ElementSize size;
+        double frames;
+    };
+    std::vector<Pass> passes;
+    for (const bool wide : {false, true})
+        for (const ElementSize size : ELEMENT_SIZES)
+            for (const double frames : {0.5, 1.5})
+                if (!wide || restored.host)
+                    passes.push_back(Pass{wide, size, frames});
+    for (const auto& [wide, size, frames] : passes) {
+        blit_wide_vectors = wide;
+        make_pixels(size);
         run_frames(frames);
         const bool odd_frame = cpu_current_frame() & 1;
         ASSERT_EQ(odd_frame, frames > 1);
         for (const ModeRow& row : mode_rows(odd_frame)) {
-            const std::string where = std::string(odd_frame ? "odd frame " : "even frame ") + row.name +
+            const std::string where = std::string(wide ? "256-bit rows, " : "rows for any host, ") +
+                                      std::to_string(element_w) + "x" + std::to_string(element_h) + " element, " +
+                                      std::string(odd_frame ? "odd frame " : "even frame ") + row.name +
                                       " entry " + std::to_string(int(row.entry)) + " storage " +
                                       std::to_string(int(row.storage));
             std::mt19937 rng(7);
@@ -233,10 +255,10 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
             // shows whether it was.
             for (uint32_t i = 0; i < palette_total_entries; i++)
                 Machine->pen_table[i] = is_copy(row.entry) ? i ^ 0x40 : i;
-            Bitmap* dest = bitmap(SCREEN_W, SCREEN_H, row.depth);
-            Bitmap* priority = bitmap(SCREEN_W, SCREEN_H, 8);
-            for (int y = 0; y < SCREEN_H; y++)
-                for (int x = 0; x < SCREEN_W; x++) {
+            Bitmap* dest = bitmap(screen_w, screen_h, row.depth);
+            Bitmap* priority = bitmap(screen_w, screen_h, 8);
+            for (int y = 0; y < screen_h; y++)
+                for (int x = 0; x < screen_w; x++) {
                     set_pixel(dest, x, y, model_truncate(row.depth, rng() & 0x7fff));
                     set_pixel(priority, x, y, rng() & 0xff);
                 }
@@ -262,19 +284,19 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
                                       ? PRIORITY_MASK | 0x80000000u
                                       : PRIORITY_MASK;
             auto model_at = [&](int x, int y, uint32_t v, auto pen) {
-                uint32_t d = expected[size_t(y * SCREEN_W + x)];
-                uint8_t p = uint8_t(expected_priority[size_t(y * SCREEN_W + x)]);
+                uint32_t d = expected[size_t(y * screen_w + x)];
+                uint8_t p = uint8_t(expected_priority[size_t(y * screen_w + x)]);
                 model_pixel(r, priority_draw, mask, v, pen, d, p);
-                expected[size_t(y * SCREEN_W + x)] = d;
-                expected_priority[size_t(y * SCREEN_W + x)] = p;
+                expected[size_t(y * screen_w + x)] = d;
+                expected_priority[size_t(y * screen_w + x)] = p;
             };
 
             if (is_copy(row.entry)) {
-                Bitmap* src = bitmap(ELEMENT_W, ELEMENT_H, row.depth);
-                for (int y = 0; y < ELEMENT_H; y++)
-                    for (int x = 0; x < ELEMENT_W; x++)
+                Bitmap* src = bitmap(element_w, element_h, row.depth);
+                for (int y = 0; y < element_h; y++)
+                    for (int x = 0; x < element_w; x++)
                         set_pixel(src, x, y, pixels[y][x]);
-                const Rectangle clip{SX, SX + ELEMENT_W - 1, SY, SY + ELEMENT_H - 1};
+                const Rectangle clip{SX, SX + element_w - 1, SY, SY + element_h - 1};
                 const int scroll_x[] = {SX}, scroll_y[] = {SY};
                 switch (row.entry) {
                 case Entry::copybitmap:
@@ -289,16 +311,17 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
                     break;
                 }
                 const bool flipped = row.entry == Entry::copybitmap;
-                for (int y = 0; y < ELEMENT_H; y++)
-                    for (int x = 0; x < ELEMENT_W; x++)
-                        model_at(SX + (flipped ? ELEMENT_W - 1 - x : x), SY + y, pixels[y][x], [&](uint32_t v) {
+                for (int y = 0; y < element_h; y++)
+                    for (int x = 0; x < element_w; x++)
+                        model_at(SX + (flipped ? element_w - 1 - x : x), SY + y, pixels[y][x], [&](uint32_t v) {
                             // The copies' own pens: raw values, or the pen table's (0 beyond it) for OR remap.
                             return row.base_pens ? v : v < palette_total_entries ? Machine->pen_table[v] : 0;
                         });
             } else {
                 StoredElements s = store(row.storage);
                 s.gfx.gfxdata = s.data.data();
-                const int color = row.base_pens ? 40 : COLOUR;
+                // A 32-bit pen base with high bits shows a value cut to 16 bits.
+                const int color = row.base_pens ? (row.depth == 32 ? 0x12340 : 40) : COLOUR;
                 auto pen = [&](uint32_t v) { return row.base_pens ? uint32_t(color) + v : pens[v]; };
                 const int tc = row.transparent_color;
                 switch (row.entry) {
@@ -326,15 +349,15 @@ TEST_F(PenModeTableTest, EveryModeThroughEveryEntryPointMatchesThePerPixelModel)
                 }
                 if (is_zoom(row.entry)) {
                     // 16.16 sampling: w = 14 columns of step 0.5, h = 8 rows of step 5/8 (rounded down).
-                    const int w = 2 * ELEMENT_W, h = (ELEMENT_H * 3 + 1) / 2;
-                    const int dx = (ELEMENT_W << 16) / w, dy = (ELEMENT_H << 16) / h;
+                    const int w = 2 * element_w, h = (element_h * 3 + 1) / 2;
+                    const int dx = (element_w << 16) / w, dy = (element_h << 16) / h;
                     for (int j = 0; j < h; j++)
                         for (int i = 0; i < w; i++)
                             model_at(SX + i, SY + j, pixels[(j * dy) >> 16][((w - 1 - i) * dx) >> 16], pen);
                 } else {
-                    for (int y = 0; y < ELEMENT_H; y++)
-                        for (int x = 0; x < ELEMENT_W; x++)
-                            model_at(SX + ELEMENT_W - 1 - x, SY + y, pixels[y][x], pen);
+                    for (int y = 0; y < element_h; y++)
+                        for (int x = 0; x < element_w; x++)
+                            model_at(SX + element_w - 1 - x, SY + y, pixels[y][x], pen);
                 }
             }
             EXPECT_EQ(pixels_of(dest), expected) << where;

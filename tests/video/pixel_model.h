@@ -118,6 +118,6 @@ void model_pixel(const PixelRule& r, bool priority, uint32_t priority_mask, uint
     } else {
         if (allowed)
             d = model_truncate(r.depth, (p & 0x80) ? model_shadow(value) : value);
-        p = uint8_t((p & 0x7f) | 31);
+        p = uint8_t((p & 0x7f) | (priority_write_value & 0xff));
     }
 }

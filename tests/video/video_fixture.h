@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +177,29 @@ protected:
     {
         bitmaps.push_back(make_bitmap(width, height, depth, clear));
         return bitmaps.back();
+    }
+    // The tables every pen mode reads: a game colour table of 64 entries of random colour-key values and
+    // pens (so the colour key has a table, and the table modes are not folded to pen bases), a shadow table
+    // that is not the identity, draw modes of every kind, and alpha rows of the given levels.
+    void load_drawing_tables(uint32_t seed, int source_level, int dest_level)
+    {
+        palette_free_tables();
+        definition.color_table_len = 64;
+        ASSERT_EQ(palette_alloc_tables(), 0);
+        ASSERT_EQ(palette_load_initial(), 0);
+        std::mt19937 rng(seed);
+        for (int i = 0; i < 64; i++) {
+            Machine->driver_colortable[i] = uint16_t(rng() % 5);
+            Machine->colortable_pens[i] = uint32_t(rng() & 0x7fff);
+        }
+        for (uint32_t i = 0; i < PALETTE_SHADOW_TABLE_SIZE; i++)
+            palette_shadow_table[i] = uint16_t((i * 7 + 3) & 0x7fff);
+        const uint8_t draw_modes[] = {PEN_DRAW_NORMAL, PEN_DRAW_SHADOW, PEN_DRAW_SKIP, PEN_DRAW_NORMAL, 7};
+        for (int v = 0; v < 256; v++)
+            pen_draw_modes[v] = draw_modes[v % 5];
+        alpha_table_init();
+        alpha_source_row = alpha_table[source_level];
+        alpha_dest_row = alpha_table[dest_level];
     }
     static void ui_popup_clear()
     {

@@ -4,6 +4,8 @@
 #include "video/scanline.h"
 #include "video_fixture.h"
 
+#include "pixel_model.h"
+
 namespace {
 
 class ZoomTest : public VideoTest {
@@ -239,6 +241,70 @@ TEST_F(ScanlineTest, PriorityDrawClaimsPixelsInTheGivenOrientation)
     EXPECT_EQ(pixel_at(priority_layer_bitmap, 1, 2), 0x1fu);
     EXPECT_EQ(pixel_at(priority_layer_bitmap, 2, 2), 0x55u);
     EXPECT_EQ(pixel_at(priority_layer_bitmap, 3, 2), 0x1fu);
+}
+
+// The alpha pen is transparent_color >> 8 with the sign propagated: with a bit above bit 15, or negative, it
+// lies outside the pixel range and nothing blends; at 8 bits the alpha modes change nothing at all.
+TEST_F(ZoomTest, TheAlphaPenKeepsTheHighBitsAndEightBitBitmapsTakeNoAlpha)
+{
+    constexpr uint32_t D = 0x50;
+    alpha_table_init();
+    alpha_source_row = alpha_table[128];
+    alpha_dest_row = alpha_table[128];
+    direct_color_active = 1;
+    const uint32_t* pens = gfx.colortable;
+    struct Case {
+        int transparent_color;
+        int alpha_pen;   // -1: none
+    } cases[] = {{3 | (9 << 8), 9}, {3 | (9 << 8) | 0x10000, -1}, {int(0xff000903u), -1}};
+    for (const Case& c : cases) {
+        Bitmap* b = bitmap(8, 1, 16, D);
+        drawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, PEN_MODE_ALPHA_PEN, c.transparent_color, 0x8000, 0x10000);
+        std::vector<uint32_t> expected;
+        for (int i = 0; i < 8; i++) {
+            const int v = 2 * i + 1;   // half width: every other column
+            if (v == 3)
+                expected.push_back(D);
+            else if (v == c.alpha_pen)
+                expected.push_back(model_blend(16, pens[v], D, 128, 128));
+            else
+                expected.push_back(pens[v]);
+        }
+        EXPECT_EQ(pixels_of(b), expected) << std::hex << c.transparent_color;
+    }
+    for (int mode : {PEN_MODE_ALPHA_PEN, PEN_MODE_ALPHA}) {
+        Bitmap* b = bitmap(8, 1, 8, D);
+        priority_layer_bitmap = bitmap(8, 1, 8, 0x05);
+        drawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, mode, 3 | (9 << 8), 0x8000, 0x10000);
+        pdrawgfxzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, mode, 3 | (9 << 8), 0x8000, 0x10000, 0);
+        pdrawgfxmaskzoom(b, &gfx, 0, 0, 0, 0, 0, 0, nullptr, mode, 3 | (9 << 8), 0x8000, 0x10000, 0);
+        EXPECT_EQ(pixels_of(b), std::vector<uint32_t>(8, D)) << "mode " << mode;
+        EXPECT_EQ(pixels_of(priority_layer_bitmap), std::vector<uint32_t>(8, 0x05)) << "mode " << mode;
+        EXPECT_TRUE(border_intact(b));
+        priority_layer_bitmap = nullptr;
+    }
+    alpha_table_init();
+}
+
+// Under a mirror the place is found with the size rounded by 0x7fff: an element 13 wide at half size is drawn
+// 7 wide but placed as if 6 wide, at x 378 of 384, its seventh column cut by the bitmap's edge.
+TEST_F(ZoomTest, AMirroredPlaceRoundsTheSizeDown)
+{
+    Machine->orientation = ORIENT_FLIP_X;
+    TestElements thirteen(13, 1, 1, 16, Machine->colortable_pens, 16);
+    for (int x = 0; x < 13; x++)
+        thirteen.set(0, x, 0, uint8_t(x + 1));
+    const Rectangle whole{0, 383, 0, 0};
+    for (const Rectangle* clip : {static_cast<const Rectangle*>(nullptr), &whole}) {
+        Bitmap* b = bitmap(384, 1, 16);
+        drawgfxzoom(b, &thirteen.gfx, 0, 0, 0, 0, 0, 0, clip, PEN_MODE_KEY_PEN_BASE, 0xff, 0x8000, 0x10000);
+        std::vector<uint32_t> shown;
+        for (int x = 376; x < 384; x++)
+            shown.push_back(pixel_at(b, x, 0));
+        // Mirrored: element columns 11, 9, ..., 1 (values 12, 10, ..., 2); column 0 would fall at x 384.
+        EXPECT_EQ(shown, (std::vector<uint32_t>{0, 0, 12, 10, 8, 6, 4, 2})) << (clip ? "clipped" : "no clip");
+        EXPECT_TRUE(border_intact(b));
+    }
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ struct LoopObservation {
     int64_t ack_cycle = -1;
     unsigned ack_bc = 0, ack_pc = 0;
     int64_t used = 0;
-    unsigned r = 0, pc = 0, af = 0, bc = 0, iff1 = 0, iff2 = 0;
+    unsigned r = 0, pc = 0, prev_pc = 0, af = 0, bc = 0, iff1 = 0, iff2 = 0;
 };
 int64_t observed_before_slice;
 int observed_slice;
@@ -232,6 +232,7 @@ protected:
         seen.used = observed_before_slice;
         seen.r = z80_get_reg(Z80_IFREG_R);
         seen.pc = z80_get_reg(Z80_IFREG_PC);
+        seen.prev_pc = z80_get_reg(CPUREG_PREV_PC);
         seen.af = z80_get_reg(Z80_IFREG_AF);
         seen.bc = z80_get_reg(Z80_IFREG_BC);
         seen.iff1 = z80_get_reg(Z80_IFREG_IFF1);
@@ -255,6 +256,20 @@ TEST_F(Z80ShortcutsAgainstStepping, OneSliceShowsWhatSteppingShows)
         {"delay loop ends after its LD", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0100, 1000, false, -1, 0, 2608},
         {"delay loop by JP ends after its LD", 0x0100, {0x0B, 0x78, 0xB1, 0xC2, 0x00, 0x01}, 0x0100, 1000, false, -1,
          0, 2602},
+        // Under a replaced table a halted pass costs the table's HALT entry, and at least 1 like every pass.
+        {"HALT at 7", 0x0100, {0x76}, 0x0100, 0, false, 0x76, 7, 1000},
+        {"HALT at 0", 0x0100, {0x76}, 0x0100, 0, false, 0x76, 0, 1000},
+        // Behind a prefix the passes after the first run the HALT byte alone.
+        {"HALT behind DD", 0x0100, {0xDD, 0x76}, 0x0100, 0, false, -1, 0, 1000},
+        {"HALT behind FD at 3", 0x0100, {0xFD, 0x76}, 0x0100, 0, false, 0x76, 3, 1000},
+        // Entries of 0 in a loop: each skipped instruction costs at least 1, as stepped.
+        {"delay loop, DEC at 0", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0100, 1000, false, 0x0B, 0, 10000},
+        {"delay loop, LD at 0", 0x0100, {0x0B, 0x78, 0xB1, 0x20, 0xFB}, 0x0100, 1000, false, 0x78, 0, 10000},
+        {"delay loop, JP at 0", 0x0100, {0x0B, 0x78, 0xB1, 0xC2, 0x00, 0x01}, 0x0100, 1000, false, 0xC2, 0, 10000},
+        {"JR to itself at 0", 0x0100, {0x18, 0xFE}, 0x0100, 0, false, 0x18, 0, 1000},
+        {"NOP at 0, JR back", 0x0100, {0x00, 0x18, 0xFD}, 0x0100, 0, false, 0x00, 0, 1000},
+        {"NOP, JR back at 0", 0x0100, {0x00, 0x18, 0xFD}, 0x0100, 0, false, 0x18, 0, 1000},
+        {"LD SP, JP back at 0", 0x0100, {0x31, 0x00, 0x80, 0xC3, 0x00, 0x01}, 0x0100, 0, false, 0xC3, 0, 1000},
     };
     for (const LoopSetup& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +282,7 @@ TEST_F(Z80ShortcutsAgainstStepping, OneSliceShowsWhatSteppingShows)
         EXPECT_EQ(sliced.used, stepped.used);
         EXPECT_EQ(sliced.r, stepped.r);
         EXPECT_EQ(sliced.pc, stepped.pc);
+        EXPECT_EQ(sliced.prev_pc, stepped.prev_pc);
         EXPECT_EQ(sliced.af, stepped.af);
         EXPECT_EQ(sliced.bc, stepped.bc);
         EXPECT_EQ(sliced.iff1, stepped.iff1);

@@ -16,9 +16,12 @@ namespace {
 constexpr uint32_t RAM_SIZE = 0x4000, BANK_START = 0xC000, BANK_SIZE = 0x4000;
 uint8_t handler_bytes[0x4000];
 std::vector<uint32_t> handler_reads;
+uint32_t interrupting_address = ~0u;   // a read here asserts the IRQ line, as a device's register might
 uint8_t read_handler(uint32_t offset)
 {
     handler_reads.push_back(0x4000 + offset);
+    if (0x4000 + offset == interrupting_address)
+        z80_set_irq_line(0, 1);
     return handler_bytes[offset];
 }
 
@@ -51,6 +54,7 @@ protected:
         std::memset(bank(), 0, BANK_SIZE);
         std::memset(handler_bytes, 0, sizeof handler_bytes);
         handler_reads.clear();
+        interrupting_address = ~0u;
     }
     uint8_t* bank() { return around_bank.data() + BANK_SIZE; }
     void put(uint32_t address, std::initializer_list<uint8_t> bytes)
@@ -126,8 +130,8 @@ struct HandlerLoopCase {
 
 } // namespace
 
-// The busy-loop shortcuts skip passes only over bytes the opcode bases serve: where a handler serves a loop's
-// bytes it sees every fetch stepping makes, however the time is sliced.
+// The busy-loop shortcuts and HALT skip passes only over bytes the opcode bases serve: where a handler serves a
+// loop's bytes it sees every fetch stepping makes, however the time is sliced.
 TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
 {
     const HandlerLoopCase cases[] = {
@@ -136,6 +140,8 @@ TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
         {"JR to itself", 0x5000, {0x18, 0xFE}, 0},
         {"NOP, JR back", 0x5000, {0x00, 0x18, 0xFD}, 0},
         {"LD SP,nn, JP back", 0x5000, {0x31, 0x00, 0x30, 0xC3, 0x00, 0x50}, 0},
+        {"HALT", 0x5000, {0x76}, 0},
+        {"HALT behind DD", 0x5000, {0xDD, 0x76}, 0},
     };
     struct Seen {
         std::vector<uint32_t> reads;
@@ -165,6 +171,41 @@ TEST_F(Z80FetchOutsideMemory, LoopsServedByAHandlerAreNotSkipped)
         EXPECT_EQ(sliced.bc, stepped.bc);
         EXPECT_EQ(sliced.r, stepped.r);
     }
+}
+
+// The read of a HALT byte lets an interrupt in, which moves the PC on to the handler before HALT runs: the CPU
+// halts there, on a byte that is no HALT, and goes on running it pass by pass.
+TEST_F(Z80FetchOutsideMemory, HaltWhoseFetchLetsAnInterruptInRunsOnWhereThePcWent)
+{
+    struct Seen {
+        int64_t used;
+        unsigned pc, a, r, halt;
+    };
+    // Stepped to the cycle the slice ended at: the slice charges the entry it accepted at its end.
+    auto run = [&](bool stepped, int64_t length) {
+        clear();
+        put(0x5000, {0x76});
+        for (uint16_t address = 0x0038; address < 0x0080; ++address)
+            put(address, {0x3C});   // INC A
+        interrupting_address = 0x5000;
+        z80_reset(nullptr);
+        z80_set_reg(CPUREG_PC, 0x5000);
+        z80_set_reg(Z80_IFREG_SP, 0x3000);
+        z80_set_reg(Z80_IFREG_IM, 1);
+        z80_set_reg(Z80_IFREG_IFF1, 1);
+        int64_t used = 0;
+        while (used < length)
+            used += z80_execute(stepped ? 1 : static_cast<int>(length));
+        return Seen{used, z80_get_reg(Z80_IFREG_PC), z80_get_reg(Z80_IFREG_AF) >> 8, z80_get_reg(Z80_IFREG_R),
+                    z80_get_reg(Z80_IFREG_HALT)};
+    };
+    const Seen sliced = run(false, 200), stepped = run(true, sliced.used);
+    EXPECT_EQ(sliced.used, stepped.used);
+    EXPECT_GT(stepped.a, 0u) << "INC A from 0x0038 on";
+    EXPECT_EQ(sliced.pc, stepped.pc);
+    EXPECT_EQ(sliced.a, stepped.a);
+    EXPECT_EQ(sliced.r, stepped.r);
+    EXPECT_EQ(sliced.halt, stepped.halt);
 }
 
 namespace {

@@ -7,7 +7,9 @@
 #include "state.h"
 
 #include <cstring>
+#include <functional>
 #include <sstream>
+#include <string_view>
 
 namespace z80_sliced {
 
@@ -181,21 +183,11 @@ MachineCpu cpu_slot(int cpu)
             .port_read = port_reads, .port_write = port_writes};
 }
 
+// The library's string hash, compiled optimised whatever this build is: cheap enough at every slice end.
 uint64_t hash_bytes(uint64_t h, const uint8_t* bytes, size_t length)
 {
-    // Four lanes of 64-bit words: fast enough to run at every slice end.
-    uint64_t lane[4] = {h, h ^ 0x9E3779B97F4A7C15u, h + 0x632BE59BD9B4E019u, ~h};
-    size_t i = 0;
-    for (; i + 32 <= length; i += 32)
-        for (int k = 0; k < 4; ++k) {
-            uint64_t w;
-            std::memcpy(&w, bytes + i + 8 * k, 8);
-            lane[k] = (lane[k] ^ w) * 0x100000001B3u;
-            lane[k] ^= lane[k] >> 29;
-        }
-    for (; i < length; ++i)
-        lane[0] = (lane[0] ^ bytes[i]) * 0x100000001B3u;
-    return lane[0] ^ (lane[1] << 1) ^ (lane[2] << 2) ^ (lane[3] << 3);
+    const std::string_view view(reinterpret_cast<const char*>(bytes), length);
+    return (h ^ std::hash<std::string_view>{}(view)) * 0x100000001B3u;
 }
 
 } // namespace
@@ -280,8 +272,11 @@ SliceEnd Z80SlicedBoard::slice_end(int cpu) const
     end.tables = board.tables;
     end.page = board.page[cpu];
     uint64_t h = 0;
-    for (int n = 0; n < cpus_; ++n) {
-        h = hash_bytes(h, machine_.ram(n) + RAM_START, 0x10000 - RAM_START);
+    for (int n = 0; n < cpus_; ++n) {   // what a CPU can write: RAM and the bank's pages
+        const uint8_t* ram = machine_.ram(n);
+        h = hash_bytes(h, ram + RAM_START, HANDLER_PAGE - RAM_START);
+        h = hash_bytes(h, ram + NOP_PAGE + 0x100, UNMAPPED_START - (NOP_PAGE + 0x100));
+        h = hash_bytes(h, ram + UNMAPPED_END + 1, 0xFFFF - UNMAPPED_END);
         h = hash_bytes(h, pages[n], sizeof pages[n]);
     }
     end.memory_hash = hash_bytes(h, reinterpret_cast<const uint8_t*>(&board), sizeof board);

@@ -56,6 +56,7 @@ public:
     // Saves the state, resets the CPUs and fills memory with a pattern, then loads the state.
     bool round_trip_state();
     SliceEnd slice_end(int cpu) const;
+    FlatMachine& machine() { return machine_; }
 
     const std::vector<Event>& events() const { return events_; }
     uint64_t handler_actions() const { return handler_actions_; }

@@ -464,11 +464,6 @@ Z80SlicedProgram Generator::make()
         p.memory[DISPATCH_TABLE + 2 * entry] = static_cast<uint8_t>(start);
         p.memory[DISPATCH_TABLE + 2 * entry + 1] = static_cast<uint8_t>(start >> 8);
     }
-    if (!(mix_ & PREFIXED_HALT))
-        for (std::vector<uint8_t>* bytes : {&p.memory, &p.pages})
-            for (size_t at = 0; at + 1 < bytes->size(); ++at)
-                if (((*bytes)[at] == 0xDD || (*bytes)[at] == 0xFD) && (*bytes)[at + 1] == 0x76)
-                    (*bytes)[at + 1] = 0x00;
     return p;
 }
 
@@ -476,16 +471,14 @@ Z80SlicedProgram Generator::make()
 
 Z80SlicedProgram make_program(uint64_t seed, uint32_t mix) { return Generator(seed, mix).make(); }
 
-void make_cycle_tables(std::mt19937_64& random, uint8_t (&tables)[6][256], bool odd_entries)
+void make_cycle_tables(std::mt19937_64& random, uint8_t (&tables)[6][256])
 {
     for (int table = 0; table < 6; ++table)
         for (int op = 0; op < 256; ++op) {
             const int moved = z80_default_cycles[table][op] + static_cast<int>(random() % 7) - 3;
             const bool zero = random() % 16 == 0;
-            tables[table][op] = static_cast<uint8_t>(zero && odd_entries ? 0 : std::max(moved, 1));
+            tables[table][op] = static_cast<uint8_t>(zero ? 0 : std::max(moved, 1));
         }
-    if (!odd_entries)
-        tables[Z80_CYCLES_MAIN][0x76] = 4;
 }
 
 } // namespace z80_sliced

@@ -44,7 +44,6 @@ enum BlockKind : uint32_t {
     WILD_BYTES = 1u << 11,
     OUTSIDE_ROM = 1u << 12,   // blocks may lie in the bank (another in each page) and in RAM too
     ALL_BLOCKS = (1u << 13) - 1,
-    PREFIXED_HALT = 1u << 13,   // DD 76 and FD 76 may stand in the bytes laid (elsewhere DD 00 and FD 00)
 };
 
 struct Z80SlicedProgram {
@@ -56,8 +55,8 @@ struct Z80SlicedProgram {
 // A program for one CPU from the seed, made of the blocks the mix allows (and the random code that ties them).
 Z80SlicedProgram make_program(uint64_t seed, uint32_t mix);
 
-// A cycle table set derived from the default one: entries moved by a few cycles; with odd_entries some of them
-// to 0 and HALT's too, else HALT keeps its 4.
-void make_cycle_tables(std::mt19937_64& random, uint8_t (&tables)[6][256], bool odd_entries);
+// A cycle table set derived from the default one: entries moved by a few cycles, HALT's among them, and some
+// of them to 0.
+void make_cycle_tables(std::mt19937_64& random, uint8_t (&tables)[6][256]);
 
 } // namespace z80_sliced

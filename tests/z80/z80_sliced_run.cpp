@@ -4,6 +4,7 @@
 
 #include "cpuintrf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -68,8 +69,8 @@ std::string run_sliced_against_stepped(const RunConfig& config, RunFigures& figu
     for (int cpu = 0; cpu < config.cpus; ++cpu)
         programs[cpu] = make_program(config.seed * 4 + static_cast<uint64_t>(cpu), config.mix);
     uint8_t derived[2][6][256];
-    make_cycle_tables(random, derived[0], config.odd_entries);
-    make_cycle_tables(random, derived[1], config.odd_entries);
+    make_cycle_tables(random, derived[0]);
+    make_cycle_tables(random, derived[1]);
 
     // In slices.
     board.load(programs, derived);
@@ -108,6 +109,8 @@ std::string run_sliced_against_stepped(const RunConfig& config, RunFigures& figu
             steps.emplace_back(cpunum_get_reg(slice.cpu, CPUREG_PC), stepped[slice.cpu]);
             stepped[slice.cpu] += board.execute(slice.cpu, 1);
         }
+        if (config.plant && n == config.plant_at)
+            config.plant(board, slice.cpu);
         SliceEnd end = board.slice_end(slice.cpu);
         end.cycles = stepped[slice.cpu];
         std::string difference = slice_end_difference(slice.end, end);

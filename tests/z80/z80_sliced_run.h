@@ -9,6 +9,8 @@
 
 namespace z80_sliced {
 
+class Z80SlicedBoard;
+
 struct RunConfig {
     uint64_t seed = 1;
     int cpus = 1;
@@ -18,7 +20,9 @@ struct RunConfig {
     int change_percent = 30;    // slice ends followed by a line change, a table or a bank switch
     int round_trip_permille = 0;
     bool derived_tables = true;   // switches may select the derived cycle tables
-    bool odd_entries = false;     // the derived tables hold entries of 0, and HALT costs other than 4
+    // A fault planted in the stepped run just before slice end plant_at is compared: the check must see it.
+    void (*plant)(Z80SlicedBoard& board, int cpu) = nullptr;
+    uint64_t plant_at = 0;
 };
 
 struct RunFigures {

@@ -76,11 +76,20 @@ uint32_t fetch16_slow()
     const uint32_t pc = ctx.pc & memory_address_mask;
     refresh_opcode_page(pc);
     ctx.pc = pc + 2;
-    if (!memory_lies_at(pc) || (pc & 1))
+    if (!memory_lies_at(pc))
         return bus.read16(pc) & 0xFFFF;
-    uint16_t word;
-    std::memcpy(&word, opcode_base + pc, sizeof word);
-    return word;
+    if (!(pc & 1)) {
+        uint16_t word;
+        std::memcpy(&word, opcode_base + pc, sizeof word);
+        return word;
+    }
+    // An odd PC: the word's high host byte stands for bus byte pc + 2, in the next bus word, which may lie in
+    // other memory (past a page or a block's end) or in I/O; it comes from there.
+    const uint32_t low = opcode_base[pc];
+    const uint32_t next = (pc + 2) & memory_address_mask;
+    refresh_opcode_page(next);
+    const uint32_t high = memory_lies_at(next) ? opcode_base[next ^ 1] : bus.read8(next) & 0xFF;
+    return low | high << 8;
 }
 
 bool m68000_exception(uint32_t vector)

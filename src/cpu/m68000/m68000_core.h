@@ -156,9 +156,14 @@ extern const uintptr_t* data_read_pages;
 extern const uintptr_t* data_write_pages;
 constexpr int DATA_PAGE_SHIFT = 11;   // the 24-bit, 16-bit bus: 2 KB pages
 
-// A long at a lies in one page unless its second word starts the next. Within a page it is the two native
-// words at a and a + 2, high word first: one host load or store of 32 bits with its halves swapped.
-inline bool long_in_page(uint32_t a) { return (a & ((1u << DATA_PAGE_SHIFT) - 1)) <= (1u << DATA_PAGE_SHIFT) - 4; }
+// The bus does not align: a word is the native item at a, a long the native words at a and a + 2, high word
+// first (one host load or store of 32 bits with its halves swapped). One that may reach past its page goes to
+// the bus, which takes the bytes beyond the page from where the map puts them: every odd word (one test,
+// where the page's last byte would take two; the 68000's own programs make no odd accesses) and a long at
+// the page's last three bytes.
+constexpr uint32_t DATA_PAGE_MASK = (1u << DATA_PAGE_SHIFT) - 1;
+inline bool word_served_here(uint32_t a) { return (a & 1) == 0; }
+inline bool long_in_page(uint32_t a) { return (a & DATA_PAGE_MASK) <= DATA_PAGE_MASK - 3; }
 
 template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
 {
@@ -166,9 +171,10 @@ template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
     if (const uintptr_t page = data_read_pages[a >> DATA_PAGE_SHIFT]) [[likely]] {
         if constexpr (S::bytes == 1)
             return *direct_address(page, a ^ 1);
-        else if constexpr (S::bytes == 2)
-            return direct_load<uint16_t>(direct_address(page, a));
-        else if (long_in_page(a))
+        else if constexpr (S::bytes == 2) {
+            if (word_served_here(a)) [[likely]]
+                return direct_load<uint16_t>(direct_address(page, a));
+        } else if (long_in_page(a))
             return std::rotl(direct_load<uint32_t>(direct_address(page, a)), 16);
     }
     uint32_t value;
@@ -192,8 +198,10 @@ template <class S> [[gnu::always_inline]] inline void write(uint32_t address, ui
             *direct_address(page, a ^ 1) = static_cast<uint8_t>(value);
             return;
         } else if constexpr (S::bytes == 2) {
-            direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
-            return;
+            if (word_served_here(a)) [[likely]] {
+                direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
+                return;
+            }
         } else if (long_in_page(a)) {
             direct_store<uint32_t>(direct_address(page, a), std::rotl(value, 16));
             return;

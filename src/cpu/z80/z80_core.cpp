@@ -17,6 +17,7 @@ const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_tabl
 namespace z80 {
 int run_floor = RUN_NONE;
 bool default_cycle_tables = true;
+int pass_start = PASS_START_NONE;
 uint32_t pc_high = 0;
 
 void follow_opcode_page(uint32_t a, uint32_t pc)
@@ -58,10 +59,11 @@ int z80_execute(int cycles)
         } else {
             // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
             // slice always ends. One pass at a time, each checked.
-            const int start = z80_icount;
+            pass_start = z80_icount;
             run_floor = RUN_NONE;
             run_step<true>(z80_cycle_tables[Z80_CYCLES_MAIN]);
-            z80_icount -= z80_icount == start;
+            settle_pass();
+            pass_start = PASS_START_NONE;
         }
     } while (z80_icount > 0);
     run_floor = RUN_NONE;

@@ -155,6 +155,19 @@ void follow_opcode_page(uint32_t a, uint32_t pc);
 
 inline int cycles(Z80CycleTableIndex table, unsigned op) { return z80_cycle_tables[table][op]; }
 inline void charge(Z80CycleTableIndex table, unsigned op) { z80_icount -= cycles(table, op); }
+// What a pass of one instruction costs when stepped: a replaced table may hold 0, and every pass costs at least 1.
+inline int pass_cycles(int charged) { return charged > 0 ? charged : 1; }
+
+// Under replaced tables the counter when the current pass began: a pass that has charged nothing by its end is
+// charged 1. PASS_START_NONE during a run of default passes, each of which charges at least 4.
+extern int pass_start;
+constexpr int PASS_START_NONE = std::numeric_limits<int>::min();
+// A shortcut that charges the passes after this one first charges this one its cycle, as its end would.
+inline void settle_pass()
+{
+    if (z80_icount == pass_start)
+        --z80_icount;
+}
 
 // Which pair stands in for HL: the unprefixed and ED tables use HL, the DD and FD tables IX and IY.
 enum Index { USE_HL, USE_IX, USE_IY };
