@@ -19,7 +19,7 @@
 uint8_t* opcode_base;
 uint8_t* opcode_arg_base;
 uint8_t opcode_entry;
-uint32_t opcode_page_a16_d8 = OPCODE_PAGE_NONE;
+uint32_t opcode_range_first_a16_d8 = OPCODE_RANGE_NONE, opcode_range_span_a16_d8 = 0;
 uint8_t* memory_bank_base[26];
 uint32_t memory_address_mask;
 uint8_t* memory_read_lookup;
@@ -803,7 +803,8 @@ void memory_set_context(int cpu)
         return;
     const CpuMemoryRecord& record = cpu_memory[cpu];
     opcode_entry = MEMSLOT_ROM;   // no read table holds it: the next op-base check always updates
-    opcode_page_a16_d8 = OPCODE_PAGE_NONE;
+    opcode_range_first_a16_d8 = OPCODE_RANGE_NONE;
+    opcode_range_span_a16_d8 = 0;
     opcode_base = record.opcode_base;
     opcode_arg_base = record.ram_base;
     memory_bank_base[MEMSLOT_RAM] = record.ram_base;

@@ -118,14 +118,15 @@ constexpr uint32_t map_address_bits(uint32_t bits) { return MAP_FLAG_ADDRESS_BIT
 extern uint8_t* opcode_base;
 extern uint8_t* opcode_arg_base;
 extern uint8_t opcode_entry;
-// The 8-bit bus with 16 address bits: the 256-byte page (masked address >> OPCODE_PAGE_SHIFT_A16_D8) whose
-// bytes the opcode bases serve whole, or OPCODE_PAGE_NONE (another area, a split page, I/O, unmapped space,
-// or bases not yet set for the PC). Kept by that layout's op-base update and by memory_set_context.
-constexpr int OPCODE_PAGE_SHIFT_A16_D8 = 8;
-constexpr uint32_t OPCODE_PAGE_NONE = 0xFFFFFFFF;
-extern uint32_t opcode_page_a16_d8;
-// Makes the page of masked address a the served one when the current bases serve all of it.
-void opcode_page_a16_d8_follow(uint32_t a);
+// The 8-bit bus with 16 address bits: the masked addresses opcode_range_first_a16_d8 to first + span whose bytes
+// the opcode bases serve whole (whole blocks of the area they serve, next to each other, around the PC), or none
+// (first OPCODE_RANGE_NONE and span 0: another area, a split block, I/O, unmapped space, or bases not yet set
+// for the PC). Kept by that layout's op-base update and by memory_set_context.
+constexpr uint32_t OPCODE_RANGE_NONE = 0xFFFFFFFF;
+extern uint32_t opcode_range_first_a16_d8, opcode_range_span_a16_d8;
+// Makes the blocks around masked address a, up to reach blocks either side, the served range when the current
+// bases serve a's block.
+void opcode_range_a16_d8_follow(uint32_t a, uint32_t reach);
 extern uint8_t* memory_bank_base[26];   // 1-24 banks, 25 the active CPU's RAM base
 extern uint32_t memory_address_mask;
 extern uint8_t* memory_read_lookup;

@@ -6,6 +6,7 @@
 #include "memory_tables.h"
 #include "osdepend.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -729,22 +730,37 @@ void port_write_byte_a24_d32le(uint32_t address, uint32_t data) { write_byte<Por
 void port_write_word_a24_d32le(uint32_t address, uint32_t data) { write_word<Port24D32le>(address, data); }
 void port_write_dword_a24_d32le(uint32_t address, uint32_t data) { write_dword<Port24D32le>(address, data); }
 
-void opcode_page_a16_d8_follow(uint32_t a)
+void opcode_range_a16_d8_follow(uint32_t a, uint32_t reach)
 {
-    static_assert(OPCODE_PAGE_SHIFT_A16_D8 >= Mem16D8::page_shift);
-    constexpr uint32_t blocks = 1u << (OPCODE_PAGE_SHIFT_A16_D8 - Mem16D8::l2);
-    const uint32_t first = (a >> OPCODE_PAGE_SHIFT_A16_D8) * blocks;
+    const uint32_t block = a >> Mem16D8::page_shift, last = (memory_address_mask & 0xFFFF) >> Mem16D8::page_shift;
     const bool memory = opcode_entry >= MEMSLOT_BANK1 && opcode_entry <= MEMSLOT_RAMROM;
-    bool whole = memory;
-    for (uint32_t block = first; whole && block < first + blocks; ++block)
-        whole = memory_read_lookup[block] == opcode_entry;
-    opcode_page_a16_d8 = whole ? a >> OPCODE_PAGE_SHIFT_A16_D8 : OPCODE_PAGE_NONE;
+    if (!memory || block > last || memory_read_lookup[block] != opcode_entry) {
+        opcode_range_first_a16_d8 = OPCODE_RANGE_NONE;
+        opcode_range_span_a16_d8 = 0;
+        return;
+    }
+    // Eight entries a step while they all match, then one at a time.
+    const uint64_t eight = opcode_entry * 0x0101010101010101u;
+    auto all_match = [&](uint32_t first) { return direct_load<uint64_t>(memory_read_lookup + first) == eight; };
+    const uint32_t lowest = block > reach ? block - reach : 0, highest = std::min(last, block + reach);
+    uint32_t low = block, high = block;
+    while (low >= lowest + 8 && all_match(low - 8))
+        low -= 8;
+    while (low > lowest && memory_read_lookup[low - 1] == opcode_entry)
+        --low;
+    while (high + 8 <= highest && all_match(high + 1))
+        high += 8;
+    while (high < highest && memory_read_lookup[high + 1] == opcode_entry)
+        ++high;
+    opcode_range_first_a16_d8 = low << Mem16D8::page_shift;
+    opcode_range_span_a16_d8 = ((high + 1) << Mem16D8::page_shift) - 1 - opcode_range_first_a16_d8;
 }
 
 void mem_set_op_base_a16_d8(uint32_t pc)
 {
     set_op_base<Mem16D8>(pc);
-    opcode_page_a16_d8_follow(pc & memory_address_mask);
+    // Each context switch comes here: a short look around the PC, which the core widens as the PC leaves it.
+    opcode_range_a16_d8_follow(pc & memory_address_mask, 8);
 }
 void mem_set_op_base_a20_d8(uint32_t pc) { set_op_base<Mem20D8>(pc); }
 void mem_set_op_base_a21_d8(uint32_t pc) { set_op_base<Mem21D8>(pc); }

@@ -1,5 +1,5 @@
-// Every call out of the Z80 core ends its run of passes: a cycle table replaced by the code called takes
-// effect at the next instruction, whichever path called it.
+// A cycle table replaced by the code the Z80 core calls out to takes effect at the next instruction, whichever
+// path called it, though a call out that leaves the counter alone does not end the run of passes.
 #include "cpu/z80/z80.h"
 #include "support/mapped_machine.h"
 

@@ -16,6 +16,7 @@ const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT] = {main_tabl
 
 namespace z80 {
 int run_floor = RUN_NONE;
+bool default_cycle_tables = true;
 int pass_start = PASS_START_NONE;
 uint32_t pc_high = 0;
 
@@ -28,7 +29,7 @@ void follow_opcode_page(uint32_t a, uint32_t pc)
         end_run();
         mem_set_op_base_a16_d8(pc);
     } else {
-        opcode_page_a16_d8_follow(a);
+        opcode_range_a16_d8_follow(a, 256);   // a few kilobytes either side: enough for a program's loops
     }
 }
 
@@ -44,26 +45,15 @@ template uint8_t read_outside_page<OPCODE_BYTES>(uint32_t);
 template uint8_t read_outside_page<OPERAND_BYTES>(uint32_t);
 } // namespace z80
 
-namespace {
-
-// With these every pass charges at least 4 cycles (a prefix's 0 is followed by the entry of its own table).
-bool default_cycle_tables()
-{
-    for (int table = 0; table < Z80_CYCLE_TABLE_COUNT; ++table)
-        if (z80_cycle_tables[table] != z80_default_cycles[table])
-            return false;
-    return true;
-}
-
-} // namespace
-
 int z80_execute(int cycles)
 {
     z80_icount = cycles - Z.extra_cycles;
     Z.extra_cycles = 0;
     pc_high = Z.pc.d & 0xFFFF0000u;
     do {
-        if (default_cycle_tables()) {   // a run of passes, which the unprefixed handlers chain
+        // With the default tables every pass charges at least 4 cycles (a prefix's 0 is followed by the entry of
+        // its own table): a run of passes, which the unprefixed handlers chain.
+        if (default_cycle_tables) {
             run_floor = z80_icount > RUN_CYCLES ? z80_icount - RUN_CYCLES : 0;
             run_step<true>(z80_default_cycles[Z80_CYCLES_MAIN]);
         } else {
@@ -103,6 +93,7 @@ void leave_halt()
 
 void take_nmi()
 {
+    end_run();   // taken from a handler's line change: prev_pc is written whole
     Z.prev_pc = 0xFFFFFFFF;
     leave_halt();
     push16(Z.pc.w.l);

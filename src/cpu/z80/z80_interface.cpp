@@ -96,6 +96,7 @@ void z80_set_context(void* src)
 {
     if (!src)
         return;
+    end_run();   // a context switch from a handler: the run's PC and prev_pc are another's
     std::memcpy(&Z, src, sizeof(Z));
     change_pc();
 }
@@ -111,10 +112,15 @@ void z80_set_cycle_tbl(int which, void* table)
         error_log_printf("z80_set_cycle_tbl() called with no table\n");
         return;
     }
-    // Called during a slice only from code the core has called out to, and every call out ends the run: the
-    // rest of the slice reads the tables anew.
-    if (which >= 0 && which < Z80_CYCLE_TABLE_COUNT)
-        z80_cycle_tables[which] = static_cast<const uint8_t*>(table);
+    if (which < 0 || which >= Z80_CYCLE_TABLE_COUNT)
+        return;
+    z80_cycle_tables[which] = static_cast<const uint8_t*>(table);
+    default_cycle_tables = true;
+    for (int t = 0; t < Z80_CYCLE_TABLE_COUNT; ++t)
+        default_cycle_tables = default_cycle_tables && z80_cycle_tables[t] == z80_default_cycles[t];
+    // Called during a slice only from code the core has called out to: the rest of the slice reads the tables
+    // anew from the next instruction on.
+    end_run();
 }
 
 namespace {

@@ -23,35 +23,45 @@ inline uint8_t& F() { return Z.af.b.l; }
 extern int run_floor;
 constexpr int RUN_NONE = std::numeric_limits<int>::max();
 constexpr int RUN_CYCLES = 512;
-// Code outside the core may change the counter: every call out ends the run.
 inline void end_run() { run_floor = RUN_NONE; }
+// Code called out to may raise the counter: then the run ends, so its passes stay bounded (a lowered counter
+// ends it at the floor by itself). What else a call out may change that the run depends on ends the run where
+// it is changed: the cycle tables, an interrupt entry, the context. (A register write changes only what the
+// passes read afresh.)
+[[gnu::always_inline]] inline void end_run_if_raised(int before)
+{
+    if (z80_icount > before) [[unlikely]]
+        end_run();
+}
+// Whether all six cycle tables are the defaults, kept by the setter: runs are taken only then.
+extern bool default_cycle_tables;
 
-// Opcode and operand bytes come straight from the bases inside the page they serve whole; anywhere else the
+// Opcode and operand bytes come straight from the bases inside the range they serve whole; anywhere else the
 // bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
 enum FetchBase { OPCODE_BYTES, OPERAND_BYTES };
 template <FetchBase Base> [[gnu::noinline]] uint8_t read_outside_page(uint32_t a);
-// The page is that of a masked address: an address the mask would change lies in no page and takes the slow
+// The range holds masked addresses only: an address the mask would change lies outside it and takes the slow
 // path, which masks it.
-inline bool in_opcode_page(uint32_t a) { return a >> OPCODE_PAGE_SHIFT_A16_D8 == opcode_page_a16_d8; }
+inline bool in_opcode_range(uint32_t a) { return a - opcode_range_first_a16_d8 <= opcode_range_span_a16_d8; }
 [[gnu::always_inline]] inline uint8_t read_opcode(uint32_t address)
 {
     const uint32_t a = address & 0xFFFF;
-    if (in_opcode_page(a)) [[likely]]
+    if (in_opcode_range(a)) [[likely]]
         return opcode_base[a];
     return read_outside_page<OPCODE_BYTES>(a & memory_address_mask);
 }
 [[gnu::always_inline]] inline uint8_t read_arg(uint32_t address)
 {
     const uint32_t a = address & 0xFFFF;
-    if (in_opcode_page(a)) [[likely]]
+    if (in_opcode_range(a)) [[likely]]
         return opcode_arg_base[a];
     return read_outside_page<OPERAND_BYTES>(a & memory_address_mask);
 }
-// The busy-loop shortcuts look ahead only at bytes of the served page, so no handler sees a read that
+// The busy-loop shortcuts look ahead only at bytes of the served range, so no handler sees a read that
 // stepping would not make.
-inline bool opcode_page_holds(uint32_t first, uint32_t last)
+inline bool opcode_range_holds(uint32_t first, uint32_t last)
 {
-    return in_opcode_page(first & 0xFFFF) && in_opcode_page(last & 0xFFFF);
+    return in_opcode_range(first & 0xFFFF) && in_opcode_range(last & 0xFFFF);
 }
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
@@ -61,8 +71,10 @@ constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte
     const uint32_t a = address & 0xFFFF & memory_address_mask;
     if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a))
         return *direct_address(page, a);
-    end_run();
-    return static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
+    const int before = z80_icount;
+    const uint8_t value = static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
+    end_run_if_raised(before);
+    return value;
 }
 [[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value)
 {
@@ -71,18 +83,22 @@ constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte
         *direct_address(page, a) = value;
         return;
     }
-    end_run();
+    const int before = z80_icount;
     mem_write_byte_a16_d8(address & 0xFFFF, value);
+    end_run_if_raised(before);
 }
 inline uint8_t read_port(uint32_t port)
 {
-    end_run();
-    return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
+    const int before = z80_icount;
+    const uint8_t value = static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
+    end_run_if_raised(before);
+    return value;
 }
 inline void write_port(uint32_t port, uint8_t value)
 {
-    end_run();
+    const int before = z80_icount;
     port_write_byte_a16_d8(port & 0xFFFF, value);
+    end_run_if_raised(before);
 }
 
 [[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address)
@@ -121,7 +137,7 @@ void follow_opcode_page(uint32_t a, uint32_t pc);
 [[gnu::always_inline]] inline void change_pc()
 {
     // The PC read by halves, as it was written: a 32-bit load would wait for the 16-bit store of the low half.
-    if (!in_opcode_page(Z.pc.w.l))
+    if (!in_opcode_range(Z.pc.w.l))
         follow_opcode_page(Z.pc.w.l & memory_address_mask, static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
 }
 

@@ -33,9 +33,9 @@ extern const Z80OpHandler fd_run_table[256];
 // Each unprefixed handler ends its pass itself and goes on to the next while the counter stays above run_floor
 // (one indirect call per handler, which the host predicts far better than one shared call site); then it
 // returns to z80_execute. Runs are taken only while the default tables are in force, so every pass of a run
-// charges at least 4 cycles before its instruction can call out of the core, and every call out ends the run
-// (only code outside the core can raise the counter): a run whose floor lies RUN_CYCLES below the counter has
-// at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
+// charges at least 4 cycles before its instruction can call out of the core, and a call out that raises the
+// counter ends the run (only code outside the core can raise it): a run whose floor lies RUN_CYCLES below the
+// counter has at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
 // entries without reading the table pointer.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
 // The PC read at the width written: a 32-bit load would wait for the 16-bit store. After the first pass of a
@@ -46,7 +46,7 @@ extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside 
     std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
 }
 void run_step_outside_page(const uint8_t* main_cycles);
-// The opcode byte after a prefix, handed to Pass: inside the served page inline, else out of line, so the inline
+// The opcode byte after a prefix, handed to Pass: inside the served range inline, else out of line, so the inline
 // path calls nothing but the next handler.
 template <void (*Pass)(uint8_t)> [[gnu::noinline]] void pass_outside_page()
 {
@@ -56,7 +56,7 @@ template <void (*Pass)(uint8_t)> [[gnu::always_inline]] inline void fetch_and_pa
 {
     Z.r++;
     const uint32_t pc = Z.pc.w.l;
-    if (!in_opcode_page(pc)) [[unlikely]]
+    if (!in_opcode_range(pc)) [[unlikely]]
         return pass_outside_page<Pass>();
     Z.pc.w.l = static_cast<uint16_t>(pc + 1);
     Pass(opcode_base[pc]);
@@ -70,20 +70,28 @@ template <Z80CycleTableIndex Cycles, bool Run> [[gnu::always_inline]] inline voi
     else
         (Run ? ed_run_table : ed_table)[op]();
 }
-template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
+template <bool FirstOfRun> [[gnu::always_inline]] inline void record_pass_start(uint32_t pc)
 {
     if constexpr (FirstOfRun)
-        Z.prev_pc = pc_high | Z.pc.w.l;
+        Z.prev_pc = pc_high | pc;
     else
         record_prev_pc_low();
     Z.r++;
+}
+// The byte stores of prev_pc and R may alias any global to the compiler: what the pass reads comes first.
+template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
+{
     const uint32_t pc = Z.pc.w.l;
-    // Outside the served page the pass goes on out of line, so this path calls nothing but the handler.
-    if (!in_opcode_page(pc)) [[unlikely]]
+    // Outside the served range the pass goes on out of line, so this path calls nothing but the handler.
+    if (!in_opcode_range(pc)) [[unlikely]] {
+        record_pass_start<FirstOfRun>(pc);
         return run_step_outside_page(main_cycles);
+    }
     const uint8_t op = opcode_base[pc];
+    const int icount = z80_icount - main_cycles[op];
+    record_pass_start<FirstOfRun>(pc);
     Z.pc.w.l = static_cast<uint16_t>(pc + 1);
-    z80_icount -= main_cycles[op];
+    z80_icount = icount;
     main_table[op]();
 }
 [[gnu::always_inline]] inline void continue_run()

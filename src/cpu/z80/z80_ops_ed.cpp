@@ -53,39 +53,153 @@ inline void return_from_stack()
 // Block instructions: Step +1 or -1; Repeat for the xxIR/xxDR forms.
 template <int Step> inline void step_hl() { Z.hl.w.l = static_cast<uint16_t>(Z.hl.w.l + Step); }
 
-inline void repeat_block(unsigned op)
+// The repeat goes back to the instruction's ED byte. Where the run would go on to that pass, the pass is begun
+// here, as the execution loop would begin it (prev_pc, R, both bytes fetched from the served range and charged),
+// and true says the caller takes it in place: a call out that ends the run, the slice's end or the bytes
+// changed under it leave the pass to the loop.
+inline bool repeat_block(unsigned op)
 {
     Z.pc.w.l -= 2;
     charge(Z80_CYCLES_EXCEPTION, op);
+    if (z80_icount <= run_floor)
+        return false;
+    const uint32_t pc = Z.pc.w.l, next = (pc + 1) & 0xFFFF;
+    if (!opcode_range_holds(pc, next) || opcode_base[pc] != 0xED || opcode_base[next] != op)
+        return false;
+    record_prev_pc_low();
+    Z.r = static_cast<uint8_t>(Z.r + 2);
+    Z.pc.w.l = static_cast<uint16_t>(pc + 2);
+    z80_icount -= z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][op];
+    return true;
+}
+
+// LDIR and LDDR passes begun in place whose both bytes lie in direct pages, taken with the registers, counter
+// and tables in locals: no handler runs, so nothing else can see or change them until the passes end. True
+// leaves a begun pass whose access goes through a handler to the caller's own pass.
+template <int Step, unsigned Op> [[gnu::noinline]] bool block_load_repeats()
+{
+    const uint32_t mask = memory_address_mask;
+    const uintptr_t* const reads = memory_direct_read;
+    const uintptr_t* const writes = memory_direct_write;
+    const uint8_t* const ops = opcode_base;
+    const int floor = run_floor, repeat_cost = cycles(Z80_CYCLES_EXCEPTION, Op),
+              pass_cost = z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][Op];
+    const uint16_t pc = static_cast<uint16_t>(Z.pc.w.l - 2), next = static_cast<uint16_t>(pc + 1);
+    uint16_t hl = Z.hl.w.l, de = Z.de.w.l, bc = Z.bc.w.l;
+    int icount = z80_icount;
+    uint8_t r = Z.r, v = 0;
+    bool begun = true;
+    for (;;) {
+        const uint32_t from = hl & mask, to = de & mask;
+        const uintptr_t from_page = reads[from >> DATA_PAGE_SHIFT], to_page = writes[to >> DATA_PAGE_SHIFT];
+        if (!from_page || !to_page)
+            break;
+        v = *direct_address(from_page, from);
+        *direct_address(to_page, to) = v;
+        hl = static_cast<uint16_t>(hl + Step);
+        de = static_cast<uint16_t>(de + Step);
+        begun = false;
+        if (--bc == 0)
+            break;
+        icount -= repeat_cost;
+        if (icount <= floor || ops[pc] != 0xED || ops[next] != Op)
+            break;
+        icount -= pass_cost;
+        r = static_cast<uint8_t>(r + 2);
+        begun = true;
+    }
+    if (!begun) {
+        const unsigned n = A() + v;
+        F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_C)) | ((n << 4) & FLAG_5) | (n & FLAG_3) |
+                                   (bc ? FLAG_PV : 0));
+        if (bc)
+            Z.pc.w.l = pc;
+    }
+    Z.hl.w.l = hl;
+    Z.de.w.l = de;
+    Z.bc.w.l = bc;
+    Z.r = r;
+    z80_icount = icount;
+    return begun;
 }
 
 template <int Step, bool Repeat, unsigned Op> inline void block_load()
 {
-    const uint8_t v = read_mem(Z.hl.w.l);
-    write_mem(Z.de.w.l, v);
-    const unsigned n = A() + v;
-    step_hl<Step>();
-    Z.de.w.l = static_cast<uint16_t>(Z.de.w.l + Step);
-    Z.bc.w.l--;
-    F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_C)) | ((n << 4) & FLAG_5) | (n & FLAG_3) |
-                               (Z.bc.w.l ? FLAG_PV : 0));
-    if (Repeat && Z.bc.w.l)
-        repeat_block(Op);
+    do {
+        const uint8_t v = read_mem(Z.hl.w.l);
+        write_mem(Z.de.w.l, v);
+        const unsigned n = A() + v;
+        step_hl<Step>();
+        Z.de.w.l = static_cast<uint16_t>(Z.de.w.l + Step);
+        Z.bc.w.l--;
+        F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_C)) | ((n << 4) & FLAG_5) | (n & FLAG_3) |
+                                   (Z.bc.w.l ? FLAG_PV : 0));
+    } while (Repeat && Z.bc.w.l && repeat_block(Op) && block_load_repeats<Step, Op>());
+}
+
+// CPIR and CPDR passes begun in place, as block_load_repeats takes LDIR's: they only read, so their own bytes
+// stay as they are.
+template <int Step, unsigned Op> [[gnu::noinline]] bool block_compare_repeats()
+{
+    const uint32_t mask = memory_address_mask;
+    const uintptr_t* const reads = memory_direct_read;
+    const int floor = run_floor, repeat_cost = cycles(Z80_CYCLES_EXCEPTION, Op),
+              pass_cost = z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][Op];
+    const uint8_t a = A();
+    uint16_t hl = Z.hl.w.l, bc = Z.bc.w.l;
+    int icount = z80_icount;
+    uint8_t r = Z.r, v = 0;
+    bool begun = true, repeats = false;
+    for (;;) {
+        const uint32_t from = hl & mask;
+        const uintptr_t page = reads[from >> DATA_PAGE_SHIFT];
+        if (!page)
+            break;
+        v = *direct_address(page, from);
+        hl = static_cast<uint16_t>(hl + Step);
+        begun = false;
+        repeats = --bc != 0 && v != a;
+        if (!repeats)
+            break;
+        icount -= repeat_cost;
+        if (icount <= floor)
+            break;
+        icount -= pass_cost;
+        r = static_cast<uint8_t>(r + 2);
+        begun = true;
+    }
+    if (!begun) {
+        unsigned difference = (a - v) & 0xFF;
+        const uint8_t flags = static_cast<uint8_t>((F() & FLAG_C) |
+                                                   (z80_sign_zero_flags[difference] & ~(FLAG_5 | FLAG_3)) |
+                                                   ((a ^ v ^ difference) & FLAG_H) | FLAG_N);
+        if (flags & FLAG_H)
+            difference = (difference - 1) & 0xFF;
+        F() = static_cast<uint8_t>(flags | ((difference << 4) & FLAG_5) | (difference & FLAG_3) |
+                                   (bc ? FLAG_PV : 0));
+        if (repeats)
+            Z.pc.w.l = static_cast<uint16_t>(Z.pc.w.l - 2);
+    }
+    Z.hl.w.l = hl;
+    Z.bc.w.l = bc;
+    Z.r = r;
+    z80_icount = icount;
+    return begun;
 }
 
 template <int Step, bool Repeat, unsigned Op> inline void block_compare()
 {
-    const uint8_t v = read_mem(Z.hl.w.l);
-    unsigned r = (A() - v) & 0xFF;
-    step_hl<Step>();
-    Z.bc.w.l--;
-    uint8_t flags = static_cast<uint8_t>((F() & FLAG_C) | (z80_sign_zero_flags[r] & ~(FLAG_5 | FLAG_3)) |
-                                         ((A() ^ v ^ r) & FLAG_H) | FLAG_N);
-    if (flags & FLAG_H)
-        r = (r - 1) & 0xFF;
-    F() = static_cast<uint8_t>(flags | ((r << 4) & FLAG_5) | (r & FLAG_3) | (Z.bc.w.l ? FLAG_PV : 0));
-    if (Repeat && Z.bc.w.l && !(F() & FLAG_Z))
-        repeat_block(Op);
+    do {
+        const uint8_t v = read_mem(Z.hl.w.l);
+        unsigned r = (A() - v) & 0xFF;
+        step_hl<Step>();
+        Z.bc.w.l--;
+        uint8_t flags = static_cast<uint8_t>((F() & FLAG_C) | (z80_sign_zero_flags[r] & ~(FLAG_5 | FLAG_3)) |
+                                             ((A() ^ v ^ r) & FLAG_H) | FLAG_N);
+        if (flags & FLAG_H)
+            r = (r - 1) & 0xFF;
+        F() = static_cast<uint8_t>(flags | ((r << 4) & FLAG_5) | (r & FLAG_3) | (Z.bc.w.l ? FLAG_PV : 0));
+    } while (Repeat && Z.bc.w.l && !(F() & FLAG_Z) && repeat_block(Op) && block_compare_repeats<Step, Op>());
 }
 
 template <int Step> inline void block_io_flags(uint8_t v)
@@ -102,16 +216,16 @@ template <int Step> inline void block_io_flags(uint8_t v)
 // input reads port BC with B before the decrement and the output writes it with B after.
 template <bool In, int Step, bool Repeat, unsigned Op> inline void block_io()
 {
-    const uint8_t v = In ? read_port(Z.bc.w.l) : read_mem(Z.hl.w.l);
-    Z.bc.b.h--;
-    if constexpr (In)
-        write_mem(Z.hl.w.l, v);
-    else
-        write_port(Z.bc.w.l, v);
-    step_hl<Step>();
-    block_io_flags<Step>(v);
-    if (Repeat && Z.bc.b.h)
-        repeat_block(Op);
+    do {
+        const uint8_t v = In ? read_port(Z.bc.w.l) : read_mem(Z.hl.w.l);
+        Z.bc.b.h--;
+        if constexpr (In)
+            write_mem(Z.hl.w.l, v);
+        else
+            write_port(Z.bc.w.l, v);
+        step_hl<Step>();
+        block_io_flags<Step>(v);
+    } while (Repeat && Z.bc.b.h && repeat_block(Op));
 }
 
 template <unsigned Op> inline void ed_instruction()

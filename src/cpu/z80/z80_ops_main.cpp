@@ -26,9 +26,9 @@ void execute_halt()
     Z.pc.w.l--;   // stay on the HALT byte: every pass of the loop executes it again
     Z.halt = 1;
     // Right after EI a pending interrupt comes in first. The passes are skipped only over a HALT byte of the
-    // served page: one read through the bus is read again on every pass, and a handler that reading it let an
+    // served range: one read through the bus is read again on every pass, and a handler that reading it let an
     // interrupt in has moved the PC to other code.
-    if (z80_after_ei || !opcode_page_holds(Z.pc.w.l, Z.pc.w.l) || read_opcode(Z.pc.w.l) != 0x76)
+    if (z80_after_ei || !opcode_range_holds(Z.pc.w.l, Z.pc.w.l) || read_opcode(Z.pc.w.l) != 0x76)
         return;
     // The rest of the slice in the passes the loop would run, each the HALT byte alone (not a prefix before it)
     // at what its table charges, the last one overrunning the slice as a stepped pass would.
@@ -50,8 +50,10 @@ void execute_ei()
     }
     Z.iff1 = Z.iff2 = 1;
     // Another EI follows: let the loop run it as a step of its own, so memory full of EI bytes cannot hold the
-    // execute call. IFF1 stays 0 until the run ends, so no interrupt slips in between.
-    if (opcode_page_holds(Z.pc.w.l, Z.pc.w.l) && read_opcode(Z.pc.w.l) == 0xFB) {
+    // execute call. IFF1 stays 0 until the run ends, so no interrupt slips in between. The bases follow the PC
+    // first (as the next fetch would move them), so an EI just past the served range is seen too.
+    change_pc();
+    if (opcode_range_holds(Z.pc.w.l, Z.pc.w.l) && read_opcode(Z.pc.w.l) == 0xFB) {
         Z.iff1 = 0;
         return;
     }
@@ -79,7 +81,7 @@ void dec_pair_shortcut(Z80Pair& pair, uint8_t dec, uint8_t first_load, uint8_t f
     const uint32_t pc = Z.pc.w.l;
     if (z80_after_ei || pair.w.l <= 1 || pc > 0xFFFB)   // right after EI a pending interrupt comes in first
         return;
-    if (!opcode_page_holds(pc - 1, pc + 4))
+    if (!opcode_range_holds(pc - 1, pc + 4))
         return;
     const uint8_t o1 = read_opcode(pc), o2 = read_opcode(pc + 1), o3 = read_opcode(pc + 2);
     const bool tests_pair = (o1 == first_load && o2 == first_or) || (o1 == first_load + 1 && o2 == first_or - 1);
@@ -111,7 +113,7 @@ void jump_shortcut(uint16_t jump_address, uint8_t opcode)
     const int k = pass_cycles(cycles(Z80_CYCLES_MAIN, opcode));
     const uint16_t target = Z.pc.w.l;
     const uint16_t jump_end = static_cast<uint16_t>(jump_address + (opcode == 0x18 ? 1 : 2));
-    if (!opcode_page_holds(target, jump_end))
+    if (!opcode_range_holds(target, jump_end))
         return;
     settle_pass();
     auto skip = [](int rest, int per_pass, int instructions) {
