@@ -725,6 +725,33 @@ struct ZoomedPriority {
     BlitBytes16 rewritten_lanes(BlitBytes16) const { return BlitBytes16{} + 0x1f; }
 };
 
+// Sixteen bytes of a table picked by index (the low four bits): GCC's byte shuffle; a loop elsewhere (clang
+// builds only the fuzz programs, which need the same bytes, not the speed).
+[[gnu::always_inline]] inline BlitBytes16 blit_pick_bytes(BlitBytes16 table, BlitBytes16 at)
+{
+#if defined(__clang__)
+    BlitBytes16 got;
+    for (int i = 0; i < 16; i++)
+        got[i] = table[at[i] & 15];
+    return got;
+#else
+    return __builtin_shuffle(table, at);
+#endif
+}
+
+// The same from a table of 32 bytes, low then high (the low five bits).
+[[gnu::always_inline]] inline BlitBytes16 blit_pick_bytes(BlitBytes16 low, BlitBytes16 high, BlitBytes16 at)
+{
+#if defined(__clang__)
+    BlitBytes16 got;
+    for (int i = 0; i < 16; i++)
+        got[i] = (at[i] & 16) ? high[at[i] & 15] : low[at[i] & 15];
+    return got;
+#else
+    return __builtin_shuffle(low, high, at);
+#endif
+}
+
 // Whether any of the 16 bytes has bit 7 set: one mask move where the host has it.
 inline bool blit_any_bit7(BlitBytes16 bytes)
 {
@@ -741,7 +768,7 @@ inline bool blit_any_bit7(BlitBytes16 bytes)
 // of each half of the table (which reads the low four bits), the half picked by bit 4.
 [[gnu::always_inline]] inline BlitMask16 blit_refusals_wide(const PriorityRefusals& refusals, BlitBytes16 pb)
 {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
     using Chars = char __attribute__((vector_size(16)));
     using Words16 = short __attribute__((vector_size(16)));
     Chars low, high;
@@ -755,7 +782,7 @@ inline bool blit_any_bit7(BlitBytes16 bytes)
     BlitBytes16 low, high;
     std::memcpy(&low, refusals.lane, 16);
     std::memcpy(&high, refusals.lane + 16, 16);
-    return BlitMask16(__builtin_shuffle(low, high, BlitBytes16(pb & 31)));
+    return BlitMask16(blit_pick_bytes(low, high, BlitBytes16(pb & 31)));
 #endif
 }
 
@@ -802,7 +829,7 @@ template <int Width, bool Wide, class D, class Rule, class Bytes>
     blit_load_first<Width>(d, old);
     Lanes stored;
     SignedLanes keep;
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
     if constexpr (Wide && sizeof(D) == 2) {
         // One widening move each (the generic conversion takes the halves apart). Only the 256-bit row
         // loops come here, so no call's ABI depends on the vector width.
@@ -859,7 +886,7 @@ template <int Width, bool Wide, class D, class Rule, class Bytes>
         BlitBytes16 low, high;
         std::memcpy(&low, refusals.lane, 16);
         std::memcpy(&high, refusals.lane + 16, 16);
-        const BlitBytes16 got = __builtin_shuffle(low, high, BlitBytes16(pb & 31));
+        const BlitBytes16 got = blit_pick_bytes(low, high, BlitBytes16(pb & 31));
         std::memcpy(refused, &got, Width);
     } else {
         for (int i = 0; i < n; i++)

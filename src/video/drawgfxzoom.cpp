@@ -120,9 +120,9 @@ template <bool Packed, bool Swap, bool Wide, bool Largest>
                 }
             };
             if (z.element_width <= 16)
-                sample([&](BlitBytes16 at) { return __builtin_shuffle(low, at); });
+                sample([&](BlitBytes16 at) { return blit_pick_bytes(low, at); });
             else
-                sample([&](BlitBytes16 at) { return __builtin_shuffle(low, high, at); });
+                sample([&](BlitBytes16 at) { return blit_pick_bytes(low, high, at); });
             return;
         }
     }
