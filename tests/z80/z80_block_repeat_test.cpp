@@ -17,7 +17,7 @@ struct BlockCase {
 
 struct BlockObservation {
     int used;
-    unsigned r, pc, af, bc, de, hl, prev_pc;
+    Z80Registers registers;
     std::vector<uint8_t> memory;
     std::vector<Z80PortWrite> writes;
 };
@@ -44,13 +44,7 @@ protected:
         BlockObservation seen{};
         while (seen.used < c.run)
             seen.used += z80_execute(stepped ? 1 : c.run);
-        seen.r = z80_get_reg(Z80_IFREG_R);
-        seen.pc = z80_get_reg(Z80_IFREG_PC);
-        seen.af = z80_get_reg(Z80_IFREG_AF);
-        seen.bc = z80_get_reg(Z80_IFREG_BC);
-        seen.de = z80_get_reg(Z80_IFREG_DE);
-        seen.hl = z80_get_reg(Z80_IFREG_HL);
-        seen.prev_pc = z80_context.prev_pc;
+        seen.registers = Z80Registers::read();
         for (uint32_t a = 0x0F00; a < 0x3200; ++a)
             seen.memory.push_back(peek(static_cast<uint16_t>(a)));
         seen.writes = Z80TestPorts::writes;
@@ -83,13 +77,7 @@ TEST_F(Z80BlockRepeats, OneSliceShowsWhatSteppingShows)
         SCOPED_TRACE(c.name);
         const BlockObservation stepped = run(c, true), sliced = run(c, false);
         EXPECT_EQ(sliced.used, stepped.used);
-        EXPECT_EQ(sliced.r, stepped.r);
-        EXPECT_EQ(sliced.pc, stepped.pc);
-        EXPECT_EQ(sliced.prev_pc, stepped.prev_pc);
-        EXPECT_EQ(sliced.af, stepped.af);
-        EXPECT_EQ(sliced.bc, stepped.bc);
-        EXPECT_EQ(sliced.de, stepped.de);
-        EXPECT_EQ(sliced.hl, stepped.hl);
+        expect_same_registers(sliced.registers, stepped.registers);
         EXPECT_TRUE(sliced.memory == stepped.memory);
         EXPECT_TRUE(sliced.writes == stepped.writes);
     }

@@ -175,7 +175,7 @@ struct LoopObservation {
     int64_t ack_cycle = -1;
     unsigned ack_bc = 0, ack_pc = 0;
     int64_t used = 0;
-    unsigned r = 0, pc = 0, prev_pc = 0, af = 0, bc = 0, iff1 = 0, iff2 = 0;
+    Z80Registers registers;
 };
 int64_t observed_before_slice;
 int observed_slice;
@@ -230,13 +230,7 @@ protected:
             observed_before_slice += z80_execute(observed_slice);
         }
         seen.used = observed_before_slice;
-        seen.r = z80_get_reg(Z80_IFREG_R);
-        seen.pc = z80_get_reg(Z80_IFREG_PC);
-        seen.prev_pc = z80_get_reg(CPUREG_PREV_PC);
-        seen.af = z80_get_reg(Z80_IFREG_AF);
-        seen.bc = z80_get_reg(Z80_IFREG_BC);
-        seen.iff1 = z80_get_reg(Z80_IFREG_IFF1);
-        seen.iff2 = z80_get_reg(Z80_IFREG_IFF2);
+        seen.registers = Z80Registers::read();
         z80_set_cycle_tbl(Z80_CYCLES_MAIN, const_cast<uint8_t*>(z80_default_cycles[Z80_CYCLES_MAIN]));
         return seen;
     }
@@ -280,12 +274,6 @@ TEST_F(Z80ShortcutsAgainstStepping, OneSliceShowsWhatSteppingShows)
         if (stepped.ack_cycle >= 0)
             continue;
         EXPECT_EQ(sliced.used, stepped.used);
-        EXPECT_EQ(sliced.r, stepped.r);
-        EXPECT_EQ(sliced.pc, stepped.pc);
-        EXPECT_EQ(sliced.prev_pc, stepped.prev_pc);
-        EXPECT_EQ(sliced.af, stepped.af);
-        EXPECT_EQ(sliced.bc, stepped.bc);
-        EXPECT_EQ(sliced.iff1, stepped.iff1);
-        EXPECT_EQ(sliced.iff2, stepped.iff2);
+        expect_same_registers(sliced.registers, stepped.registers);
     }
 }

@@ -48,3 +48,31 @@ void Z80Machine::reset_at(uint16_t pc)
     z80_reset(nullptr);
     z80_set_reg(CPUREG_PC, pc);
 }
+
+Z80Registers Z80Registers::read()
+{
+    Z80Registers seen;
+    seen.r = z80_get_reg(Z80_IFREG_R);
+    seen.pc = z80_get_reg(Z80_IFREG_PC);
+    seen.prev_pc = z80_get_reg(CPUREG_PREV_PC);
+    seen.af = z80_get_reg(Z80_IFREG_AF);
+    seen.bc = z80_get_reg(Z80_IFREG_BC);
+    seen.de = z80_get_reg(Z80_IFREG_DE);
+    seen.hl = z80_get_reg(Z80_IFREG_HL);
+    seen.iff1 = z80_get_reg(Z80_IFREG_IFF1);
+    seen.iff2 = z80_get_reg(Z80_IFREG_IFF2);
+    return seen;
+}
+
+void expect_same_registers(const Z80Registers& sliced, const Z80Registers& stepped)
+{
+    EXPECT_EQ(sliced.r, stepped.r);
+    EXPECT_EQ(sliced.pc, stepped.pc);
+    EXPECT_EQ(sliced.prev_pc, stepped.prev_pc);
+    EXPECT_EQ(sliced.af, stepped.af);
+    EXPECT_EQ(sliced.bc, stepped.bc);
+    EXPECT_EQ(sliced.de, stepped.de);
+    EXPECT_EQ(sliced.hl, stepped.hl);
+    EXPECT_EQ(sliced.iff1, stepped.iff1);
+    EXPECT_EQ(sliced.iff2, stepped.iff2);
+}

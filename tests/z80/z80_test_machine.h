@@ -24,6 +24,15 @@ struct Z80TestPorts {
     static std::vector<Z80PortWrite> writes;
 };
 
+// The registers a stepped run and a sliced run of one program must agree on, read after the run.
+struct Z80Registers {
+    unsigned r = 0, pc = 0, prev_pc = 0, af = 0, bc = 0, de = 0, hl = 0, iff1 = 0, iff2 = 0;
+    static Z80Registers read();
+};
+
+// Each field of the sliced run against the stepped one, named in the failure.
+void expect_same_registers(const Z80Registers& sliced, const Z80Registers& stepped);
+
 class Z80Machine : public ::testing::Test {
 protected:
     void SetUp() override;
