@@ -8,6 +8,7 @@
 #include "support/log_capture.h"
 #include "support/memory_state_file.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -465,4 +466,30 @@ TEST_F(Z80Interface, OpcodesComeFromTheOpcodeImageAndOperandsFromMemory)
     z80_execute(0);
     EXPECT_EQ(z80_get_reg(Z80_IFREG_HL), 0x1234u);
     memory_set_opcode_base(0, machine.ram());
+}
+
+// The scheduler burns a slice's rest in whole refresh passes of 4 cycles; a count near the int range's top must
+// still take its passes in full, not wrap.
+TEST_F(Z80Interface, BurnTakesWholePassesUpToTheTopOfTheRange)
+{
+    struct Case {
+        int cycles, icount_before;
+        int64_t icount_after;
+        unsigned r_added;
+    };
+    const Case cases[] = {
+        {1, 0, -4, 1},
+        {8, 10, 2, 2},
+        {INT_MAX, 0, int64_t(INT_MIN), unsigned((int64_t(INT_MAX) + 3) / 4 & 0x7f)},
+        {INT_MAX - 3, 100, 100 - (int64_t(INT_MAX) - 3 + 3) / 4 * 4, unsigned((int64_t(INT_MAX) - 3 + 3) / 4 & 0x7f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycles);
+        reset_at(0x0000);
+        const unsigned r_before = z80_get_reg(Z80_IFREG_R);
+        z80_icount = c.icount_before;
+        z80_burn(c.cycles);
+        EXPECT_EQ(z80_icount, c.icount_after);
+        EXPECT_EQ((z80_get_reg(Z80_IFREG_R) - r_before) & 0x7f, c.r_added);
+    }
 }

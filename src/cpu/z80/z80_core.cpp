@@ -76,9 +76,10 @@ void z80_burn(int cycles)
 {
     if (cycles <= 0)
         return;
-    const int n = (cycles + 3) / 4;
+    // In 64 bits: a count near the top of the int range rounds up past it.
+    const int64_t n = (int64_t(cycles) + 3) / 4;
     Z.r = static_cast<uint8_t>(Z.r + n);
-    z80_icount -= 4 * n;
+    z80_icount = static_cast<int>(int64_t(z80_icount) - 4 * n);
 }
 
 namespace {
