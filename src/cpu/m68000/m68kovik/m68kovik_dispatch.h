@@ -28,7 +28,7 @@ constexpr int chain_floor_ended = 0x7fffffff;
 // counter in host registers.
 [[gnu::always_inline]] inline void dispatch_prefetched(uint32_t pc, int icount)
 {
-    const uint32_t ir = prefetched_word(pc);
+    const uintptr_t ir = prefetched_word(pc);
     m68k_opcode_handlers[ir](pc + 2, ir, icount);
 }
 void dispatch_after_prefetch_load(uint32_t pc);
@@ -63,10 +63,11 @@ void dispatch_after_prefetch_load(uint32_t pc);
 
 // A row's handler: the PC, the opcode and the counter go into the record, where the instruction reads them (from
 // the registers they arrived in, as it is inlined here), then the instruction ends.
-template <void (*Instruction)()> M68KOVIK_HANDLER void handler(uint32_t pc, uint32_t ir, int icount)
+template <void (*Instruction)()> M68KOVIK_HANDLER void handler(uint32_t pc, uintptr_t ir, int icount)
 {
+    if (ir > 0xffff) __builtin_unreachable();   // an opcode word: the record's copy indexes the tables as it stands
     m68k_cpu.pc = pc;
-    m68k_cpu.ir = ir;
+    m68k_cpu.ir = uint32_t(ir);
     m68k_icount = icount;
     Instruction();
     end_instruction();

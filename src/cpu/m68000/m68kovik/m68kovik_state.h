@@ -176,7 +176,7 @@ unsigned m68020_dasm(char* buffer, unsigned pc);
 // Handler table (built from the row table)
 // Runs the instruction of opcode ir whose opcode word ends at pc with the cycle counter at icount, charges it and goes
 // on to the next while cycles are left and the chain of instructions lasts.
-using M68kOpcodeHandler = void (*)(uint32_t pc, uint32_t ir, int icount);
+using M68kOpcodeHandler = void (*)(uint32_t pc, uintptr_t ir, int icount);
 struct M68kOpcodeHandlerEntry {
     M68kOpcodeHandler handler;
     uint32_t mask;
