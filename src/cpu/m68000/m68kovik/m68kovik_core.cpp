@@ -36,7 +36,7 @@ void opcode_page_forget() { opcode_page = {}; }
 [[gnu::cold]] void dispatch_after_prefetch_load(uint32_t pc)
 {
     prefetch_load(pc & ~3u);
-    dispatch_prefetched(pc, m68k_icount);
+    dispatch_prefetched(pc, m68k_icount, m68k_cpu.pref_addr, m68k_cpu.pref_data);
 }
 
 namespace {

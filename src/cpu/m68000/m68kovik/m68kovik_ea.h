@@ -202,15 +202,13 @@ inline void change_pc(uint32_t a)
     return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
 }
 
-// The instruction-stream word at pc.
-[[gnu::always_inline]] inline uint32_t stream_word(uint32_t pc)
+// The instruction-stream word at the PC, without moving the PC. The PC is read again after the refill, so that no
+// value is held across the call out of its slow path.
+[[gnu::always_inline]] inline uint32_t peek_imm_16()
 {
-    prefetch_refill(pc);
-    return prefetched_word(pc);
+    prefetch_refill(m68k_cpu.pc);
+    return prefetched_word(m68k_cpu.pc);
 }
-
-// The instruction-stream word at the PC, without moving the PC.
-[[gnu::always_inline]] inline uint32_t peek_imm_16() { return stream_word(m68k_cpu.pc); }
 
 [[gnu::always_inline]] inline uint32_t m68k_fetch_imm_16()
 {

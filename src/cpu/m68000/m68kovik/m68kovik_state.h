@@ -174,9 +174,10 @@ void m68k_state_register(const char* module);
 unsigned m68020_dasm(char* buffer, unsigned pc);
 
 // Handler table (built from the row table)
-// Runs the instruction of opcode ir whose opcode word ends at pc with the cycle counter at icount, charges it and goes
-// on to the next while cycles are left and the chain of instructions lasts.
-using M68kOpcodeHandler = void (*)(uint32_t pc, uint32_t ir, int icount);
+// Runs the instruction of opcode ir whose opcode word ends at pc with the cycle counter at icount and the prefetch
+// (its block's address and long) as it stands, charges it and goes on to the next while cycles are left and the
+// chain of instructions lasts.
+using M68kOpcodeHandler = void (*)(uint32_t pc, uintptr_t ir, int icount, uint32_t pref_addr, uint32_t pref_data);
 struct M68kOpcodeHandlerEntry {
     M68kOpcodeHandler handler;
     uint32_t mask;
