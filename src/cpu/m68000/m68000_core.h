@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 using M68000Handler = void (*)(uint32_t opcode, uint32_t pc, int icount, int chain_left);
 
@@ -71,6 +72,50 @@ template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
     m68k_icount = count;
 }
 
+// A call from a handler's hot path to one of its rare slow paths (a fetch or data access through the bus, an
+// op-base move) that keeps every general register: what the hot path holds across it then needs no
+// callee-saved register, and the hot path no frame. The vector and x87 registers are declared clobbered,
+// so the compiler keeps nothing there across it; the red zone below the stack pointer is stepped over.
+// Elsewhere, and where the compiler may use registers this does not name, it is a plain call.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__AVX512F__)
+template <class R, class... Args, class... Values>
+[[gnu::always_inline]] inline R call_keeping_registers(R (*function)(Args...), Values... values)
+{
+    static_assert(sizeof...(Args) == sizeof...(Values) && sizeof...(Args) <= 2);
+    uint64_t first = 0, second = 0;
+    if constexpr (sizeof...(Values) > 0) {
+        const uint32_t list[] = {static_cast<uint32_t>(values)...};
+        first = list[0];
+        if constexpr (sizeof...(Values) > 1) second = list[1];
+    }
+    uint64_t result = reinterpret_cast<uintptr_t>(function);
+    asm volatile("lea -128(%%rsp), %%rsp\n\t"
+                 "push %%rcx\n\tpush %%rdx\n\tpush %%rsi\n\tpush %%rdi\n\t"
+                 "push %%r8\n\tpush %%r9\n\tpush %%r10\n\tpush %%r11\n\t"
+                 "mov %%rsp, %%rcx\n\t"
+                 "and $-16, %%rsp\n\t"
+                 "push %%rcx\n\tpush %%rcx\n\t"
+                 "call *%%rax\n\t"
+                 "mov 8(%%rsp), %%rsp\n\t"
+                 "pop %%r11\n\tpop %%r10\n\tpop %%r9\n\tpop %%r8\n\t"
+                 "pop %%rdi\n\tpop %%rsi\n\tpop %%rdx\n\tpop %%rcx\n\t"
+                 "lea 128(%%rsp), %%rsp"
+                 : "+a"(result)
+                 : "D"(first), "S"(second)
+                 : "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                   "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "st", "st(1)", "st(2)", "st(3)", "st(4)",
+                   "st(5)", "st(6)", "st(7)");
+    if constexpr (!std::is_void_v<R>)
+        return static_cast<R>(static_cast<uint32_t>(result));
+}
+#else
+template <class R, class... Args, class... Values>
+[[gnu::always_inline]] inline R call_keeping_registers(R (*function)(Args...), Values... values)
+{
+    return function(static_cast<Args>(values)...);
+}
+#endif
+
 // ---- Opcode and extension words ----------------------------------------------------------------------
 // The 2 KB page of the address space whose memory opcode_base holds; fetches outside it take the slow path,
 // which asks the memory system for the right base and reads I/O or unmapped space through the bus.
@@ -87,7 +132,7 @@ void refresh_opcode_page(uint32_t pc);
 {
     const uint32_t pc = ctx.pc;
     if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]] {
-        const uint32_t word = fetch16_slow();
+        const uint32_t word = call_keeping_registers(&fetch16_slow);
         republish_pc_and_count();
         next_pc = ctx.pc;
         return word;
@@ -178,9 +223,9 @@ template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
             return std::rotl(direct_load<uint32_t>(direct_address(page, a)), 16);
     }
     uint32_t value;
-    if constexpr (S::bytes == 1) value = bus.read8(address) & 0xFF;
-    else if constexpr (S::bytes == 2) value = bus.read16(address) & 0xFFFF;
-    else value = bus.read32(address);
+    if constexpr (S::bytes == 1) value = call_keeping_registers(bus.read8, address) & 0xFF;
+    else if constexpr (S::bytes == 2) value = call_keeping_registers(bus.read16, address) & 0xFFFF;
+    else value = call_keeping_registers(bus.read32, address);
     republish_pc_and_count();
     return value;
 }
@@ -207,9 +252,9 @@ template <class S> [[gnu::always_inline]] inline void write(uint32_t address, ui
             return;
         }
     }
-    if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
-    else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
-    else bus.write32(address, value);
+    if constexpr (S::bytes == 1) call_keeping_registers(bus.write8, address, value & 0xFF);
+    else if constexpr (S::bytes == 2) call_keeping_registers(bus.write16, address, value & 0xFFFF);
+    else call_keeping_registers(bus.write32, address, value);
     republish_pc_and_count();
 }
 
@@ -366,7 +411,7 @@ inline void set_pc_masked(uint32_t pc)
 {
     ctx.pc = pc;
     if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page) {
-        refresh_opcode_page(pc);
+        call_keeping_registers(&refresh_opcode_page, pc);
         republish_pc_and_count();
     }
 }
