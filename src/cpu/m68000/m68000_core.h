@@ -190,6 +190,16 @@ constexpr int CHAIN_LENGTH = 128;
     if (m68k_icount >= 0 && --chain_left != 0) [[likely]]
         dispatch(chain_left);
 }
+// The same at an even PC the caller knows to lie in the current opcode page, where the fetch's page test
+// would pass ((pc + 1) >> 11 is pc >> 11): the word comes from the opcode base without it.
+[[gnu::always_inline]] inline void continue_run_in_page(uint32_t pc, int chain_left)
+{
+    if (m68k_icount >= 0 && --chain_left != 0) [[likely]] {
+        uint16_t opcode;
+        std::memcpy(&opcode, opcode_base + pc, sizeof opcode);
+        m68000_jump_table[opcode](opcode, pc + 2, m68k_icount, chain_left);
+    }
+}
 
 // ---- Data access through the live memory interface ---------------------------------------------------
 // While the interface's data slots are the bus's own functions (set by each run), pages that RAM, ROM or a
@@ -415,17 +425,38 @@ inline void set_pc_masked(uint32_t pc)
         republish_pc_and_count();
     }
 }
-// Jump to target: an odd target takes the address error (stacked PC = target - 2).
+// A jump to an odd target takes the address error (stacked PC = target - 2).
+inline void jump_to_odd(uint32_t target)
+{
+    ctx.pc = target - 2;
+    m68000_exception(3);
+    republish_pc_and_count();
+}
+// Jump to target.
 inline void jump(uint32_t target)
 {
     if (target & 1) {
-        ctx.pc = target - 2;
-        m68000_exception(3);
-        republish_pc_and_count();
+        jump_to_odd(target);
         return;
     }
     ctx.last_jump_target = target;
     set_pc_masked(target & memory_address_mask);
+}
+// A handler's end after a jump to an even, masked PC: the PC set there (the op base moved as set_pc_masked
+// moves it), the instruction's charge, and the next instruction, fetched without the page test where the
+// target stays in the current page.
+[[gnu::always_inline]] inline void continue_at(uint32_t pc, int charge, int chain_left)
+{
+    ctx.pc = pc;
+    if ((pc >> OPCODE_PAGE_SHIFT) == opcode_page) [[likely]] {
+        m68k_icount -= charge;
+        continue_run_in_page(pc, chain_left);
+        return;
+    }
+    call_keeping_registers(&refresh_opcode_page, pc);
+    republish_pc_and_count();
+    m68k_icount -= charge;
+    continue_run(chain_left);
 }
 // Return address as BSR and JSR stack it: the top byte of the last jump target joined to the PC.
 inline uint32_t return_address() { return (ctx.last_jump_target & 0xFF000000) | ctx.pc; }

@@ -134,10 +134,10 @@ template <bool ToUsp> struct MoveUsp {
 // here one by one, not by recursion.
 struct ResetDevices {
     static constexpr bool records_ppc = true;
-    static constexpr bool ends_chain = true;
+    static constexpr bool continues_itself = true;
     static constexpr bool charges_itself = true;
     static constexpr int charge = 132;
-    static void run(uint32_t)
+    static void run(uint32_t, int)
     {
         for (;;) {
             if (privilege_violation(charge))
