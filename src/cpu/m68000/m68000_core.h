@@ -229,7 +229,7 @@ template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
         else if constexpr (S::bytes == 2) {
             if (word_served_here(a)) [[likely]]
                 return direct_load<uint16_t>(direct_address(page, a));
-        } else if (long_in_page(a))
+        } else if (long_in_page(a)) [[likely]]
             return std::rotl(direct_load<uint32_t>(direct_address(page, a)), 16);
     }
     uint32_t value;
@@ -257,7 +257,7 @@ template <class S> [[gnu::always_inline]] inline void write(uint32_t address, ui
                 direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
                 return;
             }
-        } else if (long_in_page(a)) {
+        } else if (long_in_page(a)) [[likely]] {
             direct_store<uint32_t>(direct_address(page, a), std::rotl(value, 16));
             return;
         }
