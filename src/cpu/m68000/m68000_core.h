@@ -92,6 +92,7 @@ template <class R, class... Args, class... Values>
     asm volatile("lea -128(%%rsp), %%rsp\n\t"
                  "push %%rcx\n\tpush %%rdx\n\tpush %%rsi\n\tpush %%rdi\n\t"
                  "push %%r8\n\tpush %%r9\n\tpush %%r10\n\tpush %%r11\n\t"
+                 "push %[second]\n\tpush %[first]\n\tpop %%rdi\n\tpop %%rsi\n\t"
                  "mov %%rsp, %%rcx\n\t"
                  "and $-16, %%rsp\n\t"
                  "push %%rcx\n\tpush %%rcx\n\t"
@@ -101,7 +102,7 @@ template <class R, class... Args, class... Values>
                  "pop %%rdi\n\tpop %%rsi\n\tpop %%rdx\n\tpop %%rcx\n\t"
                  "lea 128(%%rsp), %%rsp"
                  : "+a"(result)
-                 : "D"(first), "S"(second)
+                 : [first] "r"(first), [second] "r"(second)
                  : "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
                    "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "st", "st(1)", "st(2)", "st(3)", "st(4)",
                    "st(5)", "st(6)", "st(7)");
