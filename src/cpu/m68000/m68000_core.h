@@ -186,20 +186,47 @@ constexpr int CHAIN_LENGTH = 128;
     ctx.pc = pc;
     m68k_icount = icount;
 }
-[[gnu::always_inline]] inline void continue_run(int chain_left)
+// The next instruction's handler at a PC in the current opcode page.
+[[gnu::always_inline]] inline void run_in_page(uint32_t pc, int icount, int chain_left)
 {
-    if (m68k_icount >= 0 && --chain_left != 0) [[likely]]
+    uint16_t opcode;
+    std::memcpy(&opcode, opcode_base + pc, sizeof opcode);
+    m68000_jump_table[opcode](opcode, pc + 2, icount, chain_left);
+}
+// A handler's end: the next instruction at pc with the counter at icount (the charge taken), while the
+// counter is not below zero and the chain lasts. The next handler gets both in registers and stores them
+// before anything can read them, so they are stored here only where the chain ends or the next fetch takes
+// its slow path.
+[[gnu::always_inline]] inline void continue_run_from(uint32_t pc, int icount, int chain_left)
+{
+    if (icount >= 0 && --chain_left != 0) [[likely]] {
+        if (((pc + 1) >> OPCODE_PAGE_SHIFT) == opcode_page) [[likely]] {
+            run_in_page(pc, icount, chain_left);
+            return;
+        }
+        ctx.pc = pc;
+        m68k_icount = icount;
         dispatch(chain_left);
+        return;
+    }
+    ctx.pc = pc;
+    m68k_icount = icount;
+}
+// The same after a handler's charge, from the PC and counter its work left.
+[[gnu::always_inline]] inline void continue_run(int chain_left, int charge)
+{
+    continue_run_from(ctx.pc, m68k_icount - charge, chain_left);
 }
 // The same at an even PC the caller knows to lie in the current opcode page, where the fetch's page test
 // would pass ((pc + 1) >> 11 is pc >> 11): the word comes from the opcode base without it.
-[[gnu::always_inline]] inline void continue_run_in_page(uint32_t pc, int chain_left)
+[[gnu::always_inline]] inline void continue_run_in_page(uint32_t pc, int icount, int chain_left)
 {
-    if (m68k_icount >= 0 && --chain_left != 0) [[likely]] {
-        uint16_t opcode;
-        std::memcpy(&opcode, opcode_base + pc, sizeof opcode);
-        m68000_jump_table[opcode](opcode, pc + 2, m68k_icount, chain_left);
+    if (icount >= 0 && --chain_left != 0) [[likely]] {
+        run_in_page(pc, icount, chain_left);
+        return;
     }
+    ctx.pc = pc;
+    m68k_icount = icount;
 }
 
 // ---- Data access through the live memory interface ---------------------------------------------------
@@ -448,16 +475,14 @@ inline void jump(uint32_t target)
 // target stays in the current page.
 [[gnu::always_inline]] inline void continue_at(uint32_t pc, int charge, int chain_left)
 {
-    ctx.pc = pc;
     if ((pc >> OPCODE_PAGE_SHIFT) == opcode_page) [[likely]] {
-        m68k_icount -= charge;
-        continue_run_in_page(pc, chain_left);
+        continue_run_in_page(pc, m68k_icount - charge, chain_left);
         return;
     }
+    ctx.pc = pc;
     call_keeping_registers(&refresh_opcode_page, pc);
     republish_pc_and_count();
-    m68k_icount -= charge;
-    continue_run(chain_left);
+    continue_run(chain_left, charge);
 }
 // Return address as BSR and JSR stack it: the top byte of the last jump target joined to the PC.
 inline uint32_t return_address() { return (ctx.last_jump_target & 0xFF000000) | ctx.pc; }

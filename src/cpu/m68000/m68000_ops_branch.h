@@ -23,12 +23,10 @@ template <int Cond> struct BranchIf {
     {
         const uint32_t target = branch_target(opcode);
         if (!condition<Cond>()) {
-            m68k_icount -= charge;
-            continue_run(chain_left);
+            continue_run(chain_left, charge);
         } else if (target & 1) {
             jump_to_odd(target);
-            m68k_icount -= charge + 2;
-            continue_run(chain_left);
+            continue_run(chain_left, charge + 2);
         } else {
             ctx.last_jump_target = target;
             continue_at(target & memory_address_mask, charge + 2, chain_left);

@@ -49,20 +49,17 @@ template <int Cond> struct DecrementAndBranch {
         const uint32_t base = ctx.pc;
         const uint32_t target = base + sign_extend16(fetch16());
         if (condition<Cond>()) {
-            m68k_icount -= charge + 2;
-            continue_run(chain_left);
+            continue_run(chain_left, charge + 2);
             return;
         }
         const uint32_t reg = opcode & 7;
         const uint32_t count = (D(reg) - 1) & 0xFFFF;
         write_data_reg<Word>(reg, count);
         if (count == 0xFFFF) {
-            m68k_icount -= charge + 2;
-            continue_run(chain_left);
+            continue_run(chain_left, charge + 2);
         } else if (target & 1) {
             jump_to_odd(target);
-            m68k_icount -= charge;
-            continue_run(chain_left);
+            continue_run(chain_left, charge);
         } else {
             continue_at(target & memory_address_mask, charge, chain_left);
         }

@@ -76,9 +76,7 @@ M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int 
         F::run(opcode, chain_left);
     } else {
         F::run(opcode);
-        if constexpr (!charges_itself<F>())
-            m68k_icount -= Cycles;
-        continue_run(chain_left);
+        continue_run(chain_left, charges_itself<F>() ? 0 : Cycles);
     }
 }
 template <class F, class S, int M, int Cycles>
@@ -90,9 +88,7 @@ M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int cha
             record_ppc();
     }
     F::template run<S, M>(opcode);
-    if constexpr (!charges_itself<F>())
-        m68k_icount -= Cycles;
-    continue_run(chain_left);
+    continue_run(chain_left, charges_itself<F>() ? 0 : Cycles);
 }
 
 template <class F, int Cycles> constexpr void add_fixed(OpcodeRows& rows, uint16_t mask, uint16_t match)
