@@ -106,7 +106,9 @@ template <class R, class... Args, class... Values>
                  : "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
                    "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "st", "st(1)", "st(2)", "st(3)", "st(4)",
                    "st(5)", "st(6)", "st(7)");
-    if constexpr (!std::is_void_v<R>)
+    if constexpr (std::is_same_v<R, bool>)
+        return (result & 0xFF) != 0;   // a bool comes back in the low byte alone
+    else if constexpr (!std::is_void_v<R>)
         return static_cast<R>(static_cast<uint32_t>(result));
 }
 #else
@@ -457,7 +459,7 @@ inline void set_pc_masked(uint32_t pc)
 inline void jump_to_odd(uint32_t target)
 {
     ctx.pc = target - 2;
-    m68000_exception(3);
+    call_keeping_registers(&m68000_exception, 3);
     republish_pc_and_count();
 }
 // Jump to target.
