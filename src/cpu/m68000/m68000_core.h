@@ -486,6 +486,18 @@ inline void jump(uint32_t target)
     republish_pc_and_count();
     continue_run(chain_left, charge);
 }
+// A handler's end with a jump to target (as jump() takes it), the instruction's charge and the next
+// instruction.
+[[gnu::always_inline]] inline void jump_and_continue(uint32_t target, int charge, int chain_left)
+{
+    if (target & 1) {
+        jump_to_odd(target);
+        continue_run(chain_left, charge);
+        return;
+    }
+    ctx.last_jump_target = target;
+    continue_at(target & memory_address_mask, charge, chain_left);
+}
 // Return address as BSR and JSR stack it: the top byte of the last jump target joined to the PC.
 inline uint32_t return_address() { return (ctx.last_jump_target & 0xFF000000) | ctx.pc; }
 

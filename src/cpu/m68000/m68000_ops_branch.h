@@ -22,24 +22,22 @@ template <int Cond> struct BranchIf {
     static void run(uint32_t opcode, int chain_left)
     {
         const uint32_t target = branch_target(opcode);
-        if (!condition<Cond>()) {
+        if (condition<Cond>())
+            jump_and_continue(target, charge + 2, chain_left);
+        else
             continue_run(chain_left, charge);
-        } else if (target & 1) {
-            jump_to_odd(target);
-            continue_run(chain_left, charge + 2);
-        } else {
-            ctx.last_jump_target = target;
-            continue_at(target & memory_address_mask, charge + 2, chain_left);
-        }
     }
 };
 
 struct BranchToSubroutine {
-    static void run(uint32_t opcode)
+    static constexpr int charge = 18;
+    static constexpr bool charges_itself = true;
+    static constexpr bool continues_itself = true;
+    static void run(uint32_t opcode, int chain_left)
     {
         const uint32_t target = branch_target(opcode);
         push32(return_address());
-        jump(target);
+        jump_and_continue(target, charge, chain_left);
     }
 };
 
@@ -61,7 +59,7 @@ template <int... Cond> constexpr void add_conditional_branches(OpcodeRows& rows,
 constexpr void add_branch_rows(OpcodeRows& rows)
 {
     add_charged<BranchIf<0>>(rows, 0xFF00, 0x6000);            // BRA: 8 + 2 = 10
-    add_fixed<BranchToSubroutine, 18>(rows, 0xFF00, 0x6100);   // BSR
+    add_charged<BranchToSubroutine>(rows, 0xFF00, 0x6100);     // BSR
     add_conditional_branches(rows, std::make_integer_sequence<int, 14>{});
     add_fixed<MoveQuick, 4>(rows, 0xF000, 0x7000);
 }

@@ -40,9 +40,9 @@ template <class F> constexpr bool fixed_records_ppc()
     if constexpr (requires { F::records_ppc; }) return F::records_ppc;
     else return false;
 }
-// A form that goes on to the next instruction itself: its run gets the chain count (a branch that knows
-// where its target lies, RESET with a chain of its own).
-template <class F> constexpr bool fixed_continues_itself()
+// A family that goes on to the next instruction itself, its charge included: its run gets the chain count
+// (a jump that knows where its target lies, RESET with a chain of its own).
+template <class F> constexpr bool continues_itself()
 {
     if constexpr (requires { F::continues_itself; }) return F::continues_itself;
     else return false;
@@ -72,7 +72,7 @@ M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int 
     entered_at(pc, icount);
     if constexpr (fixed_records_ppc<F>())
         record_ppc();
-    if constexpr (fixed_continues_itself<F>()) {
+    if constexpr (continues_itself<F>()) {
         F::run(opcode, chain_left);
     } else {
         F::run(opcode);
@@ -87,8 +87,12 @@ M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int cha
         if (!byte_stack_step<S, M>(opcode & 7))
             record_ppc();
     }
-    F::template run<S, M>(opcode);
-    continue_run(chain_left, charges_itself<F>() ? 0 : Cycles);
+    if constexpr (continues_itself<F>()) {
+        F::template run<S, M>(opcode, chain_left);
+    } else {
+        F::template run<S, M>(opcode);
+        continue_run(chain_left, charges_itself<F>() ? 0 : Cycles);
+    }
 }
 
 template <class F, int Cycles> constexpr void add_fixed(OpcodeRows& rows, uint16_t mask, uint16_t match)
