@@ -396,19 +396,20 @@ template <class S, bool Subtract, bool HostFlags = host_status_flags>
         // The operands' type gives the operation its size.
         typename S::host_type result = static_cast<typename S::host_type>(dst);
         const auto operand = static_cast<typename S::host_type>(src);
+        // AH takes the status byte and AL the overflow, moved to bit 3; swapping the two bytes then puts
+        // C, Z, N and V where the flag word has them.
         uint32_t status;
-        uint8_t overflow;
         if constexpr (Subtract)
-            asm("sub %[src], %[result]\n\tlahf\n\tseto %[overflow]"
-                : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            asm("sub %[src], %[result]\n\tlahf\n\tseto %%al\n\tshlb $3, %%al\n\trolw $8, %%ax"
+                : [result] "+q"(result), "=a"(status)
                 : [src] "q"(operand)
                 : "cc");
         else
-            asm("add %[src], %[result]\n\tlahf\n\tseto %[overflow]"
-                : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            asm("add %[src], %[result]\n\tlahf\n\tseto %%al\n\tshlb $3, %%al\n\trolw $8, %%ax"
+                : [result] "+q"(result), "=a"(status)
                 : [src] "q"(operand)
                 : "cc");
-        flags = ((status >> 8) & (FLAG_C | FLAG_Z | FLAG_N)) | (uint32_t{overflow} << 11);
+        flags = status & (FLAG_C | FLAG_Z | FLAG_N | FLAG_V);
         return result;
     }
 #endif
