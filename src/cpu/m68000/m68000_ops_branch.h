@@ -21,7 +21,14 @@ template <int Cond> struct BranchIf {
     static constexpr bool continues_itself = true;
     static void run(uint32_t opcode, int chain_left)
     {
-        const uint32_t target = branch_target(opcode);
+        // The short form apart, so that its counter stays in a register past the word form's fetch.
+        if (opcode & 0xFF) [[likely]]
+            go_on(ctx.pc + sign_extend8(opcode), chain_left);
+        else
+            go_on(branch_target(opcode), chain_left);
+    }
+    [[gnu::always_inline]] static void go_on(uint32_t target, int chain_left)
+    {
         if (condition<Cond>())
             jump_and_continue(target, charge + 2, chain_left);
         else
