@@ -195,32 +195,27 @@ constexpr int CHAIN_LENGTH = 128;
     std::memcpy(&opcode, opcode_base + pc, sizeof opcode);
     m68000_jump_table[opcode](opcode, pc + 2, icount, chain_left);
 }
-// A handler's end: the next instruction at pc with the counter at icount (the charge taken), while the
-// counter is not below zero and the chain lasts. The next handler gets both in registers and stores them
-// before anything can read them, so they are stored here only where the chain ends or the next fetch takes
-// its slow path.
-[[gnu::always_inline]] inline void continue_run_from(uint32_t pc, int icount, int chain_left)
+// A handler's end: its charge, then the next instruction while the counter is not below zero and the chain
+// lasts. The next handler gets the counter in a register and stores it before anything can read it, so it
+// is stored here only where the chain ends or the next fetch takes its slow path.
+[[gnu::always_inline]] inline void continue_run(int chain_left, int charge)
 {
+    const int icount = m68k_icount - charge;
     if (icount >= 0 && --chain_left != 0) [[likely]] {
+        const uint32_t pc = ctx.pc;
         if (((pc + 1) >> OPCODE_PAGE_SHIFT) == opcode_page) [[likely]] {
             run_in_page(pc, icount, chain_left);
             return;
         }
-        ctx.pc = pc;
         m68k_icount = icount;
         dispatch(chain_left);
         return;
     }
-    ctx.pc = pc;
     m68k_icount = icount;
 }
-// The same after a handler's charge, from the PC and counter its work left.
-[[gnu::always_inline]] inline void continue_run(int chain_left, int charge)
-{
-    continue_run_from(ctx.pc, m68k_icount - charge, chain_left);
-}
-// The same at an even PC the caller knows to lie in the current opcode page, where the fetch's page test
-// would pass ((pc + 1) >> 11 is pc >> 11): the word comes from the opcode base without it.
+// The same, from a counter already charged, at an even PC the caller knows to lie in the current opcode
+// page, where the fetch's page test would pass ((pc + 1) >> 11 is pc >> 11): the word comes from the opcode
+// base without it, and the PC too is stored only where the chain ends.
 [[gnu::always_inline]] inline void continue_run_in_page(uint32_t pc, int icount, int chain_left)
 {
     if (icount >= 0 && --chain_left != 0) [[likely]] {
