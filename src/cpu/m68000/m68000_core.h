@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 using M68000Handler = void (*)(uint32_t opcode, uint32_t pc, int icount, int chain_left);
 
@@ -71,6 +72,53 @@ template <class S> inline void write_data_reg(uint32_t n, uint32_t value)
     m68k_icount = count;
 }
 
+// A call from a handler's hot path to one of its rare slow paths (a fetch or data access through the bus, an
+// op-base move) that keeps every general register: what the hot path holds across it then needs no
+// callee-saved register, and the hot path no frame. The vector and x87 registers are declared clobbered,
+// so the compiler keeps nothing there across it; the red zone below the stack pointer is stepped over.
+// Elsewhere, and where the compiler may use registers this does not name, it is a plain call.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__AVX512F__)
+template <class R, class... Args, class... Values>
+[[gnu::always_inline]] inline R call_keeping_registers(R (*function)(Args...), Values... values)
+{
+    static_assert(sizeof...(Args) == sizeof...(Values) && sizeof...(Args) <= 2);
+    uint64_t first = 0, second = 0;
+    if constexpr (sizeof...(Values) > 0) {
+        const uint32_t list[] = {static_cast<uint32_t>(values)...};
+        first = list[0];
+        if constexpr (sizeof...(Values) > 1) second = list[1];
+    }
+    uint64_t result = reinterpret_cast<uintptr_t>(function);
+    asm volatile("lea -128(%%rsp), %%rsp\n\t"
+                 "push %%rcx\n\tpush %%rdx\n\tpush %%rsi\n\tpush %%rdi\n\t"
+                 "push %%r8\n\tpush %%r9\n\tpush %%r10\n\tpush %%r11\n\t"
+                 "push %[second]\n\tpush %[first]\n\tpop %%rdi\n\tpop %%rsi\n\t"
+                 "mov %%rsp, %%rcx\n\t"
+                 "and $-16, %%rsp\n\t"
+                 "push %%rcx\n\tpush %%rcx\n\t"
+                 "call *%%rax\n\t"
+                 "mov 8(%%rsp), %%rsp\n\t"
+                 "pop %%r11\n\tpop %%r10\n\tpop %%r9\n\tpop %%r8\n\t"
+                 "pop %%rdi\n\tpop %%rsi\n\tpop %%rdx\n\tpop %%rcx\n\t"
+                 "lea 128(%%rsp), %%rsp"
+                 : "+a"(result)
+                 : [first] "r"(first), [second] "r"(second)
+                 : "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9",
+                   "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15", "st", "st(1)", "st(2)", "st(3)", "st(4)",
+                   "st(5)", "st(6)", "st(7)");
+    if constexpr (std::is_same_v<R, bool>)
+        return (result & 0xFF) != 0;   // a bool comes back in the low byte alone
+    else if constexpr (!std::is_void_v<R>)
+        return static_cast<R>(static_cast<uint32_t>(result));
+}
+#else
+template <class R, class... Args, class... Values>
+[[gnu::always_inline]] inline R call_keeping_registers(R (*function)(Args...), Values... values)
+{
+    return function(static_cast<Args>(values)...);
+}
+#endif
+
 // ---- Opcode and extension words ----------------------------------------------------------------------
 // The 2 KB page of the address space whose memory opcode_base holds; fetches outside it take the slow path,
 // which asks the memory system for the right base and reads I/O or unmapped space through the bus.
@@ -87,7 +135,7 @@ void refresh_opcode_page(uint32_t pc);
 {
     const uint32_t pc = ctx.pc;
     if (((pc + 1) >> OPCODE_PAGE_SHIFT) != opcode_page) [[unlikely]] {
-        const uint32_t word = fetch16_slow();
+        const uint32_t word = call_keeping_registers(&fetch16_slow);
         republish_pc_and_count();
         next_pc = ctx.pc;
         return word;
@@ -140,10 +188,42 @@ constexpr int CHAIN_LENGTH = 128;
     ctx.pc = pc;
     m68k_icount = icount;
 }
-[[gnu::always_inline]] inline void continue_run(int chain_left)
+// The next instruction's handler at a PC in the current opcode page.
+[[gnu::always_inline]] inline void run_in_page(uint32_t pc, int icount, int chain_left)
 {
-    if (m68k_icount >= 0 && --chain_left != 0) [[likely]]
+    uint16_t opcode;
+    std::memcpy(&opcode, opcode_base + pc, sizeof opcode);
+    m68000_jump_table[opcode](opcode, pc + 2, icount, chain_left);
+}
+// A handler's end: its charge, then the next instruction while the counter is not below zero and the chain
+// lasts. The next handler gets the counter in a register and stores it before anything can read it, so it
+// is stored here only where the chain ends or the next fetch takes its slow path.
+[[gnu::always_inline]] inline void continue_run(int chain_left, int charge)
+{
+    const int icount = m68k_icount - charge;
+    if (icount >= 0 && --chain_left != 0) [[likely]] {
+        const uint32_t pc = ctx.pc;
+        if (((pc + 1) >> OPCODE_PAGE_SHIFT) == opcode_page) [[likely]] {
+            run_in_page(pc, icount, chain_left);
+            return;
+        }
+        m68k_icount = icount;
         dispatch(chain_left);
+        return;
+    }
+    m68k_icount = icount;
+}
+// The same, from a counter already charged, at an even PC the caller knows to lie in the current opcode
+// page, where the fetch's page test would pass ((pc + 1) >> 11 is pc >> 11): the word comes from the opcode
+// base without it, and the PC too is stored only where the chain ends.
+[[gnu::always_inline]] inline void continue_run_in_page(uint32_t pc, int icount, int chain_left)
+{
+    if (icount >= 0 && --chain_left != 0) [[likely]] {
+        run_in_page(pc, icount, chain_left);
+        return;
+    }
+    ctx.pc = pc;
+    m68k_icount = icount;
 }
 
 // ---- Data access through the live memory interface ---------------------------------------------------
@@ -174,13 +254,13 @@ template <class S> [[gnu::always_inline]] inline uint32_t read(uint32_t address)
         else if constexpr (S::bytes == 2) {
             if (word_served_here(a)) [[likely]]
                 return direct_load<uint16_t>(direct_address(page, a));
-        } else if (long_in_page(a))
+        } else if (long_in_page(a)) [[likely]]
             return std::rotl(direct_load<uint32_t>(direct_address(page, a)), 16);
     }
     uint32_t value;
-    if constexpr (S::bytes == 1) value = bus.read8(address) & 0xFF;
-    else if constexpr (S::bytes == 2) value = bus.read16(address) & 0xFFFF;
-    else value = bus.read32(address);
+    if constexpr (S::bytes == 1) value = call_keeping_registers(bus.read8, address) & 0xFF;
+    else if constexpr (S::bytes == 2) value = call_keeping_registers(bus.read16, address) & 0xFFFF;
+    else value = call_keeping_registers(bus.read32, address);
     republish_pc_and_count();
     return value;
 }
@@ -202,14 +282,14 @@ template <class S> [[gnu::always_inline]] inline void write(uint32_t address, ui
                 direct_store<uint16_t>(direct_address(page, a), static_cast<uint16_t>(value));
                 return;
             }
-        } else if (long_in_page(a)) {
+        } else if (long_in_page(a)) [[likely]] {
             direct_store<uint32_t>(direct_address(page, a), std::rotl(value, 16));
             return;
         }
     }
-    if constexpr (S::bytes == 1) bus.write8(address, value & 0xFF);
-    else if constexpr (S::bytes == 2) bus.write16(address, value & 0xFFFF);
-    else bus.write32(address, value);
+    if constexpr (S::bytes == 1) call_keeping_registers(bus.write8, address, value & 0xFF);
+    else if constexpr (S::bytes == 2) call_keeping_registers(bus.write16, address, value & 0xFFFF);
+    else call_keeping_registers(bus.write32, address, value);
     republish_pc_and_count();
 }
 
@@ -311,19 +391,20 @@ template <class S, bool Subtract, bool HostFlags = host_status_flags>
         // The operands' type gives the operation its size.
         typename S::host_type result = static_cast<typename S::host_type>(dst);
         const auto operand = static_cast<typename S::host_type>(src);
+        // AH takes the status byte and AL the overflow, moved to bit 3; swapping the two bytes then puts
+        // C, Z, N and V where the flag word has them.
         uint32_t status;
-        uint8_t overflow;
         if constexpr (Subtract)
-            asm("sub %[src], %[result]\n\tlahf\n\tseto %[overflow]"
-                : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            asm("sub %[src], %[result]\n\tlahf\n\tseto %%al\n\tshlb $3, %%al\n\trolw $8, %%ax"
+                : [result] "+q"(result), "=a"(status)
                 : [src] "q"(operand)
                 : "cc");
         else
-            asm("add %[src], %[result]\n\tlahf\n\tseto %[overflow]"
-                : [result] "+q"(result), [overflow] "=q"(overflow), "=a"(status)
+            asm("add %[src], %[result]\n\tlahf\n\tseto %%al\n\tshlb $3, %%al\n\trolw $8, %%ax"
+                : [result] "+q"(result), "=a"(status)
                 : [src] "q"(operand)
                 : "cc");
-        flags = ((status >> 8) & (FLAG_C | FLAG_Z | FLAG_N)) | (uint32_t{overflow} << 11);
+        flags = status & (FLAG_C | FLAG_Z | FLAG_N | FLAG_V);
         return result;
     }
 #endif
@@ -366,21 +447,52 @@ inline void set_pc_masked(uint32_t pc)
 {
     ctx.pc = pc;
     if ((pc >> OPCODE_PAGE_SHIFT) != opcode_page) {
-        refresh_opcode_page(pc);
+        call_keeping_registers(&refresh_opcode_page, pc);
         republish_pc_and_count();
     }
 }
-// Jump to target: an odd target takes the address error (stacked PC = target - 2).
+// A jump to an odd target takes the address error (stacked PC = target - 2).
+inline void jump_to_odd(uint32_t target)
+{
+    ctx.pc = target - 2;
+    call_keeping_registers(&m68000_exception, 3);
+    republish_pc_and_count();
+}
+// Jump to target.
 inline void jump(uint32_t target)
 {
     if (target & 1) {
-        ctx.pc = target - 2;
-        m68000_exception(3);
-        republish_pc_and_count();
+        jump_to_odd(target);
         return;
     }
     ctx.last_jump_target = target;
     set_pc_masked(target & memory_address_mask);
+}
+// A handler's end after a jump to an even, masked PC: the PC set there (the op base moved as set_pc_masked
+// moves it), the instruction's charge, and the next instruction, fetched without the page test where the
+// target stays in the current page.
+[[gnu::always_inline]] inline void continue_at(uint32_t pc, int charge, int chain_left)
+{
+    if ((pc >> OPCODE_PAGE_SHIFT) == opcode_page) [[likely]] {
+        continue_run_in_page(pc, m68k_icount - charge, chain_left);
+        return;
+    }
+    ctx.pc = pc;
+    call_keeping_registers(&refresh_opcode_page, pc);
+    republish_pc_and_count();
+    continue_run(chain_left, charge);
+}
+// A handler's end with a jump to target (as jump() takes it), the instruction's charge and the next
+// instruction.
+[[gnu::always_inline]] inline void jump_and_continue(uint32_t target, int charge, int chain_left)
+{
+    if (target & 1) {
+        jump_to_odd(target);
+        continue_run(chain_left, charge);
+        return;
+    }
+    ctx.last_jump_target = target;
+    continue_at(target & memory_address_mask, charge, chain_left);
 }
 // Return address as BSR and JSR stack it: the top byte of the last jump target joined to the PC.
 inline uint32_t return_address() { return (ctx.last_jump_target & 0xFF000000) | ctx.pc; }

@@ -16,22 +16,35 @@ inline uint32_t branch_target(uint32_t opcode)
 
 // Bcc and BRA: the row charges the not-taken time; a taken branch costs 2 more (10 in all).
 template <int Cond> struct BranchIf {
-    static void run(uint32_t opcode)
+    static constexpr int charge = 8;
+    static constexpr bool charges_itself = true;
+    static constexpr bool continues_itself = true;
+    static void run(uint32_t opcode, int chain_left)
     {
-        const uint32_t target = branch_target(opcode);
-        if (condition<Cond>()) {
-            jump(target);
-            m68k_icount -= 2;
-        }
+        // The short form apart, so that its counter stays in a register past the word form's fetch.
+        if (opcode & 0xFF) [[likely]]
+            go_on(ctx.pc + sign_extend8(opcode), chain_left);
+        else
+            go_on(branch_target(opcode), chain_left);
+    }
+    [[gnu::always_inline]] static void go_on(uint32_t target, int chain_left)
+    {
+        if (condition<Cond>())
+            jump_and_continue(target, charge + 2, chain_left);
+        else
+            continue_run(chain_left, charge);
     }
 };
 
 struct BranchToSubroutine {
-    static void run(uint32_t opcode)
+    static constexpr int charge = 18;
+    static constexpr bool charges_itself = true;
+    static constexpr bool continues_itself = true;
+    static void run(uint32_t opcode, int chain_left)
     {
         const uint32_t target = branch_target(opcode);
         push32(return_address());
-        jump(target);
+        jump_and_continue(target, charge, chain_left);
     }
 };
 
@@ -47,13 +60,13 @@ struct MoveQuick {
 
 template <int... Cond> constexpr void add_conditional_branches(OpcodeRows& rows, std::integer_sequence<int, Cond...>)
 {
-    (add_fixed<BranchIf<Cond + 2>, 8>(rows, 0xFF00, static_cast<uint16_t>(0x6000 | ((Cond + 2) << 8))), ...);
+    (add_charged<BranchIf<Cond + 2>>(rows, 0xFF00, static_cast<uint16_t>(0x6000 | ((Cond + 2) << 8))), ...);
 }
 
 constexpr void add_branch_rows(OpcodeRows& rows)
 {
-    add_fixed<BranchIf<0>, 8>(rows, 0xFF00, 0x6000);           // BRA: 8 + 2 = 10
-    add_fixed<BranchToSubroutine, 18>(rows, 0xFF00, 0x6100);   // BSR
+    add_charged<BranchIf<0>>(rows, 0xFF00, 0x6000);            // BRA: 8 + 2 = 10
+    add_charged<BranchToSubroutine>(rows, 0xFF00, 0x6100);     // BSR
     add_conditional_branches(rows, std::make_integer_sequence<int, 14>{});
     add_fixed<MoveQuick, 4>(rows, 0xF000, 0x7000);
 }

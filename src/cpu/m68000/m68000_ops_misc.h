@@ -134,10 +134,10 @@ template <bool ToUsp> struct MoveUsp {
 // here one by one, not by recursion.
 struct ResetDevices {
     static constexpr bool records_ppc = true;
-    static constexpr bool ends_chain = true;
+    static constexpr bool continues_itself = true;
     static constexpr bool charges_itself = true;
     static constexpr int charge = 132;
-    static void run(uint32_t)
+    static void run(uint32_t, int)
     {
         for (;;) {
             if (privilege_violation(charge))
@@ -207,11 +207,14 @@ struct ReturnFromException {
 
 struct ReturnFromSubroutine {
     static constexpr bool records_ppc = true;
-    static void run(uint32_t)
+    static constexpr int charge = 16;
+    static constexpr bool charges_itself = true;
+    static constexpr bool continues_itself = true;
+    static void run(uint32_t, int chain_left)
     {
         const uint32_t target = read<Long>(A(7));
         A(7) += 4;
-        jump(target);
+        jump_and_continue(target, charge, chain_left);
     }
 };
 
@@ -228,11 +231,12 @@ struct ReturnAndRestoreCcr {
 };
 
 struct JumpToSubroutine {
-    template <class S, int M> static void run(uint32_t opcode)
+    static constexpr bool continues_itself = true;
+    template <class S, int M> static void run(uint32_t opcode, int chain_left)
     {
         const uint32_t target = ea_address<Long, M>(opcode & 7);
         push32(return_address());
-        jump(target);
+        jump_and_continue(target, cycles<S, M>(), chain_left);
     }
     template <class S, int M> static constexpr int cycles()
     {
@@ -247,7 +251,11 @@ struct JumpToSubroutine {
 };
 
 struct Jump {
-    template <class S, int M> static void run(uint32_t opcode) { jump(ea_address<Long, M>(opcode & 7)); }
+    static constexpr bool continues_itself = true;
+    template <class S, int M> static void run(uint32_t opcode, int chain_left)
+    {
+        jump_and_continue(ea_address<Long, M>(opcode & 7), cycles<S, M>(), chain_left);
+    }
     template <class S, int M> static constexpr int cycles() { return JumpToSubroutine::cycles<S, M>() - 8; }
 };
 
@@ -271,7 +279,7 @@ constexpr void add_miscellaneous_rows(OpcodeRows& rows)
     add_fixed<NoOperation, 4>(rows, 0xFFFF, 0x4E71);
     add_charged<Stop>(rows, 0xFFFF, 0x4E72);
     add_charged<ReturnFromException>(rows, 0xFFFF, 0x4E73);
-    add_fixed<ReturnFromSubroutine, 16>(rows, 0xFFFF, 0x4E75);
+    add_charged<ReturnFromSubroutine>(rows, 0xFFFF, 0x4E75);
     add_charged<TrapOnOverflow>(rows, 0xFFFF, 0x4E76);
     add_fixed<ReturnAndRestoreCcr, 20>(rows, 0xFFFF, 0x4E77);
     add_ea<JumpToSubroutine, Long>(rows, 0xFFC0, 0x4E80, ControlModes{});

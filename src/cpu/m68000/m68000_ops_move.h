@@ -28,8 +28,7 @@ M68000_HANDLER void move_handler(uint32_t opcode, uint32_t pc, int icount, int c
     }
     if constexpr (Dst == EA_AN) movea_run<S, Src>(opcode);
     else move_run<S, Src, Dst>(opcode);
-    m68k_icount -= Cycles;
-    continue_run(chain_left);
+    continue_run(chain_left, Cycles);
 }
 
 // 4 + source time (an immediate costs nothing) + destination time (-(An) at its full time).

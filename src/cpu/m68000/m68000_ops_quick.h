@@ -41,35 +41,35 @@ template <int Cond> struct SetIf {
 // DBcc: the row charges the taken branch (10); falling through costs 12. The target is masked and goes
 // through the op-base update like every branch; an odd target takes the address error.
 template <int Cond> struct DecrementAndBranch {
-    static void run(uint32_t opcode)
+    static constexpr int charge = 10;
+    static constexpr bool charges_itself = true;
+    static constexpr bool continues_itself = true;
+    static void run(uint32_t opcode, int chain_left)
     {
         const uint32_t base = ctx.pc;
         const uint32_t target = base + sign_extend16(fetch16());
         if (condition<Cond>()) {
-            m68k_icount -= 2;
+            continue_run(chain_left, charge + 2);
             return;
         }
         const uint32_t reg = opcode & 7;
         const uint32_t count = (D(reg) - 1) & 0xFFFF;
         write_data_reg<Word>(reg, count);
         if (count == 0xFFFF) {
-            m68k_icount -= 2;
-            return;
+            continue_run(chain_left, charge + 2);
+        } else if (target & 1) {
+            jump_to_odd(target);
+            continue_run(chain_left, charge);
+        } else {
+            continue_at(target & memory_address_mask, charge, chain_left);
         }
-        if (target & 1) {
-            ctx.pc = target - 2;
-            m68000_exception(3);
-            republish_pc_and_count();
-            return;
-        }
-        set_pc_masked(target & memory_address_mask);
     }
 };
 
 template <int... Cond> constexpr void add_condition_rows(OpcodeRows& rows, std::integer_sequence<int, Cond...>)
 {
     (add_ea<SetIf<Cond>, Byte>(rows, 0xFFC0, static_cast<uint16_t>(0x50C0 | (Cond << 8)), DataAlterableModes{}), ...);
-    (add_fixed<DecrementAndBranch<Cond>, 10>(rows, 0xFFF8, static_cast<uint16_t>(0x50C8 | (Cond << 8))), ...);
+    (add_charged<DecrementAndBranch<Cond>>(rows, 0xFFF8, static_cast<uint16_t>(0x50C8 | (Cond << 8))), ...);
 }
 
 constexpr void add_quick_rows(OpcodeRows& rows)

@@ -40,10 +40,11 @@ template <class F> constexpr bool fixed_records_ppc()
     if constexpr (requires { F::records_ppc; }) return F::records_ppc;
     else return false;
 }
-// A form that runs the next handler itself, in a chain of its own.
-template <class F> constexpr bool fixed_ends_chain()
+// A family that goes on to the next instruction itself, its charge included: its run gets the chain count
+// (a jump that knows where its target lies, RESET with a chain of its own).
+template <class F> constexpr bool continues_itself()
 {
-    if constexpr (requires { F::ends_chain; }) return F::ends_chain;
+    if constexpr (requires { F::continues_itself; }) return F::continues_itself;
     else return false;
 }
 // A family whose run takes its row's charge itself, at the point where its counter tests need it (an SR
@@ -71,11 +72,12 @@ M68000_HANDLER void fixed_handler(uint32_t opcode, uint32_t pc, int icount, int 
     entered_at(pc, icount);
     if constexpr (fixed_records_ppc<F>())
         record_ppc();
-    F::run(opcode);
-    if constexpr (!charges_itself<F>())
-        m68k_icount -= Cycles;
-    if constexpr (!fixed_ends_chain<F>())
-        continue_run(chain_left);
+    if constexpr (continues_itself<F>()) {
+        F::run(opcode, chain_left);
+    } else {
+        F::run(opcode);
+        continue_run(chain_left, charges_itself<F>() ? 0 : Cycles);
+    }
 }
 template <class F, class S, int M, int Cycles>
 M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int chain_left)
@@ -85,10 +87,12 @@ M68000_HANDLER void ea_handler(uint32_t opcode, uint32_t pc, int icount, int cha
         if (!byte_stack_step<S, M>(opcode & 7))
             record_ppc();
     }
-    F::template run<S, M>(opcode);
-    if constexpr (!charges_itself<F>())
-        m68k_icount -= Cycles;
-    continue_run(chain_left);
+    if constexpr (continues_itself<F>()) {
+        F::template run<S, M>(opcode, chain_left);
+    } else {
+        F::template run<S, M>(opcode);
+        continue_run(chain_left, charges_itself<F>() ? 0 : Cycles);
+    }
 }
 
 template <class F, int Cycles> constexpr void add_fixed(OpcodeRows& rows, uint16_t mask, uint16_t match)
