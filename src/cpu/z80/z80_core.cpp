@@ -55,13 +55,17 @@ int z80_execute(int cycles)
         // its own table): a run of passes, which the unprefixed handlers chain.
         if (default_cycle_tables) {
             run_floor = z80_icount > RUN_CYCLES ? z80_icount - RUN_CYCLES : 0;
-            run_step<true>(z80_default_cycles[Z80_CYCLES_MAIN]);
+            run_passes();
         } else {
             // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
             // slice always ends. One pass at a time, each checked.
             pass_start = z80_icount;
             run_floor = RUN_NONE;
-            run_step<true>(z80_cycle_tables[Z80_CYCLES_MAIN]);
+            Z.prev_pc = pc_high | Z.pc.w.l;
+            Z.r++;
+            const uint8_t op = fetch_opcode();
+            charge(Z80_CYCLES_MAIN, op);
+            main_table[op]();
             settle_pass();
             pass_start = PASS_START_NONE;
         }

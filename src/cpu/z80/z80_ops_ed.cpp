@@ -318,8 +318,4 @@ namespace z80 {
 const Z80OpHandler ed_table[256] = {Z80_HEX_ALL(Z80_ED_ENTRY)};
 #undef Z80_ED_ENTRY
 
-#define Z80_ED_RUN_ENTRY(h, l) run_then_continue<ed_instruction<0x##h##l>>,
-const Z80OpHandler ed_run_table[256] = {Z80_HEX_ALL(Z80_ED_RUN_ENTRY)};
-#undef Z80_ED_RUN_ENTRY
-
 } // namespace z80

@@ -1,0 +1,101 @@
+// The execution loop's run of passes under the default cycle tables: the unprefixed instructions inlined into
+// one dispatch, with the PC, counter, R, prev_pc, run floor and memory tables in locals.
+#include "cpu/z80/z80_ops.h"
+
+#include <type_traits>
+
+namespace z80 {
+
+namespace {
+
+// The run's hot state. Nothing but code the core calls out to reads or writes the globals it mirrors during a
+// run, so they are stored before each call out and everything is read again after it: what the code sees and
+// changes (the counter, the PC, R, the tables, a bank, the run's end) is what it would with the globals.
+struct RunState {
+    uint16_t pc_;
+    int icount_;
+    int floor;
+    uint8_t r;
+    uint32_t prev_pc;
+    uint32_t first, span, mask;
+    const uint8_t* op_bytes;
+    const uint8_t* arg_bytes;
+    const uintptr_t* read_pages;
+    const uintptr_t* write_pages;
+
+    uint16_t& pc() { return pc_; }
+    int& icount() { return icount_; }
+    uint32_t range_first() const { return first; }
+    uint32_t range_span() const { return span; }
+    const uint8_t* ops() const { return op_bytes; }
+    const uint8_t* args() const { return arg_bytes; }
+    const uintptr_t* reads() const { return read_pages; }
+    const uintptr_t* writes() const { return write_pages; }
+    uint32_t address_mask() const { return mask; }
+
+    [[gnu::always_inline]] void load()
+    {
+        pc_ = Z.pc.w.l;
+        icount_ = z80_icount;
+        floor = run_floor;
+        r = Z.r;
+        prev_pc = Z.prev_pc;
+        first = opcode_range_first_a16_d8;
+        span = opcode_range_span_a16_d8;
+        mask = memory_address_mask;
+        op_bytes = opcode_base;
+        arg_bytes = opcode_arg_base;
+        read_pages = memory_direct_read;
+        write_pages = memory_direct_write;
+    }
+    [[gnu::always_inline]] void store() const
+    {
+        Z.pc.w.l = pc_;
+        z80_icount = icount_;
+        Z.r = r;
+        Z.prev_pc = prev_pc;
+    }
+    template <class F> [[gnu::always_inline]] auto call_out(F f)
+    {
+        store();
+        if constexpr (std::is_void_v<decltype(f())>) {
+            f();
+            load();
+        } else {
+            const auto value = f();
+            load();
+            return value;
+        }
+    }
+};
+
+} // namespace
+
+void run_passes()
+{
+    RunState s;
+    s.load();
+    const uint32_t high = pc_high;
+    const uint8_t* const main_cycles = z80_default_cycles[Z80_CYCLES_MAIN];
+    do {
+        const uint32_t pc = s.pc_;
+        s.prev_pc = high | pc;
+        s.r++;
+        if (!in_opcode_range(s, pc)) [[unlikely]] {
+            s.call_out([main_cycles] { run_step_outside_page(main_cycles); });
+            continue;
+        }
+        const uint8_t op = s.op_bytes[pc];
+        s.pc_ = static_cast<uint16_t>(pc + 1);
+        s.icount_ -= main_cycles[op];
+        switch (op) {
+#define Z80_RUN_CASE(h, l) \
+        case 0x##h##l: main_instruction<USE_HL, 0x##h##l>(s); break;
+            Z80_HEX_ALL(Z80_RUN_CASE)
+#undef Z80_RUN_CASE
+        }
+    } while (s.icount_ > s.floor);
+    s.store();
+}
+
+} // namespace z80
