@@ -29,12 +29,12 @@ extern const Z80OpHandler xycb_table[256];
 // it too). Prefixed instructions and every pass with replaced tables go through the handler tables, on the
 // globals.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
-// The PC read at the width written: a 32-bit load would wait for the 16-bit store. After the first pass of a
-// run only the low half of prev_pc changes: what else writes it (an interrupt entry) ends the run.
-[[gnu::always_inline]] inline void record_prev_pc_low()
+// After the first pass of a run only the low half of prev_pc changes: what else writes it (an interrupt entry)
+// ends the run.
+[[gnu::always_inline]] inline void record_prev_pc_low(uint16_t pc)
 {
     static_assert(std::endian::native == std::endian::little);
-    std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
+    std::memcpy(&Z.prev_pc, &pc, sizeof pc);
 }
 void run_step_outside_page(const uint8_t* main_cycles);
 void run_passes();

@@ -66,7 +66,7 @@ inline bool repeat_block(unsigned op)
     const uint32_t pc = Z.pc.w.l, next = (pc + 1) & 0xFFFF;
     if (!opcode_range_holds(pc, next) || opcode_base[pc] != 0xED || opcode_base[next] != op)
         return false;
-    record_prev_pc_low();
+    record_prev_pc_low(Z.pc.w.l);
     Z.r = static_cast<uint8_t>(Z.r + 2);
     Z.pc.w.l = static_cast<uint16_t>(pc + 2);
     z80_icount -= z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][op];

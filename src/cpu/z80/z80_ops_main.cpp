@@ -57,7 +57,7 @@ void execute_ei()
         Z.iff1 = 0;
         return;
     }
-    record_prev_pc_low();   // EI's own pass wrote the upper half
+    record_prev_pc_low(Z.pc.w.l);   // EI's own pass wrote the upper half
     Z.r++;
     const uint8_t op = fetch_opcode();
     charge(Z80_CYCLES_MAIN, op);

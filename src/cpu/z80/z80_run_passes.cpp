@@ -9,51 +9,40 @@ namespace z80 {
 namespace {
 
 // The run's hot state. Nothing but code the core calls out to reads or writes the globals it mirrors during a
-// run, so they are stored before each call out and everything is read again after it: what the code sees and
-// changes (the counter, the PC, R, the tables, a bank, the run's end) is what it would with the globals.
+// run, so they are stored before each call out and read again after it: what the code sees and changes (the
+// counter, the PC, the served range, the run's end) is what it would with the globals. R and prev_pc are only
+// written by the passes, one store each, and the data page tables, the address mask and the operand base are
+// read where used: each is one access either way, and outside the locals it costs nothing at a call out.
 struct RunState {
     uint16_t pc_;
     int icount_;
     int floor;
-    uint8_t r;
-    uint32_t prev_pc;
-    uint32_t first, span, mask;
+    uint32_t first, span;
     const uint8_t* op_bytes;
-    const uint8_t* arg_bytes;
-    const uintptr_t* read_pages;
-    const uintptr_t* write_pages;
 
     uint16_t& pc() { return pc_; }
     int& icount() { return icount_; }
     uint32_t range_first() const { return first; }
     uint32_t range_span() const { return span; }
     const uint8_t* ops() const { return op_bytes; }
-    const uint8_t* args() const { return arg_bytes; }
-    const uintptr_t* reads() const { return read_pages; }
-    const uintptr_t* writes() const { return write_pages; }
-    uint32_t address_mask() const { return mask; }
+    static const uint8_t* args() { return opcode_arg_base; }
+    static const uintptr_t* reads() { return memory_direct_read; }
+    static const uintptr_t* writes() { return memory_direct_write; }
+    static uint32_t address_mask() { return memory_address_mask; }
 
     [[gnu::always_inline]] void load()
     {
         pc_ = Z.pc.w.l;
         icount_ = z80_icount;
         floor = run_floor;
-        r = Z.r;
-        prev_pc = Z.prev_pc;
         first = opcode_range_first_a16_d8;
         span = opcode_range_span_a16_d8;
-        mask = memory_address_mask;
         op_bytes = opcode_base;
-        arg_bytes = opcode_arg_base;
-        read_pages = memory_direct_read;
-        write_pages = memory_direct_write;
     }
     [[gnu::always_inline]] void store() const
     {
         Z.pc.w.l = pc_;
         z80_icount = icount_;
-        Z.r = r;
-        Z.prev_pc = prev_pc;
     }
     template <class F> [[gnu::always_inline]] auto call_out(F f)
     {
@@ -75,12 +64,12 @@ void run_passes()
 {
     RunState s;
     s.load();
-    const uint32_t high = pc_high;
     const uint8_t* const main_cycles = z80_default_cycles[Z80_CYCLES_MAIN];
+    Z.prev_pc = pc_high | s.pc_;
     do {
         const uint32_t pc = s.pc_;
-        s.prev_pc = high | pc;
-        s.r++;
+        record_prev_pc_low(s.pc_);
+        Z.r++;
         if (!in_opcode_range(s, pc)) [[unlikely]] {
             s.call_out([main_cycles] { run_step_outside_page(main_cycles); });
             continue;
