@@ -79,6 +79,11 @@ extern uint8_t z80_sign_zero_parity_flags[256];
 extern uint8_t z80_inc_flags[256];
 extern uint8_t z80_dec_flags[256];
 extern uint16_t z80_daa_table[2048];
+// F after 8-bit arithmetic, indexed by carry in << 16 | A << 8 | operand: ADD and ADC, SUB and SBC, and CP
+// (which takes 5 and 3 from the operand).
+extern uint8_t z80_add_flags[2 << 16];
+extern uint8_t z80_sub_flags[2 << 16];
+extern uint8_t z80_compare_flags[1 << 16];
 void z80_build_flag_tables();
 
 void z80_init();

@@ -302,21 +302,14 @@ template <AluOp Op> inline void alu(uint8_t x)
     const unsigned a = A();
     if constexpr (Op == ALU_ADD || Op == ALU_ADC) {
         const unsigned carry = Op == ALU_ADC ? (F() & FLAG_C) : 0;
-        const unsigned r = a + x + carry;
-        F() = static_cast<uint8_t>(z80_sign_zero_flags[r & 0xFF] | ((a ^ x ^ r) & FLAG_H) |
-                                   (((a ^ ~static_cast<unsigned>(x)) & (a ^ r) & 0x80) >> 5) | ((r >> 8) & FLAG_C));
-        A() = static_cast<uint8_t>(r);
-    } else if constexpr (Op == ALU_SUB || Op == ALU_SBC || Op == ALU_CP) {
+        F() = z80_add_flags[carry << 16 | a << 8 | x];
+        A() = static_cast<uint8_t>(a + x + carry);
+    } else if constexpr (Op == ALU_SUB || Op == ALU_SBC) {
         const unsigned borrow = Op == ALU_SBC ? (F() & FLAG_C) : 0;
-        const unsigned r = a - x - borrow;
-        uint8_t flags = static_cast<uint8_t>(z80_sign_zero_flags[r & 0xFF] | ((a ^ x ^ r) & FLAG_H) |
-                                             (((a ^ x) & (a ^ r) & 0x80) >> 5) | FLAG_N | ((r >> 8) & FLAG_C));
-        if constexpr (Op == ALU_CP) {
-            F() = static_cast<uint8_t>((flags & ~(FLAG_5 | FLAG_3)) | (x & (FLAG_5 | FLAG_3)));
-        } else {
-            F() = flags;
-            A() = static_cast<uint8_t>(r);
-        }
+        F() = z80_sub_flags[borrow << 16 | a << 8 | x];
+        A() = static_cast<uint8_t>(a - x - borrow);
+    } else if constexpr (Op == ALU_CP) {
+        F() = z80_compare_flags[a << 8 | x];
     } else if constexpr (Op == ALU_AND) {
         A() = static_cast<uint8_t>(a & x);
         F() = z80_sign_zero_parity_flags[A()] | FLAG_H;

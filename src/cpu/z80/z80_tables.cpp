@@ -11,6 +11,9 @@ uint8_t z80_sign_zero_parity_flags[256];
 uint8_t z80_inc_flags[256];
 uint8_t z80_dec_flags[256];
 uint16_t z80_daa_table[2048];
+uint8_t z80_add_flags[2 << 16];
+uint8_t z80_sub_flags[2 << 16];
+uint8_t z80_compare_flags[1 << 16];
 
 namespace {
 
@@ -55,6 +58,19 @@ void z80_build_flag_tables()
     }
     for (unsigned index = 0; index < 2048; ++index)
         z80_daa_table[index] = decimal_adjust(index & 0xFF, index & 0x100, index & 0x200, index & 0x400);
+    for (unsigned index = 0; index < (2u << 16); ++index) {
+        const unsigned carry = index >> 16, a = (index >> 8) & 0xFF, x = index & 0xFF;
+        const unsigned sum = a + x + carry, difference = a - x - carry;
+        z80_add_flags[index] = static_cast<uint8_t>(z80_sign_zero_flags[sum & 0xFF] | ((a ^ x ^ sum) & FLAG_H) |
+                                                    (((a ^ ~x) & (a ^ sum) & 0x80) >> 5) | ((sum >> 8) & FLAG_C));
+        z80_sub_flags[index] = static_cast<uint8_t>(z80_sign_zero_flags[difference & 0xFF] |
+                                                    ((a ^ x ^ difference) & FLAG_H) |
+                                                    (((a ^ x) & (a ^ difference) & 0x80) >> 5) | FLAG_N |
+                                                    ((difference >> 8) & FLAG_C));
+        if (!carry)
+            z80_compare_flags[index] = static_cast<uint8_t>((z80_sub_flags[index] & ~(FLAG_5 | FLAG_3)) |
+                                                            (x & (FLAG_5 | FLAG_3)));
+    }
 }
 
 const uint8_t z80_default_cycles[Z80_CYCLE_TABLE_COUNT][256] = {
