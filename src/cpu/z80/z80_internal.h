@@ -6,6 +6,7 @@
 #include "memory.h"
 #include "memory_direct.h"
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -57,8 +58,8 @@ struct GlobalState {
 // bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
 enum FetchBase { OPCODE_BYTES, OPERAND_BYTES };
 template <FetchBase Base> [[gnu::noinline]] uint8_t read_outside_page(uint32_t a);
-// The range holds masked addresses only: an address the mask would change lies outside it and takes the slow
-// path, which masks it.
+// The range holds masked addresses only: an address the mask would change, or one past 0xFFFF (a PC the loop has
+// stepped past the top and not yet wrapped), lies outside it and takes the slow path, which masks it.
 template <class S> [[gnu::always_inline]] inline bool in_opcode_range(S& s, uint32_t a)
 {
     return a - s.range_first() <= s.range_span();
@@ -66,10 +67,9 @@ template <class S> [[gnu::always_inline]] inline bool in_opcode_range(S& s, uint
 inline bool in_opcode_range(uint32_t a) { return a - opcode_range_first_a16_d8 <= opcode_range_span_a16_d8; }
 template <FetchBase Base, class S> [[gnu::always_inline]] inline uint8_t read_stream(S& s, uint32_t address)
 {
-    const uint32_t a = address & 0xFFFF;
-    if (in_opcode_range(s, a)) [[likely]]
-        return (Base == OPCODE_BYTES ? s.ops() : s.args())[a];
-    return s.call_out([a] { return read_outside_page<Base>(a & memory_address_mask); });
+    if (in_opcode_range(s, address)) [[likely]]
+        return (Base == OPCODE_BYTES ? s.ops() : s.args())[address];
+    return s.call_out([address] { return read_outside_page<Base>(address & 0xFFFF & memory_address_mask); });
 }
 [[gnu::always_inline]] inline uint8_t read_opcode(uint32_t address)
 {
@@ -151,6 +151,13 @@ template <class S> [[gnu::always_inline]] inline uint8_t fetch_arg8(S& s)
 }
 template <class S> [[gnu::always_inline]] inline uint16_t fetch_arg16(S& s)
 {
+    const uint32_t pc = s.pc();
+    // Both bytes inside the served range: one test and one load.
+    if (pc - s.range_first() < s.range_span()) [[likely]] {
+        static_assert(std::endian::native == std::endian::little);
+        s.pc() = static_cast<uint16_t>(pc + 2);
+        return direct_load<uint16_t>(s.args() + pc);
+    }
     uint8_t low = fetch_arg8(s);
     return static_cast<uint16_t>(low | fetch_arg8(s) << 8);
 }

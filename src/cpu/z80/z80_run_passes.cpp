@@ -14,13 +14,13 @@ namespace {
 // written by the passes, one store each, and the data page tables, the address mask and the operand base are
 // read where used: each is one access either way, and outside the locals it costs nothing at a call out.
 struct RunState {
-    uint16_t pc_;
+    uint32_t pc_;   // may stand one past 0xFFFF, outside the served range, until the next fetch or store wraps it
     int icount_;
     int floor;
     uint32_t first, span;
     const uint8_t* op_bytes;
 
-    uint16_t& pc() { return pc_; }
+    uint32_t& pc() { return pc_; }
     int& icount() { return icount_; }
     uint32_t range_first() const { return first; }
     uint32_t range_span() const { return span; }
@@ -41,7 +41,7 @@ struct RunState {
     }
     [[gnu::always_inline]] void store() const
     {
-        Z.pc.w.l = pc_;
+        Z.pc.w.l = static_cast<uint16_t>(pc_);
         z80_icount = icount_;
     }
     template <class F> [[gnu::always_inline]] auto call_out(F f)
@@ -68,14 +68,14 @@ void run_passes()
     Z.prev_pc = pc_high | s.pc_;
     do {
         const uint32_t pc = s.pc_;
-        record_prev_pc_low(s.pc_);
+        record_prev_pc_low(static_cast<uint16_t>(pc));
         Z.r++;
         if (!in_opcode_range(s, pc)) [[unlikely]] {
             s.call_out([main_cycles] { run_step_outside_page(main_cycles); });
             continue;
         }
         const uint8_t op = s.op_bytes[pc];
-        s.pc_ = static_cast<uint16_t>(pc + 1);
+        s.pc_ = pc + 1;
         s.icount_ -= main_cycles[op];
         switch (op) {
 #define Z80_RUN_CASE(h, l) \
