@@ -60,30 +60,51 @@ struct RunState {
 
 } // namespace
 
+// Each instruction goes on to the next pass itself (a jump through the table per instruction, which the host
+// predicts far better than one shared jump).
 void run_passes()
 {
+#define Z80_RUN_LABEL_ADDRESS(h, l) &&instruction_##h##l,
+    static const void* const instructions[256] = {Z80_HEX_ALL(Z80_RUN_LABEL_ADDRESS)};
+#undef Z80_RUN_LABEL_ADDRESS
     RunState s;
     s.load();
     const uint8_t* const main_cycles = z80_default_cycles[Z80_CYCLES_MAIN];
     Z.prev_pc = pc_high | s.pc_;
-    do {
-        const uint32_t pc = s.pc_;
-        record_prev_pc_low(static_cast<uint16_t>(pc));
-        Z.r++;
-        if (!in_opcode_range(s, pc)) [[unlikely]] {
-            s.call_out([main_cycles] { run_step_outside_page(main_cycles); });
-            continue;
-        }
-        const uint8_t op = s.op_bytes[pc];
-        s.pc_ = pc + 1;
-        s.icount_ -= main_cycles[op];
-        switch (op) {
-#define Z80_RUN_CASE(h, l) \
-        case 0x##h##l: main_instruction<USE_HL, 0x##h##l>(s); break;
-            Z80_HEX_ALL(Z80_RUN_CASE)
-#undef Z80_RUN_CASE
-        }
-    } while (s.icount_ > s.floor);
+    uint32_t pc;
+    uint8_t op;
+#define Z80_BEGIN_PASS() \
+    do { \
+        pc = s.pc_; \
+        record_prev_pc_low(static_cast<uint16_t>(pc)); \
+        Z.r++; \
+        if (!in_opcode_range(s, pc)) [[unlikely]] \
+            goto outside_range; \
+        op = s.op_bytes[pc]; \
+        s.pc_ = pc + 1; \
+        s.icount_ -= main_cycles[op]; \
+        goto* instructions[op]; \
+    } while (0)
+#define Z80_END_PASS() \
+    do { \
+        if (s.icount_ <= s.floor) \
+            goto run_end; \
+        Z80_BEGIN_PASS(); \
+    } while (0)
+
+    Z80_BEGIN_PASS();
+outside_range:
+    s.call_out([main_cycles] { run_step_outside_page(main_cycles); });
+    Z80_END_PASS();
+#define Z80_RUN_INSTRUCTION(h, l) \
+instruction_##h##l: \
+    main_instruction<USE_HL, 0x##h##l>(s); \
+    Z80_END_PASS();
+    Z80_HEX_ALL(Z80_RUN_INSTRUCTION)
+#undef Z80_RUN_INSTRUCTION
+#undef Z80_END_PASS
+#undef Z80_BEGIN_PASS
+run_end:
     s.store();
 }
 
