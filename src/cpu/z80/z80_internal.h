@@ -155,7 +155,7 @@ template <class S> [[gnu::always_inline]] inline uint16_t fetch_arg16(S& s)
     // Both bytes inside the served range: one test and one load.
     if (pc - s.range_first() < s.range_span()) [[likely]] {
         static_assert(std::endian::native == std::endian::little);
-        s.pc() = static_cast<uint16_t>(pc + 2);
+        s.pc() = pc + 2;   // a 16-bit PC wraps in the store
         return direct_load<uint16_t>(s.args() + pc);
     }
     uint8_t low = fetch_arg8(s);

@@ -10,13 +10,14 @@ namespace {
 
 // The run's hot state. Nothing but code the core calls out to reads or writes the globals it mirrors during a
 // run, so they are stored before each call out and read again after it: what the code sees and changes (the
-// counter, the PC, the served range, the run's end) is what it would with the globals. R and prev_pc are only
+// counter, the PC, R, the served range, the run's end) is what it would with the globals. prev_pc is only
 // written by the passes, one store each, and the data page tables, the address mask and the operand base are
 // read where used: each is one access either way, and outside the locals it costs nothing at a call out.
 struct RunState {
     uint32_t pc_;   // may stand one past 0xFFFF, outside the served range, until the next fetch or store wraps it
     int icount_;
     int floor;
+    uint8_t r;
     uint32_t first, span;
     const uint8_t* op_bytes;
 
@@ -35,6 +36,7 @@ struct RunState {
         pc_ = Z.pc.w.l;
         icount_ = z80_icount;
         floor = run_floor;
+        r = Z.r;
         first = opcode_range_first_a16_d8;
         span = opcode_range_span_a16_d8;
         op_bytes = opcode_base;
@@ -43,6 +45,7 @@ struct RunState {
     {
         Z.pc.w.l = static_cast<uint16_t>(pc_);
         z80_icount = icount_;
+        Z.r = r;
     }
     template <class F> [[gnu::always_inline]] auto call_out(F f)
     {
@@ -77,7 +80,7 @@ void run_passes()
     do { \
         pc = s.pc_; \
         record_prev_pc_low(static_cast<uint16_t>(pc)); \
-        Z.r++; \
+        s.r++; \
         if (!in_opcode_range(s, pc)) [[unlikely]] \
             goto outside_range; \
         op = s.op_bytes[pc]; \
