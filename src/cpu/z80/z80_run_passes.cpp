@@ -63,8 +63,8 @@ struct RunState {
 
 } // namespace
 
-// Each instruction goes on to the next pass itself (a jump through the table per instruction, which the host
-// predicts far better than one shared jump).
+// Each instruction charges its default cycles as a constant and goes on to the next pass itself (a jump through
+// the table per instruction, which the host predicts far better than one shared jump).
 void run_passes()
 {
 #define Z80_RUN_LABEL_ADDRESS(h, l) &&instruction_##h##l,
@@ -72,10 +72,9 @@ void run_passes()
 #undef Z80_RUN_LABEL_ADDRESS
     RunState s;
     s.load();
-    const uint8_t* const main_cycles = z80_default_cycles[Z80_CYCLES_MAIN];
+    constexpr const uint8_t* main_cycles = z80_default_cycles[Z80_CYCLES_MAIN];
     Z.prev_pc = pc_high | s.pc_;
     uint32_t pc;
-    uint8_t op;
 #define Z80_BEGIN_PASS() \
     do { \
         pc = s.pc_; \
@@ -83,10 +82,8 @@ void run_passes()
         s.r++; \
         if (!in_opcode_range(s, pc)) [[unlikely]] \
             goto outside_range; \
-        op = s.op_bytes[pc]; \
         s.pc_ = pc + 1; \
-        s.icount_ -= main_cycles[op]; \
-        goto* instructions[op]; \
+        goto* instructions[s.op_bytes[pc]]; \
     } while (0)
 #define Z80_END_PASS() \
     do { \
@@ -101,6 +98,7 @@ outside_range:
     Z80_END_PASS();
 #define Z80_RUN_INSTRUCTION(h, l) \
 instruction_##h##l: \
+    s.icount_ -= main_cycles[0x##h##l]; \
     main_instruction<USE_HL, 0x##h##l>(s); \
     Z80_END_PASS();
     Z80_HEX_ALL(Z80_RUN_INSTRUCTION)
