@@ -52,9 +52,10 @@ int z80_execute(int cycles)
     pc_high = Z.pc.d & 0xFFFF0000u;
     do {
         // With the default tables every pass charges at least 4 cycles (a prefix's 0 is followed by the entry of
-        // its own table): a run of passes, which the unprefixed handlers chain.
+        // its own table): a run of passes to the slice's end, with its hot state in locals, unless code it calls
+        // out to ends it sooner.
         if (default_cycle_tables) {
-            run_floor = z80_icount > RUN_CYCLES ? z80_icount - RUN_CYCLES : 0;
+            run_floor = 0;
             run_passes();
         } else {
             // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the

@@ -23,7 +23,6 @@ inline uint8_t& F() { return Z.af.b.l; }
 // The counter below which the execution loop's current run of passes ends (RUN_NONE outside a run).
 extern int run_floor;
 constexpr int RUN_NONE = std::numeric_limits<int>::max();
-constexpr int RUN_CYCLES = 512;
 inline void end_run() { run_floor = RUN_NONE; }
 // Code called out to may raise the counter: then the run ends, so its passes stay bounded (a lowered counter
 // ends it at the floor by itself). What else a call out may change that the run depends on ends the run where
