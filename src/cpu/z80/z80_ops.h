@@ -24,7 +24,7 @@ extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
 // With the default tables in force the loop (run_passes) takes a run of passes with the PC, counter, R and
-// served range in locals and the unprefixed instructions inlined; a run lasts while the counter stays above
+// opcode base in locals and the unprefixed instructions inlined; a run lasts while the counter stays above
 // run_floor, and only code the core calls out to can end it sooner (end_run) or raise the counter (which ends
 // it too). Prefixed instructions and every pass with replaced tables go through the handler tables, on the
 // globals.
