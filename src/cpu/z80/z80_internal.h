@@ -5,6 +5,7 @@
 #include "cpuexec.h"
 #include "memory.h"
 #include "memory_direct.h"
+#include "memory_tables.h"
 
 #include <bit>
 #include <cstdint>
@@ -89,14 +90,24 @@ inline bool opcode_range_holds(uint32_t first, uint32_t last)
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
 constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages
+// Off the direct pages: what the bus's read function does past its own direct-page test, which has just failed.
+[[gnu::always_inline]] inline uint8_t read_mem_slot(uint32_t masked_address)
+{
+    constexpr TableGeometry bus = table_geometry(16, 8);
+    const uint8_t slot = lookup_slot<bus.shift, bus.l1_bits, bus.l2_bits>(memory_read_lookup, masked_address);
+    if (slot == MEMSLOT_RAM)
+        return memory_bank_base[MEMSLOT_RAM][masked_address];
+    const HandlerSlots<ReadHandler8>& slots = memory_handlers.read8;
+    return slots.handler[slot](masked_address - slots.offset[slot]);
+}
 template <class S> [[gnu::always_inline]] inline uint8_t read_mem(S& s, uint32_t address)
 {
     const uint32_t a = address & 0xFFFF & s.address_mask();
     if (const uintptr_t page = s.reads()[a >> DATA_PAGE_SHIFT])
         return *direct_address(page, a);
-    return s.call_out([address] {
+    return s.call_out([a] {
         const int before = z80_icount;
-        const uint8_t value = static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
+        const uint8_t value = read_mem_slot(a);
         end_run_if_raised(before);
         return value;
     });
