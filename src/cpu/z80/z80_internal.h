@@ -53,6 +53,7 @@ struct GlobalState {
     static uint32_t address_mask() { return memory_address_mask; }
     template <class F> [[gnu::always_inline]] static auto call_out(F f) { return f(); }
 };
+inline GlobalState on_globals;   // what the handler tables pass: it holds nothing of its own
 
 // Opcode and operand bytes come straight from the bases inside the range they serve whole; anywhere else the
 // bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
@@ -73,13 +74,11 @@ template <FetchBase Base, class S> [[gnu::always_inline]] inline uint8_t read_st
 }
 [[gnu::always_inline]] inline uint8_t read_opcode(uint32_t address)
 {
-    GlobalState g;
-    return read_stream<OPCODE_BYTES>(g, address);
+    return read_stream<OPCODE_BYTES>(on_globals, address);
 }
 [[gnu::always_inline]] inline uint8_t read_arg(uint32_t address)
 {
-    GlobalState g;
-    return read_stream<OPERAND_BYTES>(g, address);
+    return read_stream<OPERAND_BYTES>(on_globals, address);
 }
 // The busy-loop shortcuts look ahead only at bytes of the served range, so no handler sees a read that
 // stepping would not make.
@@ -173,46 +172,17 @@ template <class S> [[gnu::always_inline]] inline uint16_t fetch_arg16(S& s)
 }
 
 // The global forms, for the tables that run outside the loop's locals.
-[[gnu::always_inline]] inline uint8_t read_mem(uint32_t address)
-{
-    GlobalState g;
-    return read_mem(g, address);
-}
-[[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value)
-{
-    GlobalState g;
-    write_mem(g, address, value);
-}
-inline uint8_t read_port(uint32_t port)
-{
-    GlobalState g;
-    return read_port(g, port);
-}
-inline void write_port(uint32_t port, uint8_t value)
-{
-    GlobalState g;
-    write_port(g, port, value);
-}
-[[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address)
-{
-    GlobalState g;
-    return read_mem16(g, address);
-}
+[[gnu::always_inline]] inline uint8_t read_mem(uint32_t address) { return read_mem(on_globals, address); }
+[[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value) { write_mem(on_globals, address, value); }
+inline uint8_t read_port(uint32_t port) { return read_port(on_globals, port); }
+inline void write_port(uint32_t port, uint8_t value) { write_port(on_globals, port, value); }
+[[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address) { return read_mem16(on_globals, address); }
 [[gnu::always_inline]] inline void write_mem16(uint32_t address, uint16_t value)
 {
-    GlobalState g;
-    write_mem16(g, address, value);
+    write_mem16(on_globals, address, value);
 }
-inline uint8_t fetch_arg8()
-{
-    GlobalState g;
-    return fetch_arg8(g);
-}
-inline uint16_t fetch_arg16()
-{
-    GlobalState g;
-    return fetch_arg16(g);
-}
+inline uint8_t fetch_arg8() { return fetch_arg8(on_globals); }
+inline uint16_t fetch_arg16() { return fetch_arg16(on_globals); }
 inline uint8_t fetch_opcode()
 {
     uint8_t op = read_opcode(Z.pc.w.l);
@@ -231,11 +201,7 @@ template <class S> [[gnu::always_inline]] inline void change_pc(S& s)
             follow_opcode_page(Z.pc.w.l & memory_address_mask, static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
         });
 }
-[[gnu::always_inline]] inline void change_pc()
-{
-    GlobalState g;
-    change_pc(g);
-}
+[[gnu::always_inline]] inline void change_pc() { change_pc(on_globals); }
 
 template <class S> [[gnu::always_inline]] inline void push16(S& s, uint16_t value)
 {
@@ -248,16 +214,8 @@ template <class S> [[gnu::always_inline]] inline uint16_t pop16(S& s)
     Z.sp.w.l += 2;
     return value;
 }
-[[gnu::always_inline]] inline void push16(uint16_t value)
-{
-    GlobalState g;
-    push16(g, value);
-}
-[[gnu::always_inline]] inline uint16_t pop16()
-{
-    GlobalState g;
-    return pop16(g);
-}
+[[gnu::always_inline]] inline void push16(uint16_t value) { push16(on_globals, value); }
+[[gnu::always_inline]] inline uint16_t pop16() { return pop16(on_globals); }
 
 inline int cycles(Z80CycleTableIndex table, unsigned op) { return z80_cycle_tables[table][op]; }
 inline void charge(Z80CycleTableIndex table, unsigned op) { z80_icount -= cycles(table, op); }

@@ -4,7 +4,7 @@
 using namespace z80;
 
 #define Z80_MAIN_HANDLER(h, l) \
-    void z80_op_main_##h##l() { GlobalState g; main_instruction<USE_HL, 0x##h##l>(g); }
+    void z80_op_main_##h##l() { main_instruction<USE_HL, 0x##h##l>(on_globals); }
 Z80_HEX_ALL(Z80_MAIN_HANDLER)
 #undef Z80_MAIN_HANDLER
 

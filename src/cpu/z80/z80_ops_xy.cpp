@@ -20,8 +20,7 @@ template <Index X, unsigned Op> inline void index_instruction()
         // LD IXh,IXh and LD IXl,IXl: nothing at all, not even the refresh count
     } else {
         Z.r++;
-        GlobalState g;
-        main_instruction<X, Op>(g);
+        main_instruction<X, Op>(on_globals);
     }
 }
 
