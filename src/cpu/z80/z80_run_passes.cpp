@@ -92,7 +92,7 @@ void run_passes()
 
     Z80_BEGIN_PASS();
 outside_range:
-    s.call_out([main_cycles] { run_step_outside_page(main_cycles); });
+    s.call_out([] { run_step_outside_page(main_cycles); });
     Z80_END_PASS();
 #define Z80_RUN_INSTRUCTION(h, l) \
 instruction_##h##l: \
