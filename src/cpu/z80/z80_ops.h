@@ -24,7 +24,7 @@ extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
 // With the default tables in force the loop (run_passes) takes a run of passes with the PC, counter, R and
-// opcode base in locals and the unprefixed instructions inlined; a run lasts while the counter stays above
+// run floor in locals and the unprefixed instructions inlined; a run lasts while the counter stays above
 // run_floor, and only code the core calls out to can end it sooner (end_run) or raise the counter (which ends
 // it too). Prefixed instructions and every pass with replaced tables go through the handler tables, on the
 // globals.
@@ -225,17 +225,17 @@ template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main
     } else if constexpr (Op == 0x1A) {
         A() = read_mem(s, Z.de.w.l);
     } else if constexpr (Op == 0x22) {   // LD (nn),HL
-        z80_ea = fetch_arg16(s);
-        write_mem16(s, z80_ea, index_pair<X>().w.l);
+        const uint16_t address = fetch_arg16(s);
+        write_mem16(s, address, index_pair<X>().w.l);
     } else if constexpr (Op == 0x2A) {   // LD HL,(nn)
-        z80_ea = fetch_arg16(s);
-        index_pair<X>().w.l = read_mem16(s, z80_ea);
+        const uint16_t address = fetch_arg16(s);
+        index_pair<X>().w.l = read_mem16(s, address);
     } else if constexpr (Op == 0x32) {   // LD (nn),A
-        z80_ea = fetch_arg16(s);
-        write_mem(s, z80_ea, A());
+        const uint16_t address = fetch_arg16(s);
+        write_mem(s, address, A());
     } else if constexpr (Op == 0x3A) {   // LD A,(nn)
-        z80_ea = fetch_arg16(s);
-        A() = read_mem(s, z80_ea);
+        const uint16_t address = fetch_arg16(s);
+        A() = read_mem(s, address);
     } else if constexpr (x == 0 && z == 3 && !q) {   // INC rr
         pair16<p, X>().w.l++;
     } else if constexpr (x == 0 && z == 3) {   // DEC rr
@@ -352,7 +352,6 @@ template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main
     } else if constexpr (x == 3 && z == 4) {   // CALL cc,nn
         const uint16_t target = fetch_arg16(s);
         if (condition<y>()) {
-            z80_ea = target;
             push16(s, s.pc());
             s.pc() = target;
             change_pc(s);
@@ -364,9 +363,9 @@ template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main
         else
             push16(s, pair16<p, X>().w.l);
     } else if constexpr (Op == 0xCD) {   // CALL nn
-        z80_ea = fetch_arg16(s);
+        const uint16_t target = fetch_arg16(s);
         push16(s, s.pc());
-        s.pc() = static_cast<uint16_t>(z80_ea);
+        s.pc() = target;
         change_pc(s);
     } else if constexpr (Op == 0xED) {
         s.call_out(fetch_and_pass<prefixed_pass<Z80_CYCLES_ED>>);

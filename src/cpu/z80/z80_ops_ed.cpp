@@ -254,11 +254,11 @@ template <unsigned Op> inline void ed_instruction()
     } else if constexpr (z == 2) {   // SBC HL,rr / ADC HL,rr
         adc_sbc16<!q>(pair16<p>().w.l);
     } else if constexpr (z == 3 && !q) {   // LD (nn),rr
-        z80_ea = fetch_arg16();
-        write_mem16(z80_ea, pair16<p>().w.l);
+        const uint16_t address = fetch_arg16();
+        write_mem16(address, pair16<p>().w.l);
     } else if constexpr (z == 3) {   // LD rr,(nn)
-        z80_ea = fetch_arg16();
-        pair16<p>().w.l = read_mem16(z80_ea);
+        const uint16_t address = fetch_arg16();
+        pair16<p>().w.l = read_mem16(address);
     } else if constexpr (z == 4) {   // NEG
         const uint8_t a = A();
         A() = 0;

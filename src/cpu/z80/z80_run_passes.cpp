@@ -1,5 +1,5 @@
 // The execution loop's run of passes under the default cycle tables: the unprefixed instructions inlined, with
-// the PC, counter, R, run floor and opcode base in locals.
+// the PC, counter, R and run floor in locals.
 #include "cpu/z80/z80_ops.h"
 
 #include <type_traits>
@@ -10,22 +10,20 @@ namespace {
 
 // The run's hot state. Nothing but code the core calls out to reads or writes the globals it mirrors during a
 // run, so they are stored before each call out and read again after it: what the code sees and changes (the
-// counter, the PC, R, the opcode base, the run's end) is what it would with the globals. prev_pc is only written
-// by the passes, one store each; the served range, the data page tables, the address mask and the operand base
-// are read where used, as the compiler would keep them on the stack anyway: one load either way, and nothing to
-// reload after a call out.
+// counter, the PC, R, the run's end) is what it would with the globals. prev_pc is only written by the passes,
+// one store each; the served range, the bases, the data page tables and the address mask are read where used, as
+// the compiler would keep them on the stack anyway: one load either way, and nothing to reload after a call out.
 struct RunState {
     uint32_t pc_;   // may stand one past 0xFFFF, outside the served range, until the next fetch or store wraps it
     int icount_;
     int floor;
     uint8_t r;
-    const uint8_t* op_bytes;
 
     uint32_t& pc() { return pc_; }
     int& icount() { return icount_; }
     static uint32_t range_first() { return opcode_range_first_a16_d8; }
     static uint32_t range_span() { return opcode_range_span_a16_d8; }
-    const uint8_t* ops() const { return op_bytes; }
+    static const uint8_t* ops() { return opcode_base; }
     static const uint8_t* args() { return opcode_arg_base; }
     static const uintptr_t* reads() { return memory_direct_read; }
     static const uintptr_t* writes() { return memory_direct_write; }
@@ -37,7 +35,6 @@ struct RunState {
         icount_ = z80_icount;
         floor = run_floor;
         r = Z.r;
-        op_bytes = opcode_base;
     }
     [[gnu::always_inline]] void store() const
     {
@@ -81,7 +78,7 @@ void run_passes()
         if (!in_opcode_range(s, pc)) [[unlikely]] \
             goto outside_range; \
         s.pc_ = pc + 1; \
-        goto* instructions[s.op_bytes[pc]]; \
+        goto* instructions[s.ops()[pc]]; \
     } while (0)
 #define Z80_END_PASS() \
     do { \
