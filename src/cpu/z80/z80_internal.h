@@ -25,15 +25,10 @@ inline uint8_t& F() { return Z.af.b.l; }
 extern int run_floor;
 constexpr int RUN_NONE = std::numeric_limits<int>::max();
 inline void end_run() { run_floor = RUN_NONE; }
-// Code called out to may raise the counter: then the run ends, so its passes stay bounded (a lowered counter
-// ends it at the floor by itself). What else a call out may change that the run depends on ends the run where
+// A run reads the counter afresh after every call out, so code called out to may raise or lower it and the run
+// still ends where the slice does. What else a call out may change that the run depends on ends the run where
 // it is changed: the cycle tables, an interrupt entry, the context. (A register write changes only what the
 // passes read afresh.)
-[[gnu::always_inline]] inline void end_run_if_raised(int before)
-{
-    if (z80_icount > before) [[unlikely]]
-        end_run();
-}
 // Whether all six cycle tables are the defaults, kept by the setter: runs are taken only then.
 extern bool default_cycle_tables;
 
@@ -104,12 +99,7 @@ template <class S> [[gnu::always_inline]] inline uint8_t read_mem(S& s, uint32_t
     const uint32_t a = address & 0xFFFF & s.address_mask();
     if (const uintptr_t page = s.reads()[a >> DATA_PAGE_SHIFT])
         return *direct_address(page, a);
-    return s.call_out([a] {
-        const int before = z80_icount;
-        const uint8_t value = read_mem_slot(a);
-        end_run_if_raised(before);
-        return value;
-    });
+    return s.call_out([a] { return read_mem_slot(a); });
 }
 template <class S> [[gnu::always_inline]] inline void write_mem(S& s, uint32_t address, uint8_t value)
 {
@@ -118,28 +108,15 @@ template <class S> [[gnu::always_inline]] inline void write_mem(S& s, uint32_t a
         *direct_address(page, a) = value;
         return;
     }
-    s.call_out([address, value] {
-        const int before = z80_icount;
-        mem_write_byte_a16_d8(address & 0xFFFF, value);
-        end_run_if_raised(before);
-    });
+    s.call_out([address, value] { mem_write_byte_a16_d8(address & 0xFFFF, value); });
 }
 template <class S> inline uint8_t read_port(S& s, uint32_t port)
 {
-    return s.call_out([port] {
-        const int before = z80_icount;
-        const uint8_t value = static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
-        end_run_if_raised(before);
-        return value;
-    });
+    return s.call_out([port] { return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF)); });
 }
 template <class S> inline void write_port(S& s, uint32_t port, uint8_t value)
 {
-    s.call_out([port, value] {
-        const int before = z80_icount;
-        port_write_byte_a16_d8(port & 0xFFFF, value);
-        end_run_if_raised(before);
-    });
+    s.call_out([port, value] { port_write_byte_a16_d8(port & 0xFFFF, value); });
 }
 template <class S> [[gnu::always_inline]] inline uint16_t read_mem16(S& s, uint32_t address)
 {

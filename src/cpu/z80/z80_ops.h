@@ -25,9 +25,8 @@ extern const Z80OpHandler xycb_table[256];
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
 // With the default tables in force the loop (run_passes) takes a run of passes with the PC, counter, R and
 // run floor in locals and the unprefixed instructions inlined; a run lasts while the counter stays above
-// run_floor, and only code the core calls out to can end it sooner (end_run) or raise the counter (which ends
-// it too). Prefixed instructions and every pass with replaced tables go through the handler tables, on the
-// globals.
+// run_floor (the slice's end), and only code the core calls out to can end it sooner (end_run). Prefixed
+// instructions and every pass with replaced tables go through the handler tables, on the globals.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
 // After the first pass of a run only the low half of prev_pc changes: what else writes it (an interrupt entry)
 // ends the run.
