@@ -26,6 +26,28 @@ TEST(Z80FlagTables, EntriesAtTheEdges)
         EXPECT_EQ(c.table[c.value], c.flags) << c.name << "[" << int(c.value) << "]";
 }
 
+TEST(Z80FlagTables, ArithmeticEntriesAtTheEdges)
+{
+    z80_build_flag_tables();
+    struct Case {
+        const uint8_t* table;
+        const char* name;
+        unsigned carry, a, operand;
+        uint8_t flags;
+    };
+    const Case cases[] = {
+        {z80_add_flags, "add: signed overflow into the sign", 0, 0x7F, 0x01, 0x94},
+        {z80_add_flags, "add: carry out to zero", 0, 0xFF, 0x01, 0x51},
+        {z80_add_flags, "adc: the carry in makes the half carry", 1, 0x0F, 0x00, 0x10},
+        {z80_sub_flags, "sub: signed overflow out of the sign", 0, 0x80, 0x01, 0x3E},
+        {z80_sub_flags, "sbc: the borrow in wraps to 0xFF", 1, 0x00, 0x00, 0xBB},
+        {z80_compare_flags, "cp: 5 and 3 from the operand", 0, 0x00, 0x28, 0xBB},
+        {z80_compare_flags, "cp: equal", 0, 0x5A, 0x5A, 0x4A},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.table[c.carry << 16 | c.a << 8 | c.operand], c.flags) << c.name;
+}
+
 namespace {
 
 struct FlagCase {

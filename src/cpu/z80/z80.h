@@ -1,6 +1,7 @@
 // Zilog Z80 interpreter: context, core-wide state and the operations of its CPU-interface row.
 #pragma once
 
+#include "cpu/z80/z80_default_cycles.h"
 #include "cpuintrf.h"
 
 #include <cstdint>
@@ -53,11 +54,6 @@ enum Z80Register {
     Z80_IFREG_NMI_STATE, Z80_IFREG_IRQ_STATE, Z80_IFREG_DC0, Z80_IFREG_DC1, Z80_IFREG_DC2, Z80_IFREG_DC3
 };
 
-enum Z80CycleTableIndex {
-    Z80_CYCLES_MAIN, Z80_CYCLES_CB, Z80_CYCLES_ED, Z80_CYCLES_XY, Z80_CYCLES_XYCB, Z80_CYCLES_EXCEPTION,
-    Z80_CYCLE_TABLE_COUNT
-};
-
 enum Z80OpcodeTableIndex {
     Z80_TABLE_MAIN, Z80_TABLE_CB, Z80_TABLE_DD, Z80_TABLE_ED, Z80_TABLE_FD, Z80_TABLE_XYCB, Z80_OPCODE_TABLE_COUNT
 };
@@ -70,7 +66,6 @@ extern uint32_t z80_ea;
 extern int z80_after_ei;
 extern const uint8_t* z80_cycle_tables[Z80_CYCLE_TABLE_COUNT];
 extern const Z80OpHandler* const z80_opcode_tables[Z80_OPCODE_TABLE_COUNT];
-extern const uint8_t z80_default_cycles[Z80_CYCLE_TABLE_COUNT][256];
 
 // Flag tables, built by z80_init.
 extern uint8_t z80_sign_zero_flags[256];
@@ -79,6 +74,11 @@ extern uint8_t z80_sign_zero_parity_flags[256];
 extern uint8_t z80_inc_flags[256];
 extern uint8_t z80_dec_flags[256];
 extern uint16_t z80_daa_table[2048];
+// F after 8-bit arithmetic, indexed by carry in << 16 | A << 8 | operand: ADD and ADC, SUB and SBC, and CP
+// (which takes 5 and 3 from the operand).
+extern uint8_t z80_add_flags[2 << 16];
+extern uint8_t z80_sub_flags[2 << 16];
+extern uint8_t z80_compare_flags[1 << 16];
 void z80_build_flag_tables();
 
 void z80_init();

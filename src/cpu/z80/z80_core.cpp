@@ -52,16 +52,21 @@ int z80_execute(int cycles)
     pc_high = Z.pc.d & 0xFFFF0000u;
     do {
         // With the default tables every pass charges at least 4 cycles (a prefix's 0 is followed by the entry of
-        // its own table): a run of passes, which the unprefixed handlers chain.
+        // its own table): a run of passes to the slice's end, with its hot state in locals, unless code it calls
+        // out to ends it sooner.
         if (default_cycle_tables) {
-            run_floor = z80_icount > RUN_CYCLES ? z80_icount - RUN_CYCLES : 0;
-            run_step<true>(z80_default_cycles[Z80_CYCLES_MAIN]);
+            run_floor = 0;
+            run_passes();
         } else {
             // A replaced table may hold 0 where a pass would cost nothing: a pass costs at least one cycle, so the
             // slice always ends. One pass at a time, each checked.
             pass_start = z80_icount;
             run_floor = RUN_NONE;
-            run_step<true>(z80_cycle_tables[Z80_CYCLES_MAIN]);
+            Z.prev_pc = pc_high | Z.pc.w.l;
+            Z.r++;
+            const uint8_t op = fetch_opcode();
+            charge(Z80_CYCLES_MAIN, op);
+            main_table[op]();
             settle_pass();
             pass_start = PASS_START_NONE;
         }

@@ -5,7 +5,9 @@
 #include "cpuexec.h"
 #include "memory.h"
 #include "memory_direct.h"
+#include "memory_tables.h"
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -22,40 +24,56 @@ inline uint8_t& F() { return Z.af.b.l; }
 // The counter below which the execution loop's current run of passes ends (RUN_NONE outside a run).
 extern int run_floor;
 constexpr int RUN_NONE = std::numeric_limits<int>::max();
-constexpr int RUN_CYCLES = 512;
 inline void end_run() { run_floor = RUN_NONE; }
-// Code called out to may raise the counter: then the run ends, so its passes stay bounded (a lowered counter
-// ends it at the floor by itself). What else a call out may change that the run depends on ends the run where
+// A run reads the counter afresh after every call out, so code called out to may raise or lower it and the run
+// still ends where the slice does. What else a call out may change that the run depends on ends the run where
 // it is changed: the cycle tables, an interrupt entry, the context. (A register write changes only what the
 // passes read afresh.)
-[[gnu::always_inline]] inline void end_run_if_raised(int before)
-{
-    if (z80_icount > before) [[unlikely]]
-        end_run();
-}
 // Whether all six cycle tables are the defaults, kept by the setter: runs are taken only then.
 extern bool default_cycle_tables;
+
+// Where an instruction finds the PC, the counter and the memory tables. GlobalState reads and writes the
+// globals themselves; the execution loop's RunState holds them in locals, which a guest byte store through
+// uint8_t* cannot alias, and stores them before and reloads them after every call out of the core (call_out),
+// so what the code called out to sees and changes is exactly what it would with the globals.
+struct GlobalState {
+    static uint16_t& pc() { return Z.pc.w.l; }
+    static int& icount() { return z80_icount; }
+    static uint32_t range_first() { return opcode_range_first_a16_d8; }
+    static uint32_t range_span() { return opcode_range_span_a16_d8; }
+    static const uint8_t* ops() { return opcode_base; }
+    static const uint8_t* args() { return opcode_arg_base; }
+    static const uintptr_t* reads() { return memory_direct_read; }
+    static const uintptr_t* writes() { return memory_direct_write; }
+    static uint32_t address_mask() { return memory_address_mask; }
+    template <class F> [[gnu::always_inline]] static auto call_out(F f) { return f(); }
+};
+inline GlobalState on_globals;   // what the handler tables pass: it holds nothing of its own
 
 // Opcode and operand bytes come straight from the bases inside the range they serve whole; anywhere else the
 // bases are moved to the byte's area, or the byte is read through the bus (I/O, no-op or unmapped space).
 enum FetchBase { OPCODE_BYTES, OPERAND_BYTES };
 template <FetchBase Base> [[gnu::noinline]] uint8_t read_outside_page(uint32_t a);
-// The range holds masked addresses only: an address the mask would change lies outside it and takes the slow
-// path, which masks it.
+// The range holds masked addresses only: an address the mask would change, or one past 0xFFFF (a PC the loop has
+// stepped past the top and not yet wrapped), lies outside it and takes the slow path, which masks it.
+template <class S> [[gnu::always_inline]] inline bool in_opcode_range(S& s, uint32_t a)
+{
+    return a - s.range_first() <= s.range_span();
+}
 inline bool in_opcode_range(uint32_t a) { return a - opcode_range_first_a16_d8 <= opcode_range_span_a16_d8; }
+template <FetchBase Base, class S> [[gnu::always_inline]] inline uint8_t read_stream(S& s, uint32_t address)
+{
+    if (in_opcode_range(s, address)) [[likely]]
+        return (Base == OPCODE_BYTES ? s.ops() : s.args())[address];
+    return s.call_out([address] { return read_outside_page<Base>(address & 0xFFFF & memory_address_mask); });
+}
 [[gnu::always_inline]] inline uint8_t read_opcode(uint32_t address)
 {
-    const uint32_t a = address & 0xFFFF;
-    if (in_opcode_range(a)) [[likely]]
-        return opcode_base[a];
-    return read_outside_page<OPCODE_BYTES>(a & memory_address_mask);
+    return read_stream<OPCODE_BYTES>(on_globals, address);
 }
 [[gnu::always_inline]] inline uint8_t read_arg(uint32_t address)
 {
-    const uint32_t a = address & 0xFFFF;
-    if (in_opcode_range(a)) [[likely]]
-        return opcode_arg_base[a];
-    return read_outside_page<OPERAND_BYTES>(a & memory_address_mask);
+    return read_stream<OPERAND_BYTES>(on_globals, address);
 }
 // The busy-loop shortcuts look ahead only at bytes of the served range, so no handler sees a read that
 // stepping would not make.
@@ -66,64 +84,82 @@ inline bool opcode_range_holds(uint32_t first, uint32_t last)
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
 constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages
-[[gnu::always_inline]] inline uint8_t read_mem(uint32_t address)
+// Off the direct pages: what the bus's read function does past its own direct-page test, which has just failed.
+[[gnu::always_inline]] inline uint8_t read_mem_slot(uint32_t masked_address)
 {
-    const uint32_t a = address & 0xFFFF & memory_address_mask;
-    if (const uintptr_t page = direct_read_page<DATA_PAGE_SHIFT>(a))
-        return *direct_address(page, a);
-    const int before = z80_icount;
-    const uint8_t value = static_cast<uint8_t>(mem_read_byte_a16_d8(address & 0xFFFF));
-    end_run_if_raised(before);
-    return value;
+    constexpr TableGeometry bus = table_geometry(16, 8);
+    const uint8_t slot = lookup_slot<bus.shift, bus.l1_bits, bus.l2_bits>(memory_read_lookup, masked_address);
+    if (slot == MEMSLOT_RAM)
+        return memory_bank_base[MEMSLOT_RAM][masked_address];
+    const HandlerSlots<ReadHandler8>& slots = memory_handlers.read8;
+    return slots.handler[slot](masked_address - slots.offset[slot]);
 }
-[[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value)
+template <class S> [[gnu::always_inline]] inline uint8_t read_mem(S& s, uint32_t address)
 {
-    const uint32_t a = address & 0xFFFF & memory_address_mask;
-    if (const uintptr_t page = direct_write_page<DATA_PAGE_SHIFT>(a)) {
+    const uint32_t a = address & 0xFFFF & s.address_mask();
+    if (const uintptr_t page = s.reads()[a >> DATA_PAGE_SHIFT])
+        return *direct_address(page, a);
+    return s.call_out([a] { return read_mem_slot(a); });
+}
+template <class S> [[gnu::always_inline]] inline void write_mem(S& s, uint32_t address, uint8_t value)
+{
+    const uint32_t a = address & 0xFFFF & s.address_mask();
+    if (const uintptr_t page = s.writes()[a >> DATA_PAGE_SHIFT]) {
         *direct_address(page, a) = value;
         return;
     }
-    const int before = z80_icount;
-    mem_write_byte_a16_d8(address & 0xFFFF, value);
-    end_run_if_raised(before);
+    s.call_out([address, value] { mem_write_byte_a16_d8(address & 0xFFFF, value); });
 }
-inline uint8_t read_port(uint32_t port)
+template <class S> inline uint8_t read_port(S& s, uint32_t port)
 {
-    const int before = z80_icount;
-    const uint8_t value = static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF));
-    end_run_if_raised(before);
+    return s.call_out([port] { return static_cast<uint8_t>(port_read_byte_a16_d8(port & 0xFFFF)); });
+}
+template <class S> inline void write_port(S& s, uint32_t port, uint8_t value)
+{
+    s.call_out([port, value] { port_write_byte_a16_d8(port & 0xFFFF, value); });
+}
+template <class S> [[gnu::always_inline]] inline uint16_t read_mem16(S& s, uint32_t address)
+{
+    uint8_t low = read_mem(s, address);
+    return static_cast<uint16_t>(low | read_mem(s, (address + 1) & 0xFFFF) << 8);
+}
+template <class S> [[gnu::always_inline]] inline void write_mem16(S& s, uint32_t address, uint16_t value)
+{
+    write_mem(s, address, value & 0xFF);
+    write_mem(s, (address + 1) & 0xFFFF, value >> 8);
+}
+// Operands from the instruction stream.
+template <class S> [[gnu::always_inline]] inline uint8_t fetch_arg8(S& s)
+{
+    const uint8_t value = read_stream<OPERAND_BYTES>(s, s.pc());
+    s.pc()++;
     return value;
 }
-inline void write_port(uint32_t port, uint8_t value)
+template <class S> [[gnu::always_inline]] inline uint16_t fetch_arg16(S& s)
 {
-    const int before = z80_icount;
-    port_write_byte_a16_d8(port & 0xFFFF, value);
-    end_run_if_raised(before);
+    const uint32_t pc = s.pc();
+    // Both bytes inside the served range: one test and one load.
+    if (pc - s.range_first() < s.range_span()) [[likely]] {
+        static_assert(std::endian::native == std::endian::little);
+        s.pc() = pc + 2;   // a 16-bit PC wraps in the store
+        return direct_load<uint16_t>(s.args() + pc);
+    }
+    uint8_t low = fetch_arg8(s);
+    return static_cast<uint16_t>(low | fetch_arg8(s) << 8);
 }
 
-[[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address)
-{
-    uint8_t low = read_mem(address);
-    return static_cast<uint16_t>(low | read_mem((address + 1) & 0xFFFF) << 8);
-}
+// The global forms, for the tables that run outside the loop's locals.
+[[gnu::always_inline]] inline uint8_t read_mem(uint32_t address) { return read_mem(on_globals, address); }
+[[gnu::always_inline]] inline void write_mem(uint32_t address, uint8_t value) { write_mem(on_globals, address, value); }
+inline uint8_t read_port(uint32_t port) { return read_port(on_globals, port); }
+inline void write_port(uint32_t port, uint8_t value) { write_port(on_globals, port, value); }
+[[gnu::always_inline]] inline uint16_t read_mem16(uint32_t address) { return read_mem16(on_globals, address); }
 [[gnu::always_inline]] inline void write_mem16(uint32_t address, uint16_t value)
 {
-    write_mem(address, value & 0xFF);
-    write_mem((address + 1) & 0xFFFF, value >> 8);
+    write_mem16(on_globals, address, value);
 }
-
-// Operands from the instruction stream.
-inline uint8_t fetch_arg8()
-{
-    uint8_t value = read_arg(Z.pc.w.l);
-    Z.pc.w.l++;
-    return value;
-}
-inline uint16_t fetch_arg16()
-{
-    uint8_t low = fetch_arg8();
-    return static_cast<uint16_t>(low | fetch_arg8() << 8);
-}
+inline uint8_t fetch_arg8() { return fetch_arg8(on_globals); }
+inline uint16_t fetch_arg16() { return fetch_arg16(on_globals); }
 inline uint8_t fetch_opcode()
 {
     uint8_t op = read_opcode(Z.pc.w.l);
@@ -134,27 +170,33 @@ inline uint8_t fetch_opcode()
 // Moves the bases when the masked address lies in another area than they serve (an op-base update, which
 // may call a hook: it ends the run), else follows into its page when they serve it whole.
 void follow_opcode_page(uint32_t a, uint32_t pc);
-[[gnu::always_inline]] inline void change_pc()
+template <class S> [[gnu::always_inline]] inline void change_pc(S& s)
 {
     // The PC read by halves, as it was written: a 32-bit load would wait for the 16-bit store of the low half.
-    if (!in_opcode_range(Z.pc.w.l))
-        follow_opcode_page(Z.pc.w.l & memory_address_mask, static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
+    if (!in_opcode_range(s, s.pc()))
+        s.call_out([] {
+            follow_opcode_page(Z.pc.w.l & memory_address_mask, static_cast<uint32_t>(Z.pc.w.unused) << 16 | Z.pc.w.l);
+        });
 }
+[[gnu::always_inline]] inline void change_pc() { change_pc(on_globals); }
 
-[[gnu::always_inline]] inline void push16(uint16_t value)
+template <class S> [[gnu::always_inline]] inline void push16(S& s, uint16_t value)
 {
     Z.sp.w.l -= 2;
-    write_mem16(Z.sp.w.l, value);
+    write_mem16(s, Z.sp.w.l, value);
 }
-[[gnu::always_inline]] inline uint16_t pop16()
+template <class S> [[gnu::always_inline]] inline uint16_t pop16(S& s)
 {
-    uint16_t value = read_mem16(Z.sp.w.l);
+    uint16_t value = read_mem16(s, Z.sp.w.l);
     Z.sp.w.l += 2;
     return value;
 }
+[[gnu::always_inline]] inline void push16(uint16_t value) { push16(on_globals, value); }
+[[gnu::always_inline]] inline uint16_t pop16() { return pop16(on_globals); }
 
 inline int cycles(Z80CycleTableIndex table, unsigned op) { return z80_cycle_tables[table][op]; }
 inline void charge(Z80CycleTableIndex table, unsigned op) { z80_icount -= cycles(table, op); }
+template <class S> inline void charge(S& s, Z80CycleTableIndex table, unsigned op) { s.icount() -= cycles(table, op); }
 // What a pass of one instruction costs when stepped: a replaced table may hold 0, and every pass costs at least 1.
 inline int pass_cycles(int charged) { return charged > 0 ? charged : 1; }
 
@@ -212,21 +254,14 @@ template <AluOp Op> inline void alu(uint8_t x)
     const unsigned a = A();
     if constexpr (Op == ALU_ADD || Op == ALU_ADC) {
         const unsigned carry = Op == ALU_ADC ? (F() & FLAG_C) : 0;
-        const unsigned r = a + x + carry;
-        F() = static_cast<uint8_t>(z80_sign_zero_flags[r & 0xFF] | ((a ^ x ^ r) & FLAG_H) |
-                                   (((a ^ ~static_cast<unsigned>(x)) & (a ^ r) & 0x80) >> 5) | ((r >> 8) & FLAG_C));
-        A() = static_cast<uint8_t>(r);
-    } else if constexpr (Op == ALU_SUB || Op == ALU_SBC || Op == ALU_CP) {
+        F() = z80_add_flags[carry << 16 | a << 8 | x];
+        A() = static_cast<uint8_t>(a + x + carry);
+    } else if constexpr (Op == ALU_SUB || Op == ALU_SBC) {
         const unsigned borrow = Op == ALU_SBC ? (F() & FLAG_C) : 0;
-        const unsigned r = a - x - borrow;
-        uint8_t flags = static_cast<uint8_t>(z80_sign_zero_flags[r & 0xFF] | ((a ^ x ^ r) & FLAG_H) |
-                                             (((a ^ x) & (a ^ r) & 0x80) >> 5) | FLAG_N | ((r >> 8) & FLAG_C));
-        if constexpr (Op == ALU_CP) {
-            F() = static_cast<uint8_t>((flags & ~(FLAG_5 | FLAG_3)) | (x & (FLAG_5 | FLAG_3)));
-        } else {
-            F() = flags;
-            A() = static_cast<uint8_t>(r);
-        }
+        F() = z80_sub_flags[borrow << 16 | a << 8 | x];
+        A() = static_cast<uint8_t>(a - x - borrow);
+    } else if constexpr (Op == ALU_CP) {
+        F() = z80_compare_flags[a << 8 | x];
     } else if constexpr (Op == ALU_AND) {
         A() = static_cast<uint8_t>(a & x);
         F() = z80_sign_zero_parity_flags[A()] | FLAG_H;

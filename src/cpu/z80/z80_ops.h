@@ -22,30 +22,21 @@ extern const Z80OpHandler dd_table[256];
 extern const Z80OpHandler ed_table[256];
 extern const Z80OpHandler fd_table[256];
 extern const Z80OpHandler xycb_table[256];
-// The CB, ED, DD and FD handlers again, each ending its pass as the unprefixed ones do: in a run a prefixed
-// instruction goes on to the next pass from its second handler, without returning through its prefix's.
-extern const Z80OpHandler cb_run_table[256];
-extern const Z80OpHandler ed_run_table[256];
-extern const Z80OpHandler dd_run_table[256];
-extern const Z80OpHandler fd_run_table[256];
-
 // One pass of the execution loop: prev_pc, the refresh count, the opcode fetch, its charge and its handler.
-// Each unprefixed handler ends its pass itself and goes on to the next while the counter stays above run_floor
-// (one indirect call per handler, which the host predicts far better than one shared call site); then it
-// returns to z80_execute. Runs are taken only while the default tables are in force, so every pass of a run
-// charges at least 4 cycles before its instruction can call out of the core, and a call out that raises the
-// counter ends the run (only code outside the core can raise it): a run whose floor lies RUN_CYCLES below the
-// counter has at most RUN_CYCLES / 4 passes, and the stack stays bounded. The handlers charge the main table's default
-// entries without reading the table pointer.
+// With the default tables in force the loop (run_passes) takes a run of passes with the PC, counter, R and
+// run floor in locals and the unprefixed instructions inlined; a run lasts while the counter stays above
+// run_floor (the slice's end), and only code the core calls out to can end it sooner (end_run). Prefixed
+// instructions and every pass with replaced tables go through the handler tables, on the globals.
 extern uint32_t pc_high;    // the PC's upper half during a run (nothing inside the run writes it)
-// The PC read at the width written: a 32-bit load would wait for the 16-bit store. After the first pass of a
-// run only the low half of prev_pc changes: what else writes it (an interrupt entry) ends the run.
-[[gnu::always_inline]] inline void record_prev_pc_low()
+// After the first pass of a run only the low half of prev_pc changes: what else writes it (an interrupt entry)
+// ends the run.
+[[gnu::always_inline]] inline void record_prev_pc_low(uint16_t pc)
 {
     static_assert(std::endian::native == std::endian::little);
-    std::memcpy(&Z.prev_pc, &Z.pc.w.l, sizeof Z.pc.w.l);
+    std::memcpy(&Z.prev_pc, &pc, sizeof pc);
 }
 void run_step_outside_page(const uint8_t* main_cycles);
+void run_passes();
 // The opcode byte after a prefix, handed to Pass: inside the served range inline, else out of line, so the inline
 // path calls nothing but the next handler.
 template <void (*Pass)(uint8_t)> [[gnu::noinline]] void pass_outside_page()
@@ -61,46 +52,17 @@ template <void (*Pass)(uint8_t)> [[gnu::always_inline]] inline void fetch_and_pa
     Z.pc.w.l = static_cast<uint16_t>(pc + 1);
     Pass(opcode_base[pc]);
 }
-template <Z80CycleTableIndex Cycles, bool Run> [[gnu::always_inline]] inline void prefixed_pass(uint8_t op)
+template <Z80CycleTableIndex Cycles> [[gnu::always_inline]] inline void prefixed_pass(uint8_t op)
 {
     static_assert(Cycles == Z80_CYCLES_CB || Cycles == Z80_CYCLES_ED);
     charge(Cycles, op);
     if constexpr (Cycles == Z80_CYCLES_CB)
-        (Run ? cb_run_table : cb_table)[op]();
+        cb_table[op]();
     else
-        (Run ? ed_run_table : ed_table)[op]();
-}
-template <bool FirstOfRun> [[gnu::always_inline]] inline void record_pass_start(uint32_t pc)
-{
-    if constexpr (FirstOfRun)
-        Z.prev_pc = pc_high | pc;
-    else
-        record_prev_pc_low();
-    Z.r++;
-}
-// The byte stores of prev_pc and R may alias any global to the compiler: what the pass reads comes first.
-template <bool FirstOfRun> [[gnu::always_inline]] inline void run_step(const uint8_t* main_cycles)
-{
-    const uint32_t pc = Z.pc.w.l;
-    // Outside the served range the pass goes on out of line, so this path calls nothing but the handler.
-    if (!in_opcode_range(pc)) [[unlikely]] {
-        record_pass_start<FirstOfRun>(pc);
-        return run_step_outside_page(main_cycles);
-    }
-    const uint8_t op = opcode_base[pc];
-    const int icount = z80_icount - main_cycles[op];
-    record_pass_start<FirstOfRun>(pc);
-    Z.pc.w.l = static_cast<uint16_t>(pc + 1);
-    z80_icount = icount;
-    main_table[op]();
-}
-[[gnu::always_inline]] inline void continue_run()
-{
-    if (z80_icount > run_floor) [[likely]]
-        run_step<false>(z80_default_cycles[Z80_CYCLES_MAIN]);
+        ed_table[op]();
 }
 // An unprefixed instruction that another one runs inside its own pass (the instruction after EI, an index
-// prefix passed on): the run ends, so its handler does not step on to the next pass.
+// prefix passed on): the run ends there.
 inline void run_unprefixed_alone(uint8_t op)
 {
     end_run();
@@ -139,43 +101,43 @@ constexpr bool has_index_form(unsigned op)
 }
 
 // Address of the (HL) operand, or (IX+d)/(IY+d) with its displacement fetched.
-template <Index X> inline uint16_t memory_operand_address()
+template <Index X, class S> [[gnu::always_inline]] inline uint16_t memory_operand_address(S& s)
 {
     if constexpr (X == USE_HL) {
         return Z.hl.w.l;
     } else {
-        const int8_t d = static_cast<int8_t>(fetch_arg8());
+        const int8_t d = static_cast<int8_t>(fetch_arg8(s));
         z80_ea = static_cast<uint16_t>(index_pair<X>().w.l + d);
         return static_cast<uint16_t>(z80_ea);
     }
 }
 
 // An ALU or INC/DEC operand: register (H and L as IXh/IXl under an index prefix) or memory.
-template <int R, Index X> inline uint8_t read_operand()
+template <int R, Index X, class S> [[gnu::always_inline]] inline uint8_t read_operand(S& s)
 {
     if constexpr (R == 6)
-        return read_mem(memory_operand_address<X>());
+        return read_mem(s, memory_operand_address<X>(s));
     else
         return reg8<R, X>();
 }
 
-template <int Dst, int Src, Index X> inline void load_register()
+template <int Dst, int Src, Index X, class S> [[gnu::always_inline]] inline void load_register(S& s)
 {
     if constexpr (Dst == 6) {
-        const uint16_t address = memory_operand_address<X>();
-        write_mem(address, reg8<Src, USE_HL>());
+        const uint16_t address = memory_operand_address<X>(s);
+        write_mem(s, address, reg8<Src, USE_HL>());
     } else if constexpr (Src == 6) {
-        reg8<Dst, USE_HL>() = read_mem(memory_operand_address<X>());
+        reg8<Dst, USE_HL>() = read_mem(s, memory_operand_address<X>(s));
     } else {
         reg8<Dst, X>() = reg8<Src, X>();
     }
 }
 
-inline void jump_relative_taken(int8_t e, unsigned op)
+template <class S> [[gnu::always_inline]] inline void jump_relative_taken(S& s, int8_t e, unsigned op)
 {
-    Z.pc.w.l = static_cast<uint16_t>(Z.pc.w.l + e);
-    charge(Z80_CYCLES_EXCEPTION, op);
-    change_pc();
+    s.pc() = static_cast<uint16_t>(s.pc() + e);
+    charge(s, Z80_CYCLES_EXCEPTION, op);
+    change_pc(s);
 }
 
 inline void rotate_a(unsigned result, unsigned carry)
@@ -188,17 +150,15 @@ inline void rotate_a(unsigned result, unsigned carry)
 // costs its XY entry and a log line, and the last one decides between IX and IY. The run is taken here one
 // prefix at a time, so no call nests. Only a run that has gone round the whole address space (memory holding
 // nothing but prefixes, so it can never end) hands the execution loop its turn, with PC back on a prefix.
-template <bool Run> inline const Z80OpHandler* index_table(unsigned prefix)
+inline const Z80OpHandler* index_table(unsigned prefix)
 {
-    if (prefix == 0xDD)
-        return Run ? dd_run_table : dd_table;
-    return Run ? fd_run_table : fd_table;
+    return prefix == 0xDD ? dd_table : fd_table;
 }
-template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // op: the second prefix, charged
+[[gnu::noinline]] inline void index_prefix_chain(uint8_t op)   // op: the second prefix, charged
 {
     for (unsigned prefixes = 1;; ++prefixes) {
         log_illegal_index_opcode();
-        const Z80OpHandler* const table = index_table<Run>(op);
+        const Z80OpHandler* const table = index_table(op);
         if (prefixes == 0x10000) {
             // The loop fetches this prefix again as the start of the run: no second charge or count.
             Z.pc.w.l--;
@@ -214,22 +174,22 @@ template <bool Run> [[gnu::noinline]] void index_prefix_chain(uint8_t op)   // o
         }
     }
 }
-template <unsigned First, bool Run> inline void index_prefix_pass(uint8_t op)
+template <unsigned First> inline void index_prefix_pass(uint8_t op)
 {
     charge(Z80_CYCLES_XY, op);
     if (op != 0xDD && op != 0xFD) [[likely]]
-        index_table<Run>(First)[op]();
+        index_table(First)[op]();
     else
-        index_prefix_chain<Run>(op);
+        index_prefix_chain(op);
 }
-template <unsigned First, bool Run> inline void index_prefix_run()
+template <unsigned First> inline void index_prefix_run()
 {
-    fetch_and_pass<index_prefix_pass<First, Run>>();
+    fetch_and_pass<index_prefix_pass<First>>();
 }
 
 // One unprefixed instruction (X = USE_HL) or its index form (X = USE_IX / USE_IY); base cycles already charged.
-// Run: a CB, ED, DD or FD prefix hands its pass on to the run tables.
-template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline void main_instruction()
+// A CB, ED, DD or FD prefix hands its pass on to its table, on the globals.
+template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main_instruction(S& s)
 {
     constexpr unsigned x = Op >> 6, y = (Op >> 3) & 7, z = Op & 7, p = y >> 1;
     constexpr bool q = (y & 1) != 0;
@@ -238,67 +198,67 @@ template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline 
     } else if constexpr (Op == 0x08) {   // EX AF,AF'
         std::swap(Z.af.d, Z.af2.d);
     } else if constexpr (Op == 0x10) {   // DJNZ e
-        const int8_t e = static_cast<int8_t>(fetch_arg8());
+        const int8_t e = static_cast<int8_t>(fetch_arg8(s));
         if (--Z.bc.b.h != 0)
-            jump_relative_taken(e, Op);
+            jump_relative_taken(s, e, Op);
     } else if constexpr (Op == 0x18) {   // JR e
-        const uint16_t jump_address = static_cast<uint16_t>(Z.pc.w.l - 1);
-        const int8_t e = static_cast<int8_t>(fetch_arg8());
-        Z.pc.w.l = static_cast<uint16_t>(Z.pc.w.l + e);
-        change_pc();
-        jump_shortcut(jump_address, Op);
+        const uint16_t jump_address = static_cast<uint16_t>(s.pc() - 1);
+        const int8_t e = static_cast<int8_t>(fetch_arg8(s));
+        s.pc() = static_cast<uint16_t>(s.pc() + e);
+        change_pc(s);
+        s.call_out([jump_address] { jump_shortcut(jump_address, Op); });
     } else if constexpr (x == 0 && z == 0) {   // JR cc,e
-        const int8_t e = static_cast<int8_t>(fetch_arg8());
+        const int8_t e = static_cast<int8_t>(fetch_arg8(s));
         if (condition<y - 4>())
-            jump_relative_taken(e, Op);
+            jump_relative_taken(s, e, Op);
     } else if constexpr (x == 0 && z == 1 && !q) {   // LD rr,nn
-        pair16<p, X>().w.l = fetch_arg16();
+        pair16<p, X>().w.l = fetch_arg16(s);
     } else if constexpr (x == 0 && z == 1) {   // ADD HL,rr
         add16(index_pair<X>(), pair16<p, X>().w.l);
     } else if constexpr (Op == 0x02) {
-        write_mem(Z.bc.w.l, A());
+        write_mem(s, Z.bc.w.l, A());
     } else if constexpr (Op == 0x12) {
-        write_mem(Z.de.w.l, A());
+        write_mem(s, Z.de.w.l, A());
     } else if constexpr (Op == 0x0A) {
-        A() = read_mem(Z.bc.w.l);
+        A() = read_mem(s, Z.bc.w.l);
     } else if constexpr (Op == 0x1A) {
-        A() = read_mem(Z.de.w.l);
+        A() = read_mem(s, Z.de.w.l);
     } else if constexpr (Op == 0x22) {   // LD (nn),HL
-        z80_ea = fetch_arg16();
-        write_mem16(z80_ea, index_pair<X>().w.l);
+        const uint16_t address = fetch_arg16(s);
+        write_mem16(s, address, index_pair<X>().w.l);
     } else if constexpr (Op == 0x2A) {   // LD HL,(nn)
-        z80_ea = fetch_arg16();
-        index_pair<X>().w.l = read_mem16(z80_ea);
+        const uint16_t address = fetch_arg16(s);
+        index_pair<X>().w.l = read_mem16(s, address);
     } else if constexpr (Op == 0x32) {   // LD (nn),A
-        z80_ea = fetch_arg16();
-        write_mem(z80_ea, A());
+        const uint16_t address = fetch_arg16(s);
+        write_mem(s, address, A());
     } else if constexpr (Op == 0x3A) {   // LD A,(nn)
-        z80_ea = fetch_arg16();
-        A() = read_mem(z80_ea);
+        const uint16_t address = fetch_arg16(s);
+        A() = read_mem(s, address);
     } else if constexpr (x == 0 && z == 3 && !q) {   // INC rr
         pair16<p, X>().w.l++;
     } else if constexpr (x == 0 && z == 3) {   // DEC rr
         Z80Pair& pair = pair16<p, X>();
         pair.w.l--;
         if constexpr (X == USE_HL && p < 3) {
-            constexpr uint8_t first_load[3] = {0x78, 0x7A, 0x7C}, first_or[3] = {0xB1, 0xB3, 0xB5};
-            dec_pair_shortcut(pair, Op, first_load[p], first_or[p]);
+            static constexpr uint8_t first_load[3] = {0x78, 0x7A, 0x7C}, first_or[3] = {0xB1, 0xB3, 0xB5};
+            s.call_out([&pair] { dec_pair_shortcut(pair, Op, first_load[p], first_or[p]); });
         }
     } else if constexpr (x == 0 && (z == 4 || z == 5)) {   // INC r, DEC r
         if constexpr (y == 6) {
-            const uint16_t address = memory_operand_address<X>();
-            const uint8_t v = read_mem(address);
-            write_mem(address, z == 4 ? inc8(v) : dec8(v));
+            const uint16_t address = memory_operand_address<X>(s);
+            const uint8_t v = read_mem(s, address);
+            write_mem(s, address, z == 4 ? inc8(v) : dec8(v));
         } else {
             uint8_t& r = reg8<y, X>();
             r = z == 4 ? inc8(r) : dec8(r);
         }
     } else if constexpr (x == 0 && z == 6) {   // LD r,n
         if constexpr (y == 6) {
-            const uint16_t address = memory_operand_address<X>();
-            write_mem(address, fetch_arg8());
+            const uint16_t address = memory_operand_address<X>(s);
+            write_mem(s, address, fetch_arg8(s));
         } else {
-            reg8<y, X>() = fetch_arg8();
+            reg8<y, X>() = fetch_arg8(s);
         }
     } else if constexpr (Op == 0x07) {   // RLCA
         rotate_a((A() << 1) | (A() >> 7), A() >> 7);
@@ -321,122 +281,103 @@ template <Index X, unsigned Op, bool Run = false> [[gnu::always_inline]] inline 
         F() = static_cast<uint8_t>((F() & (FLAG_S | FLAG_Z | FLAG_PV)) | ((F() & FLAG_C) << 4) |
                                    ((F() & FLAG_C) ^ FLAG_C) | (A() & (FLAG_5 | FLAG_3)));
     } else if constexpr (Op == 0x76) {
-        execute_halt();
+        s.call_out(execute_halt);
     } else if constexpr (x == 1) {   // LD r,r'
-        load_register<y, z, X>();
+        load_register<y, z, X>(s);
     } else if constexpr (x == 2) {   // ALU A,r
-        alu<static_cast<AluOp>(y)>(read_operand<z, X>());
+        alu<static_cast<AluOp>(y)>(read_operand<z, X>(s));
     } else if constexpr (x == 3 && z == 0) {   // RET cc
         if (condition<y>()) {
-            Z.pc.w.l = pop16();
-            change_pc();
-            charge(Z80_CYCLES_EXCEPTION, Op);
+            s.pc() = pop16(s);
+            change_pc(s);
+            charge(s, Z80_CYCLES_EXCEPTION, Op);
         }
     } else if constexpr (x == 3 && z == 1 && !q) {   // POP rr
         if constexpr (p == 3)
-            Z.af.w.l = pop16();
+            Z.af.w.l = pop16(s);
         else
-            pair16<p, X>().w.l = pop16();
+            pair16<p, X>().w.l = pop16(s);
     } else if constexpr (Op == 0xC9) {   // RET
-        Z.pc.w.l = pop16();
-        change_pc();
+        s.pc() = pop16(s);
+        change_pc(s);
     } else if constexpr (Op == 0xD9) {   // EXX
         std::swap(Z.bc.d, Z.bc2.d);
         std::swap(Z.de.d, Z.de2.d);
         std::swap(Z.hl.d, Z.hl2.d);
     } else if constexpr (Op == 0xE9) {   // JP (HL)
-        Z.pc.w.l = index_pair<X>().w.l;
-        change_pc();
+        s.pc() = index_pair<X>().w.l;
+        change_pc(s);
     } else if constexpr (Op == 0xF9) {   // LD SP,HL
         Z.sp.w.l = index_pair<X>().w.l;
     } else if constexpr (x == 3 && z == 2) {   // JP cc,nn
-        const uint16_t target = fetch_arg16();
+        const uint16_t target = fetch_arg16(s);
         if (condition<y>()) {
-            Z.pc.w.l = target;
-            change_pc();
+            s.pc() = target;
+            change_pc(s);
         }
     } else if constexpr (Op == 0xC3) {   // JP nn
-        const uint16_t jump_address = static_cast<uint16_t>(Z.pc.w.l - 1);
-        Z.pc.w.l = fetch_arg16();
-        change_pc();
-        jump_shortcut(jump_address, Op);
+        const uint16_t jump_address = static_cast<uint16_t>(s.pc() - 1);
+        s.pc() = fetch_arg16(s);
+        change_pc(s);
+        s.call_out([jump_address] { jump_shortcut(jump_address, Op); });
     } else if constexpr (Op == 0xCB) {
         if constexpr (X == USE_HL) {
-            fetch_and_pass<prefixed_pass<Z80_CYCLES_CB, Run>>();
+            s.call_out(fetch_and_pass<prefixed_pass<Z80_CYCLES_CB>>);
         } else {   // DD CB d op: both d and op come from the operand space
-            const int8_t d = static_cast<int8_t>(read_arg(Z.pc.w.l));
+            const int8_t d = static_cast<int8_t>(read_stream<OPERAND_BYTES>(s, s.pc()));
             z80_ea = static_cast<uint16_t>(index_pair<X>().w.l + d);
-            const uint8_t op2 = read_arg((Z.pc.w.l + 1) & 0xFFFF);
-            Z.pc.w.l += 2;
-            charge(Z80_CYCLES_XYCB, op2);
-            xycb_table[op2]();
+            const uint8_t op2 = read_stream<OPERAND_BYTES>(s, (s.pc() + 1) & 0xFFFF);
+            s.pc() += 2;
+            charge(s, Z80_CYCLES_XYCB, op2);
+            s.call_out([op2] { xycb_table[op2](); });
         }
     } else if constexpr (Op == 0xD3) {   // OUT (n),A
-        const uint8_t n = fetch_arg8();
-        write_port(n | A() << 8, A());
+        const uint8_t n = fetch_arg8(s);
+        write_port(s, n | A() << 8, A());
     } else if constexpr (Op == 0xDB) {   // IN A,(n)
-        const uint8_t n = fetch_arg8();
-        A() = read_port(n | A() << 8);
+        const uint8_t n = fetch_arg8(s);
+        A() = read_port(s, n | A() << 8);
     } else if constexpr (Op == 0xE3) {   // EX (SP),HL
         Z80Pair& pair = index_pair<X>();
-        const uint16_t value = read_mem16(Z.sp.w.l);
-        write_mem16(Z.sp.w.l, pair.w.l);
+        const uint16_t value = read_mem16(s, Z.sp.w.l);
+        write_mem16(s, Z.sp.w.l, pair.w.l);
         pair.w.l = value;
     } else if constexpr (Op == 0xEB) {   // EX DE,HL
         std::swap(Z.de.d, Z.hl.d);
     } else if constexpr (Op == 0xF3) {   // DI
         Z.iff1 = Z.iff2 = 0;
     } else if constexpr (Op == 0xFB) {
-        execute_ei();
+        s.call_out(execute_ei);
     } else if constexpr (x == 3 && z == 4) {   // CALL cc,nn
-        const uint16_t target = fetch_arg16();
+        const uint16_t target = fetch_arg16(s);
         if (condition<y>()) {
-            z80_ea = target;
-            push16(Z.pc.w.l);
-            Z.pc.w.l = target;
-            change_pc();
-            charge(Z80_CYCLES_EXCEPTION, Op);
+            push16(s, s.pc());
+            s.pc() = target;
+            change_pc(s);
+            charge(s, Z80_CYCLES_EXCEPTION, Op);
         }
     } else if constexpr (x == 3 && z == 5 && !q) {   // PUSH rr
         if constexpr (p == 3)
-            push16(Z.af.w.l);
+            push16(s, Z.af.w.l);
         else
-            push16(pair16<p, X>().w.l);
+            push16(s, pair16<p, X>().w.l);
     } else if constexpr (Op == 0xCD) {   // CALL nn
-        z80_ea = fetch_arg16();
-        push16(Z.pc.w.l);
-        Z.pc.w.l = static_cast<uint16_t>(z80_ea);
-        change_pc();
+        const uint16_t target = fetch_arg16(s);
+        push16(s, s.pc());
+        s.pc() = target;
+        change_pc(s);
     } else if constexpr (Op == 0xED) {
-        fetch_and_pass<prefixed_pass<Z80_CYCLES_ED, Run>>();
+        s.call_out(fetch_and_pass<prefixed_pass<Z80_CYCLES_ED>>);
     } else if constexpr (Op == 0xDD || Op == 0xFD) {
-        index_prefix_run<Op, Run>();
+        s.call_out(index_prefix_run<Op>);
     } else if constexpr (x == 3 && z == 6) {   // ALU A,n
-        alu<static_cast<AluOp>(y)>(fetch_arg8());
+        alu<static_cast<AluOp>(y)>(fetch_arg8(s));
     } else {   // RST p
         static_assert(x == 3 && z == 7);
-        push16(Z.pc.w.l);
-        Z.pc.w.l = Op & 0x38;
-        change_pc();
+        push16(s, s.pc());
+        s.pc() = Op & 0x38;
+        change_pc(s);
     }
-}
-
-// A prefixed instruction's handler in a run table: the instruction, then the next pass. Local to each table's
-// file, as a handler named there would be: the compiler then inlines the instruction as it did.
-namespace {
-template <void (*Instruction)()> void run_then_continue()
-{
-    Instruction();
-    continue_run();
-}
-} // namespace
-
-// An unprefixed handler of a run: its instruction, then the next pass (a prefix's second handler takes it).
-template <unsigned Op> inline void run_instruction()
-{
-    main_instruction<USE_HL, Op, true>();
-    if constexpr (Op != 0xCB && Op != 0xED && Op != 0xDD && Op != 0xFD)
-        continue_run();
 }
 
 } // namespace z80

@@ -43,8 +43,4 @@ namespace z80 {
 const Z80OpHandler cb_table[256] = {Z80_HEX_ALL(Z80_CB_ENTRY)};
 #undef Z80_CB_ENTRY
 
-#define Z80_CB_RUN_ENTRY(h, l) run_then_continue<cb_instruction<0x##h##l>>,
-const Z80OpHandler cb_run_table[256] = {Z80_HEX_ALL(Z80_CB_RUN_ENTRY)};
-#undef Z80_CB_RUN_ENTRY
-
 } // namespace z80

@@ -66,7 +66,7 @@ inline bool repeat_block(unsigned op)
     const uint32_t pc = Z.pc.w.l, next = (pc + 1) & 0xFFFF;
     if (!opcode_range_holds(pc, next) || opcode_base[pc] != 0xED || opcode_base[next] != op)
         return false;
-    record_prev_pc_low();
+    record_prev_pc_low(Z.pc.w.l);
     Z.r = static_cast<uint8_t>(Z.r + 2);
     Z.pc.w.l = static_cast<uint16_t>(pc + 2);
     z80_icount -= z80_default_cycles[Z80_CYCLES_MAIN][0xED] + z80_default_cycles[Z80_CYCLES_ED][op];
@@ -254,11 +254,11 @@ template <unsigned Op> inline void ed_instruction()
     } else if constexpr (z == 2) {   // SBC HL,rr / ADC HL,rr
         adc_sbc16<!q>(pair16<p>().w.l);
     } else if constexpr (z == 3 && !q) {   // LD (nn),rr
-        z80_ea = fetch_arg16();
-        write_mem16(z80_ea, pair16<p>().w.l);
+        const uint16_t address = fetch_arg16();
+        write_mem16(address, pair16<p>().w.l);
     } else if constexpr (z == 3) {   // LD rr,(nn)
-        z80_ea = fetch_arg16();
-        pair16<p>().w.l = read_mem16(z80_ea);
+        const uint16_t address = fetch_arg16();
+        pair16<p>().w.l = read_mem16(address);
     } else if constexpr (z == 4) {   // NEG
         const uint8_t a = A();
         A() = 0;
@@ -317,9 +317,5 @@ namespace z80 {
 #define Z80_ED_ENTRY(h, l) z80_op_ed_##h##l,
 const Z80OpHandler ed_table[256] = {Z80_HEX_ALL(Z80_ED_ENTRY)};
 #undef Z80_ED_ENTRY
-
-#define Z80_ED_RUN_ENTRY(h, l) run_then_continue<ed_instruction<0x##h##l>>,
-const Z80OpHandler ed_run_table[256] = {Z80_HEX_ALL(Z80_ED_RUN_ENTRY)};
-#undef Z80_ED_RUN_ENTRY
 
 } // namespace z80

@@ -4,7 +4,7 @@
 using namespace z80;
 
 #define Z80_MAIN_HANDLER(h, l) \
-    void z80_op_main_##h##l() { run_instruction<0x##h##l>(); }
+    void z80_op_main_##h##l() { main_instruction<USE_HL, 0x##h##l>(on_globals); }
 Z80_HEX_ALL(Z80_MAIN_HANDLER)
 #undef Z80_MAIN_HANDLER
 
@@ -57,7 +57,7 @@ void execute_ei()
         Z.iff1 = 0;
         return;
     }
-    record_prev_pc_low();   // EI's own pass wrote the upper half
+    record_prev_pc_low(Z.pc.w.l);   // EI's own pass wrote the upper half
     Z.r++;
     const uint8_t op = fetch_opcode();
     charge(Z80_CYCLES_MAIN, op);

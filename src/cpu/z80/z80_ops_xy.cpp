@@ -20,7 +20,7 @@ template <Index X, unsigned Op> inline void index_instruction()
         // LD IXh,IXh and LD IXl,IXl: nothing at all, not even the refresh count
     } else {
         Z.r++;
-        main_instruction<X, Op>();
+        main_instruction<X, Op>(on_globals);
     }
 }
 
@@ -42,12 +42,5 @@ const Z80OpHandler dd_table[256] = {Z80_HEX_ALL(Z80_DD_ENTRY)};
 const Z80OpHandler fd_table[256] = {Z80_HEX_ALL(Z80_FD_ENTRY)};
 #undef Z80_DD_ENTRY
 #undef Z80_FD_ENTRY
-
-#define Z80_DD_RUN_ENTRY(h, l) run_then_continue<index_instruction<USE_IX, 0x##h##l>>,
-#define Z80_FD_RUN_ENTRY(h, l) run_then_continue<index_instruction<USE_IY, 0x##h##l>>,
-const Z80OpHandler dd_run_table[256] = {Z80_HEX_ALL(Z80_DD_RUN_ENTRY)};
-const Z80OpHandler fd_run_table[256] = {Z80_HEX_ALL(Z80_FD_RUN_ENTRY)};
-#undef Z80_DD_RUN_ENTRY
-#undef Z80_FD_RUN_ENTRY
 
 } // namespace z80
