@@ -1,6 +1,7 @@
 // Instruction-stream fetches, operand access and effective addresses of the general 68000-family core.
 #pragma once
 
+#include "cpu/call_keeping_registers.h"
 #include "cpu/m68000/m68kovik/m68kovik_state.h"
 #include "cpuintrf.h"
 #include "memory.h"
@@ -130,11 +131,15 @@ constexpr int bus24_op_base_shift = 11;
 
 // The memory interface's change_pc, and what follows every call out; the 32-bit bus's own is not called where it
 // would leave the bases.
+[[gnu::noinline, gnu::cold]] inline void change_pc_through_interface(uint32_t a)
+{
+    m68k_memory.change_pc(a);
+    after_call_out();
+}
 inline void change_pc(uint32_t a)
 {
     if (m68k_memory.change_pc == m68020_change_pc_bus32 && op_base_keeps<bus32_op_base_shift>(a)) return;
-    m68k_memory.change_pc(a);
-    after_call_out();
+    call_keeping_registers(&change_pc_through_interface, a);
 }
 
 // After a call out on a slow path: the PC, the opcode and the counter, which the callee may have changed, are loaded
@@ -191,7 +196,7 @@ inline void change_pc(uint32_t a)
 [[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
 {
     if (!prefetch_refill_in_window(pc)) {
-        prefetch_load(pc & ~3u);
+        call_keeping_registers(&prefetch_load, pc & ~3u);
         republish_after_call_out();
     }
 }
@@ -269,7 +274,7 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    const uint32_t v = read_interface<S>(a & m68k_cpu.address_mask);
+    const uint32_t v = call_keeping_registers(&read_interface<S>, a & m68k_cpu.address_mask);
     republish_after_call_out();
     return v;
 }
@@ -282,7 +287,7 @@ template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint3
         else direct_store<uint32_t>(p, v);
         return;
     }
-    write_interface<S>(a & m68k_cpu.address_mask, v);
+    call_keeping_registers(&write_interface<S>, a & m68k_cpu.address_mask, v);
     republish_after_call_out();
 }
 
