@@ -161,13 +161,10 @@ uint32_t read_byte(uint32_t address)
     uint32_t a = address & B::mask();
     if (uint32_t value; direct_read<B, uint8_t>(a, B::byte_xor, value))
         return value;
-    uint8_t e = B::read_slot(a);
     if constexpr (B::shift == 0) {
-        if (e == MEMSLOT_RAM)
-            return memory_bank_base[MEMSLOT_RAM][a];
-        auto& slots = B::handlers().read8;
-        return slots.handler[e](a - slots.offset[e]);
+        return read_byte_off_direct_pages_d8<B::l1, B::l2>(B::read_lookup(), B::handlers(), a);
     } else if constexpr (B::shift == 1) {
+        uint8_t e = B::read_slot(a);
         auto& slots = B::handlers().read16;
         uint32_t o = a - slots.offset[e];
         if (inline_slot(e))
@@ -175,6 +172,7 @@ uint32_t read_byte(uint32_t address)
         int lane = B::byte_lane_shift(o);
         return (slots.handler[e](o >> 1, static_cast<uint16_t>(~(0xffu << lane))) >> lane) & 0xff;
     } else {
+        uint8_t e = B::read_slot(a);
         auto& slots = B::handlers().read32;
         uint32_t o = a - slots.offset[e];
         if (inline_slot(e))

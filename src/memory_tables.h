@@ -63,6 +63,16 @@ struct SpaceHandlers {
 
 extern SpaceHandlers memory_handlers;
 extern SpaceHandlers port_handlers;
+
+// A byte on an 8-bit bus off the direct pages: the RAM slot read here, every other slot through its handler.
+template <int L1, int L2>
+inline uint8_t read_byte_off_direct_pages_d8(const uint8_t* lookup, const SpaceHandlers& space, uint32_t masked_address)
+{
+    const uint8_t slot = lookup_slot<0, L1, L2>(lookup, masked_address);
+    if (slot == MEMSLOT_RAM)
+        return memory_bank_base[MEMSLOT_RAM][masked_address];
+    return space.read8.handler[slot](masked_address - space.read8.offset[slot]);
+}
 // Fixed 8-bit functions by slot number, for bank redirection.
 extern ReadHandler8 fixed_read8_handlers[32];
 extern WriteHandler8 fixed_write8_handlers[32];

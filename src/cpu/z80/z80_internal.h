@@ -36,9 +36,8 @@ extern bool default_cycle_tables;
 // globals themselves; the execution loop's RunState holds them in locals, which a guest byte store through
 // uint8_t* cannot alias, and stores them before and reloads them after every call out of the core (call_out),
 // so what the code called out to sees and changes is exactly what it would with the globals.
-struct GlobalState {
-    static uint16_t& pc() { return Z.pc.w.l; }
-    static int& icount() { return z80_icount; }
+// Both read the memory tables where they are used: the compiler would keep copies on the stack anyway.
+struct MemoryTablesInForce {
     static uint32_t range_first() { return opcode_range_first_a16_d8; }
     static uint32_t range_span() { return opcode_range_span_a16_d8; }
     static const uint8_t* ops() { return opcode_base; }
@@ -46,6 +45,10 @@ struct GlobalState {
     static const uintptr_t* reads() { return memory_direct_read; }
     static const uintptr_t* writes() { return memory_direct_write; }
     static uint32_t address_mask() { return memory_address_mask; }
+};
+struct GlobalState : MemoryTablesInForce {
+    static uint16_t& pc() { return Z.pc.w.l; }
+    static int& icount() { return z80_icount; }
     template <class F> [[gnu::always_inline]] static auto call_out(F f) { return f(); }
 };
 inline GlobalState on_globals;   // what the handler tables pass: it holds nothing of its own
@@ -60,7 +63,7 @@ template <class S> [[gnu::always_inline]] inline bool in_opcode_range(S& s, uint
 {
     return a - s.range_first() <= s.range_span();
 }
-inline bool in_opcode_range(uint32_t a) { return a - opcode_range_first_a16_d8 <= opcode_range_span_a16_d8; }
+inline bool in_opcode_range(uint32_t a) { return in_opcode_range(on_globals, a); }
 template <FetchBase Base, class S> [[gnu::always_inline]] inline uint8_t read_stream(S& s, uint32_t address)
 {
     if (in_opcode_range(s, address)) [[likely]]
@@ -84,15 +87,11 @@ inline bool opcode_range_holds(uint32_t first, uint32_t last)
 // Data access: pages RAM (or a bank with its own function) serves whole are read and written here, as the 8-bit
 // bus's access functions would; the rest goes through them.
 constexpr int DATA_PAGE_SHIFT = 4;   // 16 address bits on an 8-bit bus: 16-byte pages
-// Off the direct pages: what the bus's read function does past its own direct-page test, which has just failed.
+// Off the direct pages the bus's own slot read, past the direct-page test that has just failed.
 [[gnu::always_inline]] inline uint8_t read_mem_slot(uint32_t masked_address)
 {
     constexpr TableGeometry bus = table_geometry(16, 8);
-    const uint8_t slot = lookup_slot<bus.shift, bus.l1_bits, bus.l2_bits>(memory_read_lookup, masked_address);
-    if (slot == MEMSLOT_RAM)
-        return memory_bank_base[MEMSLOT_RAM][masked_address];
-    const HandlerSlots<ReadHandler8>& slots = memory_handlers.read8;
-    return slots.handler[slot](masked_address - slots.offset[slot]);
+    return read_byte_off_direct_pages_d8<bus.l1_bits, bus.l2_bits>(memory_read_lookup, memory_handlers, masked_address);
 }
 template <class S> [[gnu::always_inline]] inline uint8_t read_mem(S& s, uint32_t address)
 {

@@ -13,7 +13,7 @@ namespace {
 // counter, the PC, R, the run's end) is what it would with the globals. prev_pc is only written by the passes,
 // one store each; the served range, the bases, the data page tables and the address mask are read where used, as
 // the compiler would keep them on the stack anyway: one load either way, and nothing to reload after a call out.
-struct RunState {
+struct RunState : MemoryTablesInForce {
     uint32_t pc_;   // may stand one past 0xFFFF, outside the served range, until the next fetch or store wraps it
     int icount_;
     int floor;
@@ -21,13 +21,6 @@ struct RunState {
 
     uint32_t& pc() { return pc_; }
     int& icount() { return icount_; }
-    static uint32_t range_first() { return opcode_range_first_a16_d8; }
-    static uint32_t range_span() { return opcode_range_span_a16_d8; }
-    static const uint8_t* ops() { return opcode_base; }
-    static const uint8_t* args() { return opcode_arg_base; }
-    static const uintptr_t* reads() { return memory_direct_read; }
-    static const uintptr_t* writes() { return memory_direct_write; }
-    static uint32_t address_mask() { return memory_address_mask; }
 
     [[gnu::always_inline]] void load()
     {
