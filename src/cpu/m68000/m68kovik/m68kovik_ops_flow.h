@@ -28,7 +28,6 @@ template <Cond C, int D> [[gnu::always_inline]] inline void op_bcc(RunState& st)
 
 template <int D> [[gnu::always_inline]] inline void op_bra(RunState& st)
 {
-    M68kCpuState& c = m68k_cpu;
     if constexpr (D == 8) st.pc += uint32_t(int32_t(int8_t(st.ir)));
     else if constexpr (D == 16) st.pc += uint32_t(int32_t(int16_t(peek_imm_16(st))));
     else {
@@ -41,7 +40,6 @@ template <int D> [[gnu::always_inline]] inline void op_bra(RunState& st)
 
 template <int D> [[gnu::always_inline]] inline void op_bsr(RunState& st)
 {
-    M68kCpuState& c = m68k_cpu;
     if constexpr (D == 8) {
         m68k_push_32(st, st.pc);
         st.pc += uint32_t(int32_t(int8_t(st.ir)));
@@ -260,7 +258,7 @@ template <int S> [[gnu::always_inline]] inline void op_cas2(RunState& st)
     set_dreg<S>(dc2, d2);
 }
 
-[[gnu::always_inline]] inline void op_nop(RunState& st) {}
+[[gnu::always_inline]] inline void op_nop(RunState&) {}
 
 // The hook is outside the core: it sees the record, and whatever it changes is taken up after.
 [[gnu::noinline, gnu::cold]] inline void run_reset_hook()
