@@ -35,7 +35,7 @@ template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_dn(Run
 }
 
 // Read-modify-write of a destination operand; f computes the result from the operand.
-template <Ea M, int S, class Fn> inline void modify_ea(RunState& st, unsigned reg, Fn f)
+template <Ea M, int S, class Fn> [[gnu::always_inline]] inline void modify_ea(RunState& st, unsigned reg, Fn f)
 {
     if constexpr (M == DREG) {
         set_dreg<S>(reg, f(dreg(reg) & size_mask(S)));
@@ -48,7 +48,7 @@ template <Ea M, int S, class Fn> inline void modify_ea(RunState& st, unsigned re
 
 // Read-modify-write of a logical result whose flags are set once it is written (OR, ORI and NOT), so that a
 // memory handler reached by the write still sees the flags of before the instruction.
-template <Ea M, int S, class Fn> inline void modify_ea_flags_after(RunState& st, unsigned reg, Fn f)
+template <Ea M, int S, class Fn> [[gnu::always_inline]] inline void modify_ea_flags_after(RunState& st, unsigned reg, Fn f)
 {
     uint32_t r;
     if constexpr (M == DREG) {
@@ -128,12 +128,12 @@ template <AluOp Op, int S> [[gnu::always_inline]] inline void op_x_reg(RunState&
 }
 
 // -(Ay),-(Ax) forms: the A7 variants step the stack pointer by 2 for bytes.
-template <int S, bool A7> inline uint32_t predec_address(RunState& st, unsigned reg)
+template <int S, bool A7> [[gnu::always_inline]] inline uint32_t predec_address(RunState& st, unsigned reg)
 {
     if constexpr (A7) return ea_address<PREDEC7, S>(st, 7);
     else return ea_address<PREDEC, S>(st, reg);
 }
-template <int S, bool A7> inline uint32_t postinc_address(RunState& st, unsigned reg)
+template <int S, bool A7> [[gnu::always_inline]] inline uint32_t postinc_address(RunState& st, unsigned reg)
 {
     if constexpr (A7) return ea_address<POSTINC7, S>(st, 7);
     else return ea_address<POSTINC, S>(st, reg);

@@ -24,7 +24,7 @@ template <int S, Ea M> [[gnu::always_inline]] inline void op_movea(RunState& st)
     flags_logical<4>(v);
 }
 
-template <Ea M> inline void store_word(RunState& st, uint32_t v)
+template <Ea M> [[gnu::always_inline]] inline void store_word(RunState& st, uint32_t v)
 {
     if constexpr (M == DREG) set_dreg<2>(ry(st), v);
     else m68k_write_16(st, ea_address<M, 2>(st, ry(st)), v);
