@@ -231,10 +231,12 @@ void m68k_set_reg(int id, uint32_t value)
         return;
     }
     switch (id) {
-    case M68K_COREREG_PC:
+    case M68K_COREREG_PC: {
         c.pc = value;
-        m68kovik::change_pc(value & c.address_mask);
+        m68kovik::RecordState record;
+        m68kovik::change_pc(record, value & c.address_mask);
         break;
+    }
     case M68K_COREREG_SR: m68k_set_sr(value); break;
     case M68K_COREREG_SP: c.dar[15] = value; break;
     case M68K_COREREG_USP:
@@ -309,7 +311,7 @@ int m68k_execute(int cycles)
         m68kovik::chain_floor = m68k_irq_change_pending            ? m68kovik::chain_floor_ended
                                 : m68k_icount > m68kovik::chain_cycles ? m68k_icount - m68kovik::chain_cycles
                                                                        : 0;
-        m68kovik::dispatch(m68k_icount);
+        m68kovik::dispatch(c.pc, c.ir, m68k_icount, c.pref_addr, c.pref_data);
         if (m68k_irq_change_pending)
             m68k_take_deferred_interrupt();
     } while (m68k_icount > 0);

@@ -32,21 +32,18 @@ constexpr int chain_floor_ended = 0x7fffffff;
     const uintptr_t ir = (pc & 2) ? pref_data & 0xffff : pref_data >> 16;
     m68k_opcode_handlers[ir](pc + 2, ir, icount, pref_addr, pref_data);
 }
+// Fetches the opcode at pc through the full lookup and runs its handler, the record holding the state.
 void dispatch_after_prefetch_load(uint32_t pc);
-// Fetches the opcode at the PC and runs its handler with the counter at icount. Between two handlers nothing reads
-// the record's counter or prefetch, and the next handler stores its own on entry, so only a call out stores them
-// first; an opcode outside the window is fetched and dispatched out of line, so that the tail holds no call.
-[[gnu::always_inline]] inline void dispatch(int icount)
+// Fetches the opcode at the PC and runs its handler with the counter at icount; an opcode outside the window is
+// fetched and dispatched out of line (the record then holds the state, the previous PC being the PC, as the fetch may
+// reach a bus handler), so that the tail holds no call.
+[[gnu::always_inline]] inline void dispatch(uint32_t pc, uint32_t ir, int icount, uint32_t pref_addr, uint32_t pref_data)
 {
-    M68kCpuState& c = m68k_cpu;
-    const uint32_t pc = c.pc;
-    c.ppc = pc;
-    uint32_t pref_addr = c.pref_addr, pref_data = c.pref_data;
     const uint32_t block = pc & ~3u;
     if (block != pref_addr) {
         const uint32_t offset = block - opcode_page.window_start;
         if (offset >= opcode_page.window_size) [[unlikely]] {
-            m68k_icount = icount;
+            RunState{pc, ir, icount, pref_addr, pref_data, pc}.store();
             dispatch_after_prefetch_load(pc);
             return;
         }
@@ -56,32 +53,27 @@ void dispatch_after_prefetch_load(uint32_t pc);
     dispatch_prefetched(pc, icount, pref_addr, pref_data);
 }
 
-// After an instruction: its table cycles are charged (the opcode and the model's table read again, as the
-// instruction may have changed either), and while the chain lasts the next instruction follows; the counter goes
-// back to the record only where the chain ends.
-[[gnu::always_inline]] inline void end_instruction()
+// After an instruction: its table cycles are charged (the model's table read again, as the instruction may have
+// changed it), and while the chain lasts the next instruction follows; the state goes back to the record only where
+// the chain ends.
+[[gnu::always_inline]] inline void end_instruction(RunState& r)
 {
-    M68kCpuState& c = m68k_cpu;
-    const int left = m68k_icount - c.cycle_table[c.ir];
-    if (left > chain_floor) [[likely]]
-        dispatch(left);
-    else
-        m68k_icount = left;
+    r.icount -= m68k_cpu.cycle_table[r.ir];
+    if (r.icount > chain_floor) [[likely]] {
+        dispatch(r.pc, r.ir, r.icount, r.pref_addr, r.pref_data);
+    } else {
+        r.store();
+    }
 }
 
-// A row's handler: the PC, the opcode, the counter and the prefetch go into the record, where the instruction reads
-// them (from the registers they arrived in, as it is inlined here), then the instruction ends.
-template <void (*Instruction)()>
+// A row's handler: the instruction runs on the state the previous handler passed, kept in host registers, then ends.
+template <void (*Instruction)(RunState&)>
 M68KOVIK_HANDLER void handler(uint32_t pc, uintptr_t ir, int icount, uint32_t pref_addr, uint32_t pref_data)
 {
-    if (ir > 0xffff) __builtin_unreachable();   // an opcode word: the record's copy indexes the tables as it stands
-    m68k_cpu.pc = pc;
-    m68k_cpu.ir = uint32_t(ir);
-    m68k_icount = icount;
-    m68k_cpu.pref_addr = pref_addr;
-    m68k_cpu.pref_data = pref_data;
-    Instruction();
-    end_instruction();
+    if (ir > 0xffff) __builtin_unreachable();   // an opcode word: it indexes the tables as it stands
+    RunState r{pc, uint32_t(ir), icount, pref_addr, pref_data, pc - 2};
+    Instruction(r);
+    end_instruction(r);
 }
 
 } // namespace m68kovik

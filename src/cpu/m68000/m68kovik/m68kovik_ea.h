@@ -9,6 +9,7 @@
 #include "memory_tables.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace m68kovik {
 
@@ -16,8 +17,6 @@ enum Ea : int { DREG, AREG, IND, POSTINC, POSTINC7, PREDEC, PREDEC7, DISP, INDEX
 
 inline uint32_t& dreg(unsigned n) { return m68k_cpu.dar[n & 7]; }
 inline uint32_t& areg(unsigned n) { return m68k_cpu.dar[8 + (n & 7)]; }
-inline unsigned ry() { return m68k_cpu.ir & 7; }
-inline unsigned rx() { return (m68k_cpu.ir >> 9) & 7; }
 
 constexpr uint32_t size_mask(int size) { return size == 1 ? 0xffu : size == 2 ? 0xffffu : 0xffffffffu; }
 inline uint32_t sign_extend(int size, uint32_t v)
@@ -129,6 +128,73 @@ template <int PageShift> inline bool op_base_keeps(uint32_t a)
 constexpr int bus32_op_base_shift = 15;
 constexpr int bus24_op_base_shift = 11;
 
+// Where a handler keeps the PC, the opcode, the cycle counter, the prefetch and the previous PC while its
+// instruction runs. A RunState holds them as locals, which no guest store can alias, so they stay in host registers
+// through the instruction; they go to the record before, and come back from it after, every call out (a bus
+// handler, an exception, a hook), so what is called sees and changes exactly the record it always did. A
+// RecordState is the record itself, for code outside the handlers (exception entry, reset). Every helper below
+// takes one or the other.
+struct RunState {
+    uint32_t pc;
+    uint32_t ir;
+    int icount;
+    uint32_t pref_addr;
+    uint32_t pref_data;
+    uint32_t ppc;
+
+    [[gnu::always_inline]] void store() const
+    {
+        M68kCpuState& c = m68k_cpu;
+        c.pc = pc;
+        c.ir = ir;
+        m68k_icount = icount;
+        c.pref_addr = pref_addr;
+        c.pref_data = pref_data;
+        c.ppc = ppc;
+    }
+    [[gnu::always_inline]] void load()
+    {
+        const M68kCpuState& c = m68k_cpu;
+        pc = c.pc;
+        ir = c.ir;
+        icount = m68k_icount;
+        pref_addr = c.pref_addr;
+        pref_data = c.pref_data;
+        ppc = c.ppc;
+    }
+};
+
+struct RecordState {
+    uint32_t& pc = m68k_cpu.pc;
+    uint32_t& ir = m68k_cpu.ir;
+    int& icount = m68k_icount;
+    uint32_t& pref_addr = m68k_cpu.pref_addr;
+    uint32_t& pref_data = m68k_cpu.pref_data;
+    uint32_t& ppc = m68k_cpu.ppc;
+
+    void store() const {}
+    void load() {}
+};
+
+// A call out of a handler: the state goes to the record first and is taken back after, as the callee may have
+// changed any of it. It keeps every general register (the slow paths need no callee-saved register).
+template <class State, class R, class... Args, class... Values>
+[[gnu::always_inline]] inline R call_out(State& s, R (*function)(Args...), Values... values)
+{
+    s.store();
+    if constexpr (std::is_void_v<R>) {
+        call_keeping_registers(function, values...);
+        s.load();
+    } else {
+        const R result = call_keeping_registers(function, values...);
+        s.load();
+        return result;
+    }
+}
+
+template <class State> inline unsigned ry(const State& s) { return s.ir & 7; }
+template <class State> inline unsigned rx(const State& s) { return (s.ir >> 9) & 7; }
+
 // The memory interface's change_pc, and what follows every call out; the 32-bit bus's own is not called where it
 // would leave the bases.
 [[gnu::noinline, gnu::cold]] inline void change_pc_through_interface(uint32_t a)
@@ -136,28 +202,13 @@ constexpr int bus24_op_base_shift = 11;
     m68k_memory.change_pc(a);
     after_call_out();
 }
-inline void change_pc(uint32_t a)
+template <class State> [[gnu::always_inline]] inline void change_pc(State& s, uint32_t a)
 {
     if (m68k_memory.change_pc == m68020_change_pc_bus32 && op_base_keeps<bus32_op_base_shift>(a)) return;
-    call_keeping_registers(&change_pc_through_interface, a);
+    call_out(s, &change_pc_through_interface, a);
 }
 
-// After a call out on a slow path: the PC, the opcode and the counter, which the callee may have changed, are loaded
-// and stored back behind a barrier, so that where the slow path joins the fast one the compiler knows all three from
-// stores on either side, and the instruction's end takes them from registers instead of loading them again.
-[[gnu::always_inline]] inline void republish_after_call_out()
-{
-    uint32_t pc = m68k_cpu.pc, ir = m68k_cpu.ir;
-    int count = m68k_icount;
-#if defined(__GNUC__)
-    asm("" : "+r"(pc), "+r"(ir), "+r"(count));
-#endif
-    m68k_cpu.pc = pc;
-    m68k_cpu.ir = ir;
-    m68k_icount = count;
-}
-
-// Loads the aligned block at block into the prefetch by the full lookup; out of line, as it is the rare path.
+// Loads the aligned block at block into the record's prefetch by the full lookup; out of line, as it is the rare path.
 [[gnu::noinline, gnu::cold]] inline void prefetch_load(uint32_t block)
 {
     m68k_cpu.pref_addr = block;
@@ -181,57 +232,51 @@ inline void change_pc(uint32_t a)
 }
 
 // A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
-// path (false: the block needs it).
-[[gnu::always_inline]] inline bool prefetch_refill_in_window(uint32_t pc)
+// path.
+template <class State> [[gnu::always_inline]] inline void prefetch_refill(State& s, uint32_t pc)
 {
-    uint32_t block = pc & ~3u;
-    if (block == m68k_cpu.pref_addr) return true;
+    const uint32_t block = pc & ~3u;
+    if (block == s.pref_addr) return;
     const uint32_t offset = block - opcode_page.window_start;
-    if (offset >= opcode_page.window_size) return false;
-    m68k_cpu.pref_addr = block;
-    std::memcpy(&m68k_cpu.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset),
-                sizeof m68k_cpu.pref_data);
-    return true;
-}
-[[gnu::always_inline]] inline void prefetch_refill(uint32_t pc)
-{
-    if (!prefetch_refill_in_window(pc)) {
-        call_keeping_registers(&prefetch_load, pc & ~3u);
-        republish_after_call_out();
+    if (offset >= opcode_page.window_size) [[unlikely]] {
+        call_out(s, &prefetch_load, block);
+        return;
     }
+    s.pref_addr = block;
+    std::memcpy(&s.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset), sizeof s.pref_data);
 }
 
 // The word at pc of the prefetched block.
-[[gnu::always_inline]] inline uint32_t prefetched_word(uint32_t pc)
+[[gnu::always_inline]] inline uint32_t prefetched_word(uint32_t pref_data, uint32_t pc)
 {
-    return (pc & 2) ? m68k_cpu.pref_data & 0xffff : m68k_cpu.pref_data >> 16;
+    return (pc & 2) ? pref_data & 0xffff : pref_data >> 16;
 }
 
-// The instruction-stream word at the PC, without moving the PC. The PC is read again after the refill, so that no
-// value is held across the call out of its slow path.
-[[gnu::always_inline]] inline uint32_t peek_imm_16()
+// The instruction-stream word at the PC, without moving the PC. The PC is read again after the refill, as its
+// slow path is a call out.
+template <class State> [[gnu::always_inline]] inline uint32_t peek_imm_16(State& s)
 {
-    prefetch_refill(m68k_cpu.pc);
-    return prefetched_word(m68k_cpu.pc);
+    prefetch_refill(s, s.pc);
+    return prefetched_word(s.pref_data, s.pc);
 }
 
-[[gnu::always_inline]] inline uint32_t m68k_fetch_imm_16()
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_fetch_imm_16(State& s)
 {
-    uint32_t w = peek_imm_16();
-    m68k_cpu.pc += 2;
+    uint32_t w = peek_imm_16(s);
+    s.pc += 2;
     return w;
 }
 
-[[gnu::always_inline]] inline uint32_t m68k_fetch_imm_32()
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_fetch_imm_32(State& s)
 {
-    prefetch_refill(m68k_cpu.pc);
-    uint32_t t = m68k_cpu.pref_data;
-    m68k_cpu.pc += 2;
-    if ((m68k_cpu.pc & ~3u) != m68k_cpu.pref_addr) {
-        prefetch_refill(m68k_cpu.pc);
-        t = t << 16 | m68k_cpu.pref_data >> 16;
+    prefetch_refill(s, s.pc);
+    uint32_t t = s.pref_data;
+    s.pc += 2;
+    if ((s.pc & ~3u) != s.pref_addr) {
+        prefetch_refill(s, s.pc);
+        t = t << 16 | s.pref_data >> 16;
     }
-    m68k_cpu.pc += 2;
+    s.pc += 2;
     return t;
 }
 
@@ -266,7 +311,7 @@ template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, u
     else m68k_memory.write32(a, v);
     after_call_out();
 }
-template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
+template <int S, class State> [[gnu::always_inline]] inline uint32_t read_data(State& s, uint32_t a)
 {
     if (const uintptr_t page = direct_page<S>(a, false)) {
         const uint8_t* p = direct_item<S>(page, a);
@@ -274,11 +319,9 @@ template <int S> [[gnu::always_inline]] inline uint32_t read_data(uint32_t a)
         else if constexpr (S == 2) return direct_load<uint16_t>(p);
         else return direct_load<uint32_t>(p);
     }
-    const uint32_t v = call_keeping_registers(&read_interface<S>, a & m68k_cpu.address_mask);
-    republish_after_call_out();
-    return v;
+    return call_out(s, &read_interface<S>, a & m68k_cpu.address_mask);
 }
-template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint32_t v)
+template <int S, class State> [[gnu::always_inline]] inline void write_data(State& s, uint32_t a, uint32_t v)
 {
     if (const uintptr_t page = direct_page<S>(a, true)) {
         uint8_t* p = direct_item<S>(page, a);
@@ -287,28 +330,23 @@ template <int S> [[gnu::always_inline]] inline void write_data(uint32_t a, uint3
         else direct_store<uint32_t>(p, v);
         return;
     }
-    call_keeping_registers(&write_interface<S>, a & m68k_cpu.address_mask, v);
-    republish_after_call_out();
+    call_out(s, &write_interface<S>, a & m68k_cpu.address_mask, v);
 }
 
-[[gnu::always_inline]] inline uint32_t m68k_read_8(uint32_t a) { return read_data<1>(a); }
-[[gnu::always_inline]] inline uint32_t m68k_read_16(uint32_t a) { return read_data<2>(a); }
-[[gnu::always_inline]] inline uint32_t m68k_read_32(uint32_t a) { return read_data<4>(a); }
-[[gnu::always_inline]] inline void m68k_write_8(uint32_t a, uint32_t v) { write_data<1>(a, v & 0xff); }
-[[gnu::always_inline]] inline void m68k_write_16(uint32_t a, uint32_t v) { write_data<2>(a, v & 0xffff); }
-[[gnu::always_inline]] inline void m68k_write_32(uint32_t a, uint32_t v) { write_data<4>(a, v); }
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_8(State& s, uint32_t a) { return read_data<1>(s, a); }
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_16(State& s, uint32_t a) { return read_data<2>(s, a); }
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_32(State& s, uint32_t a) { return read_data<4>(s, a); }
+template <class State> [[gnu::always_inline]] inline void m68k_write_8(State& s, uint32_t a, uint32_t v) { write_data<1>(s, a, v & 0xff); }
+template <class State> [[gnu::always_inline]] inline void m68k_write_16(State& s, uint32_t a, uint32_t v) { write_data<2>(s, a, v & 0xffff); }
+template <class State> [[gnu::always_inline]] inline void m68k_write_32(State& s, uint32_t a, uint32_t v) { write_data<4>(s, a, v); }
 
-template <int S> [[gnu::always_inline]] inline uint32_t read_sized(uint32_t a)
+template <int S, class State> [[gnu::always_inline]] inline uint32_t read_sized(State& s, uint32_t a)
 {
-    if constexpr (S == 1) return m68k_read_8(a);
-    else if constexpr (S == 2) return m68k_read_16(a);
-    else return m68k_read_32(a);
+    return read_data<S>(s, a);
 }
-template <int S> [[gnu::always_inline]] inline void write_sized(uint32_t a, uint32_t v)
+template <int S, class State> [[gnu::always_inline]] inline void write_sized(State& s, uint32_t a, uint32_t v)
 {
-    if constexpr (S == 1) m68k_write_8(a, v);
-    else if constexpr (S == 2) m68k_write_16(a, v);
-    else m68k_write_32(a, v);
+    write_data<S>(s, a, v & size_mask(S));
 }
 
 inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
@@ -324,10 +362,12 @@ inline bool opcode_image_serves(uint32_t a)
 }
 
 // A read of the interface outside the data path, and what follows every call out.
-inline uint32_t checked_read(uint32_t (*read)(uint32_t), uint32_t a)
+template <class State> inline uint32_t checked_read(State& s, uint32_t (*read)(uint32_t), uint32_t a)
 {
+    s.store();
     uint32_t v = read(a);
     after_call_out();
+    s.load();
     return v;
 }
 
@@ -338,118 +378,152 @@ inline uint32_t image_byte(uint32_t a)
     return (a & 1) ? w & 0xff : w >> 8;
 }
 // A later byte of an operand that starts in the image: it may lie past the memory behind it, then the bus serves it.
-inline uint32_t following_byte(uint32_t a)
+template <class State> inline uint32_t following_byte(State& s, uint32_t a)
 {
-    return opcode_image_serves(a) ? image_byte(a) : checked_read(m68k_memory.read8, a) & 0xff;
+    return opcode_image_serves(a) ? image_byte(a) : checked_read(s, m68k_memory.read8, a) & 0xff;
 }
 // The word of the image at a, which the image serves at a: an odd one is two bytes, never a host word across two.
-inline uint32_t image_word(uint32_t a)
+template <class State> inline uint32_t image_word(State& s, uint32_t a)
 {
     if (!(a & 1)) return opcode_word(a);
     uint32_t high = image_byte(a);
-    return high << 8 | following_byte(a + 1);
+    return high << 8 | following_byte(s, a + 1);
 }
 
 // A program-relative source operand: inside the encrypted-opcode range it comes from the opcode image, like an
 // instruction word; elsewhere it is an ordinary read, the address not masked, cut to its width as data reads are.
-inline uint32_t m68k_read_pcrel_8(uint32_t ea)
+template <class State> inline uint32_t m68k_read_pcrel_8(State& s, uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read8, ea) & 0xff;
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(s, m68k_memory.read8, ea) & 0xff;
     return image_byte(ea);
 }
-inline uint32_t m68k_read_pcrel_16(uint32_t ea)
+template <class State> inline uint32_t m68k_read_pcrel_16(State& s, uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read16, ea) & 0xffff;
-    return image_word(ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(s, m68k_memory.read16, ea) & 0xffff;
+    return image_word(s, ea);
 }
-inline uint32_t m68k_read_pcrel_32(uint32_t ea)
+template <class State> inline uint32_t m68k_read_pcrel_32(State& s, uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(m68k_memory.read32, ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(s, m68k_memory.read32, ea);
     // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
-    uint32_t high = image_word(ea);
-    uint32_t low = opcode_image_serves(ea + 2) ? image_word(ea + 2) : checked_read(m68k_memory.read16, ea + 2) & 0xffff;
+    uint32_t high = image_word(s, ea);
+    uint32_t low =
+        opcode_image_serves(ea + 2) ? image_word(s, ea + 2) : checked_read(s, m68k_memory.read16, ea + 2) & 0xffff;
     return high << 16 | low;
 }
 
-template <int S> inline uint32_t read_pcrel_sized(uint32_t ea)
+template <int S, class State> inline uint32_t read_pcrel_sized(State& s, uint32_t ea)
 {
-    if constexpr (S == 1) return m68k_read_pcrel_8(ea);
-    else if constexpr (S == 2) return m68k_read_pcrel_16(ea);
-    else return m68k_read_pcrel_32(ea);
+    if constexpr (S == 1) return m68k_read_pcrel_8(s, ea);
+    else if constexpr (S == 2) return m68k_read_pcrel_16(s, ea);
+    else return m68k_read_pcrel_32(s, ea);
 }
 
-inline void m68k_push_16(uint32_t v) { m68k_cpu.dar[15] -= 2; m68k_write_16(m68k_cpu.dar[15], v); }
-inline void m68k_push_32(uint32_t v) { m68k_cpu.dar[15] -= 4; m68k_write_32(m68k_cpu.dar[15], v); }
-inline uint32_t m68k_pull_16() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 2; return m68k_read_16(a); }
-inline uint32_t m68k_pull_32() { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] += 4; return m68k_read_32(a); }
-
-inline void m68k_jump(uint32_t a)
+template <class State> inline void m68k_push_16(State& s, uint32_t v)
 {
-    m68k_cpu.pc = a;
-    change_pc(a & m68k_cpu.address_mask);
+    m68k_cpu.dar[15] -= 2;
+    m68k_write_16(s, m68k_cpu.dar[15], v);
+}
+template <class State> inline void m68k_push_32(State& s, uint32_t v)
+{
+    m68k_cpu.dar[15] -= 4;
+    m68k_write_32(s, m68k_cpu.dar[15], v);
+}
+template <class State> inline uint32_t m68k_pull_16(State& s)
+{
+    uint32_t a = m68k_cpu.dar[15];
+    m68k_cpu.dar[15] += 2;
+    return m68k_read_16(s, a);
+}
+template <class State> inline uint32_t m68k_pull_32(State& s)
+{
+    uint32_t a = m68k_cpu.dar[15];
+    m68k_cpu.dar[15] += 4;
+    return m68k_read_32(s, a);
+}
+
+template <class State> inline void m68k_jump(State& s, uint32_t a)
+{
+    s.pc = a;
+    change_pc(s, a & m68k_cpu.address_mask);
 }
 
 extern const uint8_t index_ea_cycle_table[64];
 
-// (d8,base,Xn) and the 68020 full extension formats.
-inline uint32_t m68k_index_ea(uint32_t base)
+// The index register of an extension word, sign-extended from its low word unless the word asks for the long.
+inline uint32_t index_register(uint32_t e)
 {
-    uint32_t e = m68k_fetch_imm_16();
-    uint32_t x = m68k_cpu.dar[e >> 12];
-    if (!(e & 0x800)) x = uint32_t(int32_t(int16_t(x)));
+    const uint32_t x = m68k_cpu.dar[e >> 12];
+    return (e & 0x800) ? x : uint32_t(int32_t(int16_t(x)));
+}
+
+// The 68020's full extension formats, on the record: the handlers reach them as a call out, the brief format being
+// the common one.
+[[gnu::noinline, gnu::cold]] inline uint32_t full_index_ea(uint32_t base, uint32_t e)
+{
+    RecordState s;
+    uint32_t x = index_register(e);
+    s.icount -= index_ea_cycle_table[e & 0x3f];
+    if (e & 0x80) base = 0;
+    if (e & 0x40) x = 0;
+    else x <<= (e >> 9) & 3;
+    uint32_t bd = 0;
+    if (((e >> 4) & 3) == 2) bd = uint32_t(int32_t(int16_t(m68k_fetch_imm_16(s))));
+    else if (((e >> 4) & 3) == 3) bd = m68k_fetch_imm_32(s);
+    uint32_t iis = e & 7;
+    if (iis == 0) return base + bd + x;
+    uint32_t od = 0;
+    if ((iis & 3) == 2) od = uint32_t(int32_t(int16_t(m68k_fetch_imm_16(s))));
+    else if ((iis & 3) == 3) od = m68k_fetch_imm_32(s);
+    if (iis & 4) return m68k_read_32(s, base + bd) + x + od;
+    return m68k_read_32(s, base + bd + x) + od;
+}
+
+// (d8,base,Xn) and the 68020 full extension formats.
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_index_ea(State& s, uint32_t base)
+{
+    uint32_t e = m68k_fetch_imm_16(s);
+    uint32_t x = index_register(e);
     if (m68k_cpu.cpu_model & M68K_MODELS_BEFORE_020)
         return base + x + uint32_t(int32_t(int8_t(e)));
     if (!(e & 0x100)) {
         if (m68k_cpu.cpu_model & M68K_MODEL_68020) x <<= (e >> 9) & 3;
         return base + x + uint32_t(int32_t(int8_t(e)));
     }
-    m68k_icount -= index_ea_cycle_table[e & 0x3f];
-    if (e & 0x80) base = 0;
-    if (e & 0x40) x = 0;
-    else x <<= (e >> 9) & 3;
-    uint32_t bd = 0;
-    if (((e >> 4) & 3) == 2) bd = uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
-    else if (((e >> 4) & 3) == 3) bd = m68k_fetch_imm_32();
-    uint32_t iis = e & 7;
-    if (iis == 0) return base + bd + x;
-    uint32_t od = 0;
-    if ((iis & 3) == 2) od = uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
-    else if ((iis & 3) == 3) od = m68k_fetch_imm_32();
-    if (iis & 4) return m68k_read_32(base + bd) + x + od;
-    return m68k_read_32(base + bd + x) + od;
+    return call_out(s, &full_index_ea, base, e);
 }
 
 // Address of a memory operand; steps (An)+ and -(An) by the operand size (A7 by 2 for bytes in the A7 modes).
-template <Ea M, int S> [[gnu::always_inline]] inline uint32_t ea_address(unsigned reg)
+template <Ea M, int S, class State> [[gnu::always_inline]] inline uint32_t ea_address(State& s, unsigned reg)
 {
     if constexpr (M == IND) return areg(reg);
     else if constexpr (M == POSTINC) { uint32_t a = areg(reg); areg(reg) = a + S; return a; }
     else if constexpr (M == POSTINC7) { uint32_t a = m68k_cpu.dar[15]; m68k_cpu.dar[15] = a + (S == 1 ? 2 : S); return a; }
     else if constexpr (M == PREDEC) { areg(reg) -= S; return areg(reg); }
     else if constexpr (M == PREDEC7) { m68k_cpu.dar[15] -= (S == 1 ? 2 : S); return m68k_cpu.dar[15]; }
-    else if constexpr (M == DISP) { uint32_t d = uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); return areg(reg) + d; }
-    else if constexpr (M == INDEX) return m68k_index_ea(areg(reg));
-    else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(m68k_fetch_imm_16())));
-    else if constexpr (M == ABSL) return m68k_fetch_imm_32();
-    else if constexpr (M == PCDISP) { uint32_t b = m68k_cpu.pc; return b + uint32_t(int32_t(int16_t(m68k_fetch_imm_16()))); }
-    else if constexpr (M == PCINDEX) return m68k_index_ea(m68k_cpu.pc);
+    else if constexpr (M == DISP) { uint32_t d = uint32_t(int32_t(int16_t(m68k_fetch_imm_16(s)))); return areg(reg) + d; }
+    else if constexpr (M == INDEX) return m68k_index_ea(s, areg(reg));
+    else if constexpr (M == ABSW) return uint32_t(int32_t(int16_t(m68k_fetch_imm_16(s))));
+    else if constexpr (M == ABSL) return m68k_fetch_imm_32(s);
+    else if constexpr (M == PCDISP) { uint32_t b = s.pc; return b + uint32_t(int32_t(int16_t(m68k_fetch_imm_16(s)))); }
+    else if constexpr (M == PCINDEX) return m68k_index_ea(s, s.pc);
     else { static_assert(M != M, "mode has no address"); return 0; }
 }
 
-template <int S> [[gnu::always_inline]] inline uint32_t fetch_imm()
+template <int S, class State> [[gnu::always_inline]] inline uint32_t fetch_imm(State& s)
 {
-    if constexpr (S == 4) return m68k_fetch_imm_32();
-    else return m68k_fetch_imm_16() & size_mask(S);
+    if constexpr (S == 4) return m68k_fetch_imm_32(s);
+    else return m68k_fetch_imm_16(s) & size_mask(S);
 }
 
 // Source operand of size S, zero-extended.
-template <Ea M, int S> [[gnu::always_inline]] inline uint32_t ea_read(unsigned reg)
+template <Ea M, int S, class State> [[gnu::always_inline]] inline uint32_t ea_read(State& s, unsigned reg)
 {
     if constexpr (M == DREG) return dreg(reg) & size_mask(S);
     else if constexpr (M == AREG) return areg(reg) & size_mask(S);
-    else if constexpr (M == IMM) return fetch_imm<S>();
-    else if constexpr (M == PCDISP || M == PCINDEX) return read_pcrel_sized<S>(ea_address<M, S>(reg));
-    else return read_sized<S>(ea_address<M, S>(reg));
+    else if constexpr (M == IMM) return fetch_imm<S>(s);
+    else if constexpr (M == PCDISP || M == PCINDEX) return read_pcrel_sized<S>(s, ea_address<M, S>(s, reg));
+    else return read_sized<S>(s, ea_address<M, S>(s, reg));
 }
 
 // Writes the low S bytes of v into a data register, keeping the others.
@@ -458,6 +532,5 @@ template <int S> inline void set_dreg(unsigned reg, uint32_t v)
     uint32_t m = size_mask(S);
     dreg(reg) = (dreg(reg) & ~m) | (v & m);
 }
-
 
 } // namespace m68kovik

@@ -10,6 +10,7 @@ bool m68k_irq_change_pending = false;
 
 namespace {
 
+RecordState record;   // exception entry and reset work on the record, as they run outside the handlers
 bool level7_edge_pending = false;
 int default_ack_level = 0;
 uint32_t spare_hook_values[3] = {};
@@ -41,18 +42,18 @@ uint32_t enter_supervisor()
 void push_frame(uint32_t vector, uint32_t pc, uint32_t sr, bool format2)
 {
     if (m68k_cpu.cpu_model == M68K_MODEL_68000) {
-        m68k_push_32(pc);
-        m68k_push_16(sr);
+        m68k_push_32(record, pc);
+        m68k_push_16(record, sr);
         return;
     }
     if (format2) {
-        m68k_push_32(m68k_cpu.ppc);
-        m68k_push_16(0x2000 | vector * 4);
+        m68k_push_32(record, m68k_cpu.ppc);
+        m68k_push_16(record, 0x2000 | vector * 4);
     } else {
-        m68k_push_16(vector * 4);
+        m68k_push_16(record, vector * 4);
     }
-    m68k_push_32(pc);
-    m68k_push_16(sr);
+    m68k_push_32(record, pc);
+    m68k_push_16(record, sr);
 }
 
 void exception_entry(uint32_t vector, uint32_t frame_pc, bool format2)
@@ -61,8 +62,8 @@ void exception_entry(uint32_t vector, uint32_t frame_pc, bool format2)
     push_frame(vector, frame_pc, sr, format2);
     M68kCpuState& c = m68k_cpu;
     c.pc = c.vbr + vector * 4;   // what a memory handler sees as the PC while the vector is read
-    c.pc = m68k_read_32(c.pc);
-    change_pc(c.pc & c.address_mask);
+    c.pc = m68k_read_32(record, c.pc);
+    change_pc(record, c.pc & c.address_mask);
 }
 
 // Refusing exceptions cost their own cycles in place of the opcode's.
@@ -91,20 +92,20 @@ void take_interrupt(uint32_t level)
         vector = uint32_t(ack);
     uint32_t sr = enter_supervisor();
     c.int_mask = level << 8;
-    uint32_t new_pc = m68k_read_32(c.vbr + vector * 4);
+    uint32_t new_pc = m68k_read_32(record, c.vbr + vector * 4);
     if (new_pc == 0)
-        new_pc = m68k_read_32(c.vbr + 0x3c);
+        new_pc = m68k_read_32(record, c.vbr + 0x3c);
     push_frame(vector, c.pc, sr, false);
     if ((c.cpu_model & M68K_MODEL_68020) && c.flag_m) {
         c.sp_slots[6] = c.dar[15];
         c.flag_m = 0;
         c.dar[15] = c.sp_slots[4];
-        m68k_push_16(0x1000 | vector * 4);
-        m68k_push_32(c.pc);
-        m68k_push_16(sr | 0x2000);
+        m68k_push_16(record, 0x1000 | vector * 4);
+        m68k_push_32(record, c.pc);
+        m68k_push_16(record, sr | 0x2000);
     }
     c.pc = new_pc;
-    change_pc(new_pc & c.address_mask);
+    change_pc(record, new_pc & c.address_mask);
     c.int_cycles += c.exception_cycle_table[vector];
 }
 
@@ -183,10 +184,10 @@ void m68k_reset_cpu()
     opcode_page_forget();
     c.pref_addr = 0x1000;
     c.pc = 0;
-    change_pc(0);
-    c.dar[15] = m68k_fetch_imm_32();
-    c.pc = m68k_fetch_imm_32();
-    change_pc(c.pc & c.address_mask);
+    change_pc(record, 0);
+    c.dar[15] = m68k_fetch_imm_32(record);
+    c.pc = m68k_fetch_imm_32(record);
+    change_pc(record, c.pc & c.address_mask);
     level7_edge_pending = false;
     m68k_irq_change_pending = false;
 }
@@ -231,5 +232,5 @@ void m68k_postload()
     c.flag_s = (value >> 11) & 4;
     c.flag_m = (value >> 11) & 2;
     c.stopped = m68k_saved_stopped ? 1 : m68k_saved_halted ? 2 : 0;
-    change_pc(c.pc & c.address_mask);
+    change_pc(record, c.pc & c.address_mask);
 }

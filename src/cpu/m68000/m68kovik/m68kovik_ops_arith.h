@@ -27,86 +27,86 @@ template <AluOp Op, int S> inline uint32_t alu(uint32_t s, uint32_t d)
 }
 
 // OP <ea>,Dn
-template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_dn()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_dn(RunState& st)
 {
-    uint32_t s = ea_read<M, S>(ry());
-    uint32_t r = alu<Op, S>(s, dreg(rx()) & size_mask(S));
-    if constexpr (Op != CMP) set_dreg<S>(rx(), r);
+    uint32_t s = ea_read<M, S>(st, ry(st));
+    uint32_t r = alu<Op, S>(s, dreg(rx(st)) & size_mask(S));
+    if constexpr (Op != CMP) set_dreg<S>(rx(st), r);
 }
 
 // Read-modify-write of a destination operand; f computes the result from the operand.
-template <Ea M, int S, class Fn> inline void modify_ea(unsigned reg, Fn f)
+template <Ea M, int S, class Fn> [[gnu::always_inline]] inline void modify_ea(RunState& st, unsigned reg, Fn f)
 {
     if constexpr (M == DREG) {
         set_dreg<S>(reg, f(dreg(reg) & size_mask(S)));
     } else {
-        uint32_t a = ea_address<M, S>(reg);
-        uint32_t r = f(read_sized<S>(a));
-        write_sized<S>(a, r);
+        uint32_t a = ea_address<M, S>(st, reg);
+        uint32_t r = f(read_sized<S>(st, a));
+        write_sized<S>(st, a, r);
     }
 }
 
 // Read-modify-write of a logical result whose flags are set once it is written (OR, ORI and NOT), so that a
 // memory handler reached by the write still sees the flags of before the instruction.
-template <Ea M, int S, class Fn> inline void modify_ea_flags_after(unsigned reg, Fn f)
+template <Ea M, int S, class Fn> [[gnu::always_inline]] inline void modify_ea_flags_after(RunState& st, unsigned reg, Fn f)
 {
     uint32_t r;
     if constexpr (M == DREG) {
         r = f(dreg(reg) & size_mask(S));
         set_dreg<S>(reg, r);
     } else {
-        uint32_t a = ea_address<M, S>(reg);
-        r = f(read_sized<S>(a));
-        write_sized<S>(a, r);
+        uint32_t a = ea_address<M, S>(st, reg);
+        r = f(read_sized<S>(st, a));
+        write_sized<S>(st, a, r);
     }
     flags_logical<S>(r);
 }
 
 // OP Dn,<ea>
-template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_dn_ea()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_dn_ea(RunState& st)
 {
-    uint32_t s = dreg(rx()) & size_mask(S);
-    if constexpr (Op == OR) modify_ea_flags_after<M, S>(ry(), [s](uint32_t d) { return d | s; });
-    else modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
+    uint32_t s = dreg(rx(st)) & size_mask(S);
+    if constexpr (Op == OR) modify_ea_flags_after<M, S>(st, ry(st), [s](uint32_t d) { return d | s; });
+    else modify_ea<M, S>(st, ry(st), [s](uint32_t d) { return alu<Op, S>(s, d); });
 }
 
 // ADDA, SUBA, CMPA: the source is sign-extended and the whole An takes part.
-template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_an()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_ea_an(RunState& st)
 {
-    uint32_t s = sign_extend(S, ea_read<M, S>(ry()));
-    uint32_t& a = areg(rx());
+    uint32_t s = sign_extend(S, ea_read<M, S>(st, ry(st)));
+    uint32_t& a = areg(rx(st));
     if constexpr (Op == ADD) a += s;
     else if constexpr (Op == SUB) a -= s;
     else flags_cmp<4>(s, a, a - s);
 }
 
 // OPI #imm,<ea>
-template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_imm_ea()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_imm_ea(RunState& st)
 {
     if constexpr (Op == CMP) {
         // The program-relative forms are the 68020's.
         if constexpr (M == PCDISP || M == PCINDEX)
-            if (!is_68020()) { m68k_exception_illegal(); return; }
-        uint32_t s = fetch_imm<S>();
-        alu<CMP, S>(s, ea_read<M, S>(ry()));
+            if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+        uint32_t s = fetch_imm<S>(st);
+        alu<CMP, S>(s, ea_read<M, S>(st, ry(st)));
     } else if constexpr (Op == OR) {
-        uint32_t s = fetch_imm<S>();
-        modify_ea_flags_after<M, S>(ry(), [s](uint32_t d) { return d | s; });
+        uint32_t s = fetch_imm<S>(st);
+        modify_ea_flags_after<M, S>(st, ry(st), [s](uint32_t d) { return d | s; });
     } else {
-        uint32_t s = fetch_imm<S>();
-        modify_ea<M, S>(ry(), [s](uint32_t d) { return alu<Op, S>(s, d); });
+        uint32_t s = fetch_imm<S>(st);
+        modify_ea<M, S>(st, ry(st), [s](uint32_t d) { return alu<Op, S>(s, d); });
     }
 }
 
 // ADDQ, SUBQ: to An the whole register changes and no flag.
-template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_quick()
+template <AluOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_quick(RunState& st)
 {
-    uint32_t q = (((m68k_cpu.ir >> 9) - 1) & 7) + 1;
+    uint32_t q = (((st.ir >> 9) - 1) & 7) + 1;
     if constexpr (M == AREG) {
-        if constexpr (Op == ADD) areg(ry()) += q;
-        else areg(ry()) -= q;
+        if constexpr (Op == ADD) areg(ry(st)) += q;
+        else areg(ry(st)) -= q;
     } else {
-        modify_ea<M, S>(ry(), [q](uint32_t d) { return alu<Op, S>(q, d); });
+        modify_ea<M, S>(st, ry(st), [q](uint32_t d) { return alu<Op, S>(q, d); });
     }
 }
 
@@ -121,36 +121,36 @@ template <AluOp Op, int S> inline uint32_t alu_extend(uint32_t s, uint32_t d)
     return r;
 }
 
-template <AluOp Op, int S> [[gnu::always_inline]] inline void op_x_reg()
+template <AluOp Op, int S> [[gnu::always_inline]] inline void op_x_reg(RunState& st)
 {
-    uint32_t r = alu_extend<Op, S>(dreg(ry()) & size_mask(S), dreg(rx()) & size_mask(S));
-    set_dreg<S>(rx(), r);
+    uint32_t r = alu_extend<Op, S>(dreg(ry(st)) & size_mask(S), dreg(rx(st)) & size_mask(S));
+    set_dreg<S>(rx(st), r);
 }
 
 // -(Ay),-(Ax) forms: the A7 variants step the stack pointer by 2 for bytes.
-template <int S, bool A7> inline uint32_t predec_address(unsigned reg)
+template <int S, bool A7> [[gnu::always_inline]] inline uint32_t predec_address(RunState& st, unsigned reg)
 {
-    if constexpr (A7) return ea_address<PREDEC7, S>(7);
-    else return ea_address<PREDEC, S>(reg);
+    if constexpr (A7) return ea_address<PREDEC7, S>(st, 7);
+    else return ea_address<PREDEC, S>(st, reg);
 }
-template <int S, bool A7> inline uint32_t postinc_address(unsigned reg)
+template <int S, bool A7> [[gnu::always_inline]] inline uint32_t postinc_address(RunState& st, unsigned reg)
 {
-    if constexpr (A7) return ea_address<POSTINC7, S>(7);
-    else return ea_address<POSTINC, S>(reg);
-}
-
-template <AluOp Op, int S, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_x_mem()
-{
-    uint32_t s = read_sized<S>(predec_address<S, Ay7>(ry()));
-    uint32_t a = predec_address<S, Ax7>(rx());
-    uint32_t d = read_sized<S>(a);
-    write_sized<S>(a, alu_extend<Op, S>(s, d));
+    if constexpr (A7) return ea_address<POSTINC7, S>(st, 7);
+    else return ea_address<POSTINC, S>(st, reg);
 }
 
-template <int S, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_cmpm()
+template <AluOp Op, int S, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_x_mem(RunState& st)
 {
-    uint32_t s = read_sized<S>(postinc_address<S, Ay7>(ry()));
-    uint32_t d = read_sized<S>(postinc_address<S, Ax7>(rx()));
+    uint32_t s = read_sized<S>(st, predec_address<S, Ay7>(st, ry(st)));
+    uint32_t a = predec_address<S, Ax7>(st, rx(st));
+    uint32_t d = read_sized<S>(st, a);
+    write_sized<S>(st, a, alu_extend<Op, S>(s, d));
+}
+
+template <int S, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_cmpm(RunState& st)
+{
+    uint32_t s = read_sized<S>(st, postinc_address<S, Ay7>(st, ry(st)));
+    uint32_t d = read_sized<S>(st, postinc_address<S, Ax7>(st, rx(st)));
     alu<CMP, S>(s, d);
 }
 
@@ -162,20 +162,20 @@ template <AluOp Op> inline uint32_t logic(uint32_t a, uint32_t b)
     else return a ^ b;
 }
 
-template <AluOp Op> [[gnu::always_inline]] inline void op_logic_ccr()
+template <AluOp Op> [[gnu::always_inline]] inline void op_logic_ccr(RunState& st)
 {
-    uint32_t imm = m68k_fetch_imm_16();
+    uint32_t imm = m68k_fetch_imm_16(st);
     m68k_set_ccr(logic<Op>(m68k_get_ccr(), imm) & 0x1f);
 }
 
-template <AluOp Op> [[gnu::always_inline]] inline void op_logic_sr()
+template <AluOp Op> [[gnu::always_inline]] inline void op_logic_sr(RunState& st)
 {
     if (!m68k_cpu.flag_s) {
-        m68k_exception_privilege_violation();
+        call_out(st, &m68k_exception_privilege_violation);
         return;
     }
-    uint32_t imm = m68k_fetch_imm_16();
-    m68k_set_sr(logic<Op>(m68k_get_sr(), imm));
+    uint32_t imm = m68k_fetch_imm_16(st);
+    call_out(st, &m68k_set_sr, logic<Op>(m68k_get_sr(), imm));
 }
 
 enum BcdOp : int { ABCD, SBCD, PACK, UNPK };
@@ -208,65 +208,65 @@ inline uint32_t bcd_sub(uint32_t s, uint32_t d)
     return r & 0xff;
 }
 
-template <BcdOp Op> [[gnu::always_inline]] inline void op_bcd_reg()
+template <BcdOp Op> [[gnu::always_inline]] inline void op_bcd_reg(RunState& st)
 {
     if constexpr (Op == ABCD || Op == SBCD) {
-        uint32_t s = dreg(ry()) & 0xff, d = dreg(rx()) & 0xff;
-        set_dreg<1>(rx(), Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
+        uint32_t s = dreg(ry(st)) & 0xff, d = dreg(rx(st)) & 0xff;
+        set_dreg<1>(rx(st), Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else {
-        if (!is_68020()) { m68k_exception_illegal(); return; }
-        uint32_t adj = m68k_fetch_imm_16();
+        if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+        uint32_t adj = m68k_fetch_imm_16(st);
         if constexpr (Op == PACK) {
-            uint32_t v = (dreg(ry()) & 0xffff) + adj;
-            set_dreg<1>(rx(), ((v >> 4) & 0xf0) | (v & 0x0f));
+            uint32_t v = (dreg(ry(st)) & 0xffff) + adj;
+            set_dreg<1>(rx(st), ((v >> 4) & 0xf0) | (v & 0x0f));
         } else {
-            uint32_t v = dreg(ry()) & 0xff;
-            set_dreg<2>(rx(), (((v << 4) & 0x0f00) | (v & 0x0f)) + adj);
+            uint32_t v = dreg(ry(st)) & 0xff;
+            set_dreg<2>(rx(st), (((v << 4) & 0x0f00) | (v & 0x0f)) + adj);
         }
     }
 }
 
-template <BcdOp Op, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_bcd_mem()
+template <BcdOp Op, bool Ay7, bool Ax7> [[gnu::always_inline]] inline void op_bcd_mem(RunState& st)
 {
     if constexpr (Op == ABCD || Op == SBCD) {
-        uint32_t s = m68k_read_8(predec_address<1, Ay7>(ry()));
-        uint32_t a = predec_address<1, Ax7>(rx());
-        uint32_t d = m68k_read_8(a);
-        m68k_write_8(a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
+        uint32_t s = m68k_read_8(st, predec_address<1, Ay7>(st, ry(st)));
+        uint32_t a = predec_address<1, Ax7>(st, rx(st));
+        uint32_t d = m68k_read_8(st, a);
+        m68k_write_8(st, a, Op == ABCD ? bcd_add(s, d) : bcd_sub(s, d));
     } else if constexpr (Op == PACK) {
         // The unpacked word lies in memory in the processor's order, its low byte at the higher address (the
         // first one read), so that "34" stored as 0x03 0x04 packs to 0x34. The adjustment follows the reads.
-        if (!is_68020()) { m68k_exception_illegal(); return; }
-        uint32_t lo = m68k_read_8(predec_address<1, Ay7>(ry()));
-        uint32_t hi = m68k_read_8(predec_address<1, Ay7>(ry()));
-        uint32_t v = ((hi << 8) | lo) + m68k_fetch_imm_16();
-        m68k_write_8(predec_address<1, Ax7>(rx()), ((v >> 4) & 0xf0) | (v & 0x0f));
+        if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+        uint32_t lo = m68k_read_8(st, predec_address<1, Ay7>(st, ry(st)));
+        uint32_t hi = m68k_read_8(st, predec_address<1, Ay7>(st, ry(st)));
+        uint32_t v = ((hi << 8) | lo) + m68k_fetch_imm_16(st);
+        m68k_write_8(st, predec_address<1, Ax7>(st, rx(st)), ((v >> 4) & 0xf0) | (v & 0x0f));
     } else {
         // The same order as PACK: the low byte of the unpacked word goes to the higher address.
-        if (!is_68020()) { m68k_exception_illegal(); return; }
-        uint32_t v = m68k_read_8(predec_address<1, Ay7>(ry()));
-        v = (((v << 4) & 0x0f00) | (v & 0x0f)) + m68k_fetch_imm_16();
-        m68k_write_8(predec_address<1, Ax7>(rx()), v & 0xff);
-        m68k_write_8(predec_address<1, Ax7>(rx()), (v >> 8) & 0xff);
+        if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+        uint32_t v = m68k_read_8(st, predec_address<1, Ay7>(st, ry(st)));
+        v = (((v << 4) & 0x0f00) | (v & 0x0f)) + m68k_fetch_imm_16(st);
+        m68k_write_8(st, predec_address<1, Ax7>(st, rx(st)), v & 0xff);
+        m68k_write_8(st, predec_address<1, Ax7>(st, rx(st)), (v >> 8) & 0xff);
     }
 }
 
 enum UnaryOp : int { CLR, NEG, NEGX, NOT, TST };
 
-template <UnaryOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_unary()
+template <UnaryOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_unary(RunState& st)
 {
     if constexpr (Op == TST) {
         if constexpr (M == AREG || M == PCDISP || M == PCINDEX || M == IMM)
-            if (!is_68020()) { m68k_exception_illegal(); return; }
-        flags_logical<S>(ea_read<M, S>(ry()));
+            if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+        flags_logical<S>(ea_read<M, S>(st, ry(st)));
     } else if constexpr (Op == CLR) {
-        if constexpr (M == DREG) set_dreg<S>(ry(), 0);
-        else write_sized<S>(ea_address<M, S>(ry()), 0);
+        if constexpr (M == DREG) set_dreg<S>(ry(st), 0);
+        else write_sized<S>(st, ea_address<M, S>(st, ry(st)), 0);
         m68k_cpu.flag_n = m68k_cpu.flag_v = m68k_cpu.flag_c = m68k_cpu.flag_not_z = 0;
     } else if constexpr (Op == NOT) {
-        modify_ea_flags_after<M, S>(ry(), [](uint32_t s) { return ~s & size_mask(S); });
+        modify_ea_flags_after<M, S>(st, ry(st), [](uint32_t s) { return ~s & size_mask(S); });
     } else {
-        modify_ea<M, S>(ry(), [](uint32_t s) {
+        modify_ea<M, S>(st, ry(st), [](uint32_t s) {
             M68kCpuState& c = m68k_cpu;
             uint32_t r;
             if constexpr (Op == NEG) {
@@ -289,13 +289,13 @@ template <UnaryOp Op, int S, Ea M> [[gnu::always_inline]] inline void op_unary()
 
 // When the operand and X add up to 0 (mod 256) NBCD leaves the operand alone: nothing is written back, N is set
 // and C and X are cleared.
-template <Ea M> [[gnu::always_inline]] inline void op_nbcd()
+template <Ea M> [[gnu::always_inline]] inline void op_nbcd(RunState& st)
 {
     M68kCpuState& c = m68k_cpu;
     uint32_t a = 0;
     uint32_t d;
-    if constexpr (M == DREG) d = dreg(ry()) & 0xff;
-    else d = m68k_read_8(a = ea_address<M, 1>(ry()));
+    if constexpr (M == DREG) d = dreg(ry(st)) & 0xff;
+    else d = m68k_read_8(st, a = ea_address<M, 1>(st, ry(st)));
     uint32_t r = 0x9a - d - ((c.flag_x >> 8) & 1);
     if ((r & 0xff) == 0x9a) {
         c.flag_c = c.flag_x = 0;
@@ -303,37 +303,37 @@ template <Ea M> [[gnu::always_inline]] inline void op_nbcd()
         return;
     }
     r = (r & 0x0f) == 0x0a ? ((r & 0xf0) + 0x10) & 0xff : r & 0xff;
-    if constexpr (M == DREG) set_dreg<1>(ry(), r);
-    else m68k_write_8(a, r);
+    if constexpr (M == DREG) set_dreg<1>(ry(st), r);
+    else m68k_write_8(st, a, r);
     c.flag_not_z |= r;
     c.flag_c = c.flag_x = 0x100;
     c.flag_n = r;
 }
 
-template <Ea M> [[gnu::always_inline]] inline void op_tas()
+template <Ea M> [[gnu::always_inline]] inline void op_tas(RunState& st)
 {
-    modify_ea<M, 1>(ry(), [](uint32_t d) {
+    modify_ea<M, 1>(st, ry(st), [](uint32_t d) {
         flags_logical<1>(d);
         return d | 0x80;
     });
 }
 
 // MULU.W, MULS.W
-template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_mul_w()
+template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_mul_w(RunState& st)
 {
-    uint32_t s = ea_read<M, 2>(ry());
-    uint32_t d = dreg(rx()) & 0xffff;
+    uint32_t s = ea_read<M, 2>(st, ry(st));
+    uint32_t d = dreg(rx(st)) & 0xffff;
     uint32_t r = Signed ? uint32_t(int32_t(int16_t(s)) * int32_t(int16_t(d))) : s * d;
-    dreg(rx()) = r;
+    dreg(rx(st)) = r;
     flags_logical<4>(r);
 }
 
 // MULU.L, MULS.L (68020): the 64-bit product is formed in 64-bit arithmetic.
-template <Ea M> [[gnu::always_inline]] inline void op_mul_l()
+template <Ea M> [[gnu::always_inline]] inline void op_mul_l(RunState& st)
 {
-    if (!is_68020()) { m68k_exception_illegal(); return; }
-    uint32_t ext = m68k_fetch_imm_16();
-    uint32_t s = ea_read<M, 4>(ry());
+    if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+    uint32_t ext = m68k_fetch_imm_16(st);
+    uint32_t s = ea_read<M, 4>(st, ry(st));
     unsigned dl = (ext >> 12) & 7, dh = ext & 7;
     uint32_t d = dreg(dl);
     bool is_signed = ext & 0x800;
@@ -357,13 +357,13 @@ template <Ea M> [[gnu::always_inline]] inline void op_mul_l()
 }
 
 // DIVU.W, DIVS.W
-template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_div_w()
+template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_div_w(RunState& st)
 {
-    uint32_t s = ea_read<M, 2>(ry());
+    uint32_t s = ea_read<M, 2>(st, ry(st));
     M68kCpuState& c = m68k_cpu;
-    uint32_t& dn = dreg(rx());
+    uint32_t& dn = dreg(rx(st));
     if (s == 0) {
-        m68k_exception_trap(5);
+        call_out(st, &m68k_exception_trap, 5);
         return;
     }
     if constexpr (Signed) {
@@ -386,14 +386,14 @@ template <bool Signed, Ea M> [[gnu::always_inline]] inline void op_div_w()
 }
 
 // DIVU.L, DIVS.L (68020)
-template <Ea M> [[gnu::always_inline]] inline void op_div_l()
+template <Ea M> [[gnu::always_inline]] inline void op_div_l(RunState& st)
 {
-    if (!is_68020()) { m68k_exception_illegal(); return; }
-    uint32_t ext = m68k_fetch_imm_16();
-    uint32_t divisor = ea_read<M, 4>(ry());
+    if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
+    uint32_t ext = m68k_fetch_imm_16(st);
+    uint32_t divisor = ea_read<M, 4>(st, ry(st));
     M68kCpuState& c = m68k_cpu;
     if (divisor == 0) {
-        m68k_exception_trap(5);
+        call_out(st, &m68k_exception_trap, 5);
         return;
     }
     unsigned dq = (ext >> 12) & 7, dr = ext & 7;

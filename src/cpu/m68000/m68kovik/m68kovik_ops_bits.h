@@ -69,46 +69,46 @@ template <ShiftKind K, bool Left, int S> inline uint32_t shift(uint32_t v, uint3
     return r;
 }
 
-template <ShiftKind K, bool Left, int S, bool CountInReg> [[gnu::always_inline]] inline void op_shift_reg()
+template <ShiftKind K, bool Left, int S, bool CountInReg> [[gnu::always_inline]] inline void op_shift_reg(RunState& st)
 {
     uint32_t n;
     if constexpr (CountInReg) {
-        n = dreg(rx()) & 63;
-        if (n) m68k_icount -= int(n << m68k_cpu.shift_cycle_log2);
+        n = dreg(rx(st)) & 63;
+        if (n) st.icount -= int(n << m68k_cpu.shift_cycle_log2);
     } else {
-        n = (((m68k_cpu.ir >> 9) - 1) & 7) + 1;
+        n = (((st.ir >> 9) - 1) & 7) + 1;
     }
-    set_dreg<S>(ry(), shift<K, Left, S>(dreg(ry()), n));
+    set_dreg<S>(ry(st), shift<K, Left, S>(dreg(ry(st)), n));
 }
 
-template <ShiftKind K, bool Left, Ea M> [[gnu::always_inline]] inline void op_shift_mem()
+template <ShiftKind K, bool Left, Ea M> [[gnu::always_inline]] inline void op_shift_mem(RunState& st)
 {
-    uint32_t a = ea_address<M, 2>(ry());
-    m68k_write_16(a, shift<K, Left, 2>(m68k_read_16(a), 1));
+    uint32_t a = ea_address<M, 2>(st, ry(st));
+    m68k_write_16(st, a, shift<K, Left, 2>(m68k_read_16(st, a), 1));
 }
 
 enum BitOp : int { BTST, BCHG, BCLR, BSET };
 
-template <BitOp Op, bool Dynamic, Ea M> [[gnu::always_inline]] inline void op_bit()
+template <BitOp Op, bool Dynamic, Ea M> [[gnu::always_inline]] inline void op_bit(RunState& st)
 {
-    uint32_t b = Dynamic ? dreg(rx()) : m68k_fetch_imm_16();
+    uint32_t b = Dynamic ? dreg(rx(st)) : m68k_fetch_imm_16(st);
     if constexpr (M == DREG) {
         uint32_t mask = 1u << (b & 31);
-        uint32_t& d = dreg(ry());
+        uint32_t& d = dreg(ry(st));
         m68k_cpu.flag_not_z = d & mask;
         if constexpr (Op == BCHG) d ^= mask;
         else if constexpr (Op == BCLR) d &= ~mask;
         else if constexpr (Op == BSET) d |= mask;
     } else if constexpr (M == IMM) {
-        m68k_cpu.flag_not_z = m68k_fetch_imm_16() & (1u << (b & 7));
+        m68k_cpu.flag_not_z = m68k_fetch_imm_16(st) & (1u << (b & 7));
     } else {
         uint32_t mask = 1u << (b & 7);
-        uint32_t a = ea_address<M, 1>(ry());
-        uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel_8(a) : m68k_read_8(a);
+        uint32_t a = ea_address<M, 1>(st, ry(st));
+        uint32_t v = (M == PCDISP || M == PCINDEX) ? m68k_read_pcrel_8(st, a) : m68k_read_8(st, a);
         m68k_cpu.flag_not_z = v & mask;
-        if constexpr (Op == BCHG) m68k_write_8(a, v ^ mask);
-        else if constexpr (Op == BCLR) m68k_write_8(a, v & ~mask);
-        else if constexpr (Op == BSET) m68k_write_8(a, v | mask);
+        if constexpr (Op == BCHG) m68k_write_8(st, a, v ^ mask);
+        else if constexpr (Op == BCLR) m68k_write_8(st, a, v & ~mask);
+        else if constexpr (Op == BSET) m68k_write_8(st, a, v | mask);
     }
 }
 
@@ -121,11 +121,11 @@ inline uint32_t leading_zeros(uint32_t field, uint32_t width)
     return count;
 }
 
-template <BfOp Op, Ea M> [[gnu::always_inline]] inline void op_bf()
+template <BfOp Op, Ea M> [[gnu::always_inline]] inline void op_bf(RunState& st)
 {
-    if (!is_68020()) { m68k_exception_illegal(); return; }
+    if (!is_68020()) { call_out(st, &m68k_exception_illegal); return; }
     M68kCpuState& c = m68k_cpu;
-    uint32_t ext = m68k_fetch_imm_16();
+    uint32_t ext = m68k_fetch_imm_16(st);
     int32_t offset = (ext & 0x800) ? int32_t(dreg(ext >> 6)) : int32_t((ext >> 6) & 31);
     uint32_t width = (ext & 0x20) ? dreg(ext) : ext;
     width = ((width - 1) & 31) + 1;
@@ -133,7 +133,7 @@ template <BfOp Op, Ea M> [[gnu::always_inline]] inline void op_bf()
     c.flag_v = c.flag_c = 0;
     if constexpr (M == DREG) {
         uint32_t o = uint32_t(offset) & 31;
-        uint32_t& d = dreg(ry());
+        uint32_t& d = dreg(ry(st));
         uint32_t mask = width == 32 ? 0xffffffffu : ~(0xffffffffu >> width);
         mask = (mask >> o) | (o ? mask << (32 - o) : 0);
         uint32_t rot = (d << o) | (o ? d >> (32 - o) : 0);
@@ -160,40 +160,40 @@ template <BfOp Op, Ea M> [[gnu::always_inline]] inline void op_bf()
             dreg(dx) = o + leading_zeros(field, width);   // the offset within the register, not the one given
         }
     } else {
-        uint32_t a = ea_address<M, 1>(ry());
+        uint32_t a = ea_address<M, 1>(st, ry(st));
         a += uint32_t(offset >> 3);
         uint32_t b = uint32_t(offset) & 7;
         uint32_t long_mask = (width == 32 ? 0xffffffffu : ~(0xffffffffu >> width)) >> b;
         bool crosses = b + width > 32;
         uint32_t byte_mask = crosses ? (0xff00u >> (b + width - 32)) & 0xff : 0;
-        uint32_t l = m68k_read_32(a);
+        uint32_t l = m68k_read_32(st, a);
         if constexpr (Op == BFTST || Op == BFCHG || Op == BFCLR || Op == BFSET) {
             c.flag_n = Op == BFTST ? ((l >> (31 - b)) & 1) << 7 : (l << b) >> 24;
             c.flag_not_z = l & long_mask;
             if constexpr (Op != BFTST) {
                 uint32_t nl = Op == BFCHG ? l ^ long_mask : Op == BFCLR ? l & ~long_mask : l | long_mask;
-                m68k_write_32(a, nl);
+                m68k_write_32(st, a, nl);
             }
             if (crosses) {
-                uint32_t by = m68k_read_8(a + 4);
+                uint32_t by = m68k_read_8(st, a + 4);
                 c.flag_not_z |= by & byte_mask;
                 if constexpr (Op != BFTST) {
                     uint32_t nb = Op == BFCHG ? by ^ byte_mask : Op == BFCLR ? by & ~byte_mask : by | byte_mask;
-                    m68k_write_8(a + 4, nb & 0xff);
+                    m68k_write_8(st, a + 4, nb & 0xff);
                 }
             }
         } else if constexpr (Op == BFINS) {
             uint32_t v = dreg(dx) << (32 - width);
             c.flag_n = v >> 24;
             c.flag_not_z = v;
-            m68k_write_32(a, (l & ~long_mask) | (v >> b));
+            m68k_write_32(st, a, (l & ~long_mask) | (v >> b));
             if (crosses) {
-                uint32_t by = m68k_read_8(a + 4);
-                m68k_write_8(a + 4, ((by & ~byte_mask) | ((v << (8 - b)) & 0xff)) & 0xff);
+                uint32_t by = m68k_read_8(st, a + 4);
+                m68k_write_8(st, a + 4, ((by & ~byte_mask) | ((v << (8 - b)) & 0xff)) & 0xff);
             }
         } else {
             uint32_t x = l << b;
-            if (crosses) x |= (m68k_read_8(a + 4) << b) >> 8;
+            if (crosses) x |= (m68k_read_8(st, a + 4) << b) >> 8;
             c.flag_n = x >> 24;
             uint32_t field = Op == BFEXTS ? uint32_t(int32_t(x) >> (32 - width)) : x >> (32 - width);
             c.flag_not_z = field;

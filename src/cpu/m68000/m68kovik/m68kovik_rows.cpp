@@ -20,8 +20,8 @@ const uint8_t index_ea_cycle_table[64] = {
 };
 
 namespace {
-template <void (*Instruction)()> constexpr M68kOpcodeHandler run = handler<Instruction>;
-constexpr M68kOpcodeHandler op_illegal = run<m68k_exception_illegal>;
+template <void (*Instruction)(RunState&)> constexpr M68kOpcodeHandler run = handler<Instruction>;
+constexpr M68kOpcodeHandler op_illegal = run<op_illegal_opcode>;
 }
 
 } // namespace m68kovik
