@@ -10,7 +10,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 
 using M68000Handler = void (*)(uint32_t opcode, uint32_t pc, int icount, int chain_left);
 

@@ -225,15 +225,19 @@ template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main
         A() = read_mem(s, Z.de.w.l);
     } else if constexpr (Op == 0x22) {   // LD (nn),HL
         const uint16_t address = fetch_arg16(s);
+        z80_ea = address;
         write_mem16(s, address, index_pair<X>().w.l);
     } else if constexpr (Op == 0x2A) {   // LD HL,(nn)
         const uint16_t address = fetch_arg16(s);
+        z80_ea = address;
         index_pair<X>().w.l = read_mem16(s, address);
     } else if constexpr (Op == 0x32) {   // LD (nn),A
         const uint16_t address = fetch_arg16(s);
+        z80_ea = address;
         write_mem(s, address, A());
     } else if constexpr (Op == 0x3A) {   // LD A,(nn)
         const uint16_t address = fetch_arg16(s);
+        z80_ea = address;
         A() = read_mem(s, address);
     } else if constexpr (x == 0 && z == 3 && !q) {   // INC rr
         pair16<p, X>().w.l++;
@@ -351,6 +355,7 @@ template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main
     } else if constexpr (x == 3 && z == 4) {   // CALL cc,nn
         const uint16_t target = fetch_arg16(s);
         if (condition<y>()) {
+            z80_ea = target;
             push16(s, s.pc());
             s.pc() = target;
             change_pc(s);
@@ -363,6 +368,7 @@ template <Index X, unsigned Op, class S> [[gnu::always_inline]] inline void main
             push16(s, pair16<p, X>().w.l);
     } else if constexpr (Op == 0xCD) {   // CALL nn
         const uint16_t target = fetch_arg16(s);
+        z80_ea = target;
         push16(s, s.pc());
         s.pc() = target;
         change_pc(s);

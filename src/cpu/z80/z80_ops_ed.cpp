@@ -255,9 +255,11 @@ template <unsigned Op> inline void ed_instruction()
         adc_sbc16<!q>(pair16<p>().w.l);
     } else if constexpr (z == 3 && !q) {   // LD (nn),rr
         const uint16_t address = fetch_arg16();
+        z80_ea = address;
         write_mem16(address, pair16<p>().w.l);
     } else if constexpr (z == 3) {   // LD rr,(nn)
         const uint16_t address = fetch_arg16();
+        z80_ea = address;
         pair16<p>().w.l = read_mem16(address);
     } else if constexpr (z == 4) {   // NEG
         const uint8_t a = A();

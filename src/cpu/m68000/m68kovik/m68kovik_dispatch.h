@@ -29,6 +29,7 @@ constexpr int chain_floor_ended = 0x7fffffff;
 // from a load of what was just stored.
 [[gnu::always_inline]] inline void dispatch_prefetched(uint32_t pc, int icount, uint32_t pref_addr, uint32_t pref_data)
 {
+    // prefetched_word's choice, formed at full width here: through its 32-bit result GCC widens it again.
     const uintptr_t ir = (pc & 2) ? pref_data & 0xffff : pref_data >> 16;
     m68k_opcode_handlers[ir](pc + 2, ir, icount, pref_addr, pref_data);
 }
@@ -41,14 +42,12 @@ void dispatch_after_prefetch_load(uint32_t pc);
 {
     const uint32_t block = pc & ~3u;
     if (block != pref_addr) {
-        const uint32_t offset = block - opcode_page.window_start;
-        if (offset >= opcode_page.window_size) [[unlikely]] {
+        if (!load_from_window(block, pref_data)) [[unlikely]] {
             RunState{pc, ir, icount, pref_addr, pref_data, pc}.store();
             dispatch_after_prefetch_load(pc);
             return;
         }
         pref_addr = block;
-        std::memcpy(&pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset), sizeof pref_data);
     }
     dispatch_prefetched(pc, icount, pref_addr, pref_data);
 }

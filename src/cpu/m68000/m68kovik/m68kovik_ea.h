@@ -231,19 +231,25 @@ template <class State> [[gnu::always_inline]] inline void change_pc(State& s, ui
     after_call_out();
 }
 
-// A block inside the window is one host-order long of the image: that load is inlined, the rest takes the full
-// path.
+// A block inside the window is one host-order long of the image, loaded into data; false leaves data alone.
+[[gnu::always_inline]] inline bool load_from_window(uint32_t block, uint32_t& data)
+{
+    const uint32_t offset = block - opcode_page.window_start;
+    if (offset >= opcode_page.window_size) [[unlikely]] return false;
+    std::memcpy(&data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset), sizeof data);
+    return true;
+}
+
+// The prefetch of the block at pc: from the window inline, else by the full path.
 template <class State> [[gnu::always_inline]] inline void prefetch_refill(State& s, uint32_t pc)
 {
     const uint32_t block = pc & ~3u;
     if (block == s.pref_addr) return;
-    const uint32_t offset = block - opcode_page.window_start;
-    if (offset >= opcode_page.window_size) [[unlikely]] {
+    if (!load_from_window(block, s.pref_data)) [[unlikely]] {
         call_out(s, &prefetch_load, block);
         return;
     }
     s.pref_addr = block;
-    std::memcpy(&s.pref_data, reinterpret_cast<const uint8_t*>(opcode_page.window_host + offset), sizeof s.pref_data);
 }
 
 // The word at pc of the prefetched block.
@@ -293,7 +299,8 @@ template <int S> [[gnu::always_inline]] inline uint8_t* direct_item(uintptr_t pa
 {
     return direct_address(page, (a & data_path.mask) ^ (S == 1 ? 3u : S == 2 ? 2u : 0u));
 }
-// The interface path, out of line so that the handlers inline only the direct one.
+// The interface path, out of line so that the handlers inline only the direct one (data reads pass the address
+// masked, program-relative reads as it stands).
 template <int S> [[gnu::noinline, gnu::cold]] uint32_t read_interface(uint32_t a)
 {
     // Narrow reads keep only their own bits, whatever else an interface's function leaves in its result.
@@ -311,7 +318,7 @@ template <int S> [[gnu::noinline, gnu::cold]] void write_interface(uint32_t a, u
     else m68k_memory.write32(a, v);
     after_call_out();
 }
-template <int S, class State> [[gnu::always_inline]] inline uint32_t read_data(State& s, uint32_t a)
+template <int S, class State> [[gnu::always_inline]] inline uint32_t read_sized(State& s, uint32_t a)
 {
     if (const uintptr_t page = direct_page<S>(a, false)) {
         const uint8_t* p = direct_item<S>(page, a);
@@ -321,7 +328,8 @@ template <int S, class State> [[gnu::always_inline]] inline uint32_t read_data(S
     }
     return call_out(s, &read_interface<S>, a & m68k_cpu.address_mask);
 }
-template <int S, class State> [[gnu::always_inline]] inline void write_data(State& s, uint32_t a, uint32_t v)
+// Only the item's own bits of v are stored: a direct store is of its width, the interface path masks.
+template <int S, class State> [[gnu::always_inline]] inline void write_sized(State& s, uint32_t a, uint32_t v)
 {
     if (const uintptr_t page = direct_page<S>(a, true)) {
         uint8_t* p = direct_item<S>(page, a);
@@ -333,21 +341,12 @@ template <int S, class State> [[gnu::always_inline]] inline void write_data(Stat
     call_out(s, &write_interface<S>, a & m68k_cpu.address_mask, v);
 }
 
-template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_8(State& s, uint32_t a) { return read_data<1>(s, a); }
-template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_16(State& s, uint32_t a) { return read_data<2>(s, a); }
-template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_32(State& s, uint32_t a) { return read_data<4>(s, a); }
-template <class State> [[gnu::always_inline]] inline void m68k_write_8(State& s, uint32_t a, uint32_t v) { write_data<1>(s, a, v & 0xff); }
-template <class State> [[gnu::always_inline]] inline void m68k_write_16(State& s, uint32_t a, uint32_t v) { write_data<2>(s, a, v & 0xffff); }
-template <class State> [[gnu::always_inline]] inline void m68k_write_32(State& s, uint32_t a, uint32_t v) { write_data<4>(s, a, v); }
-
-template <int S, class State> [[gnu::always_inline]] inline uint32_t read_sized(State& s, uint32_t a)
-{
-    return read_data<S>(s, a);
-}
-template <int S, class State> [[gnu::always_inline]] inline void write_sized(State& s, uint32_t a, uint32_t v)
-{
-    write_data<S>(s, a, v & size_mask(S));
-}
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_8(State& s, uint32_t a) { return read_sized<1>(s, a); }
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_16(State& s, uint32_t a) { return read_sized<2>(s, a); }
+template <class State> [[gnu::always_inline]] inline uint32_t m68k_read_32(State& s, uint32_t a) { return read_sized<4>(s, a); }
+template <class State> [[gnu::always_inline]] inline void m68k_write_8(State& s, uint32_t a, uint32_t v) { write_sized<1>(s, a, v); }
+template <class State> [[gnu::always_inline]] inline void m68k_write_16(State& s, uint32_t a, uint32_t v) { write_sized<2>(s, a, v); }
+template <class State> [[gnu::always_inline]] inline void m68k_write_32(State& s, uint32_t a, uint32_t v) { write_sized<4>(s, a, v); }
 
 inline bool in_encrypted_range(uint32_t ea) { return activecpu >= 0 && memory_in_encrypted_opcode_range(activecpu, ea); }
 
@@ -361,16 +360,6 @@ inline bool opcode_image_serves(uint32_t a)
     return is_memory_entry(slot) && slot == opcode_page.slot;
 }
 
-// A read of the interface outside the data path, and what follows every call out.
-template <class State> inline uint32_t checked_read(State& s, uint32_t (*read)(uint32_t), uint32_t a)
-{
-    s.store();
-    uint32_t v = read(a);
-    after_call_out();
-    s.load();
-    return v;
-}
-
 // The byte of the image at a, which the image serves.
 inline uint32_t image_byte(uint32_t a)
 {
@@ -380,7 +369,7 @@ inline uint32_t image_byte(uint32_t a)
 // A later byte of an operand that starts in the image: it may lie past the memory behind it, then the bus serves it.
 template <class State> inline uint32_t following_byte(State& s, uint32_t a)
 {
-    return opcode_image_serves(a) ? image_byte(a) : checked_read(s, m68k_memory.read8, a) & 0xff;
+    return opcode_image_serves(a) ? image_byte(a) : call_out(s, &read_interface<1>, a);
 }
 // The word of the image at a, which the image serves at a: an odd one is two bytes, never a host word across two.
 template <class State> inline uint32_t image_word(State& s, uint32_t a)
@@ -394,21 +383,21 @@ template <class State> inline uint32_t image_word(State& s, uint32_t a)
 // instruction word; elsewhere it is an ordinary read, the address not masked, cut to its width as data reads are.
 template <class State> inline uint32_t m68k_read_pcrel_8(State& s, uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(s, m68k_memory.read8, ea) & 0xff;
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return call_out(s, &read_interface<1>, ea);
     return image_byte(ea);
 }
 template <class State> inline uint32_t m68k_read_pcrel_16(State& s, uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(s, m68k_memory.read16, ea) & 0xffff;
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return call_out(s, &read_interface<2>, ea);
     return image_word(s, ea);
 }
 template <class State> inline uint32_t m68k_read_pcrel_32(State& s, uint32_t ea)
 {
-    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return checked_read(s, m68k_memory.read32, ea);
+    if (!in_encrypted_range(ea) || !opcode_image_serves(ea)) return call_out(s, &read_interface<4>, ea);
     // The second word may lie past the end of the memory behind the image: then it is an ordinary read.
     uint32_t high = image_word(s, ea);
     uint32_t low =
-        opcode_image_serves(ea + 2) ? image_word(s, ea + 2) : checked_read(s, m68k_memory.read16, ea + 2) & 0xffff;
+        opcode_image_serves(ea + 2) ? image_word(s, ea + 2) : call_out(s, &read_interface<2>, ea + 2);
     return high << 16 | low;
 }
 
